@@ -1,0 +1,32 @@
+-- The physics layers. The game's code counts on the numbers of Civil, the two hit colliders, Ladder,
+-- ClimbBlocker and Ground.
+return {
+  names = {
+    Default = 0,           -- buildings, props, anything solid
+    Civil = 1,             -- the marker by which the deer notices a civilian
+    IgnoreRaycast = 2,
+    Water = 4,
+    UI = 5,
+    Deer = 8,              -- the creature's walking bodies
+    DeerRagdoll = 9,
+    Enemy = 10,
+    EnemyRagdoll = 11,
+    Fragment = 12,
+    Sensor = 13,           -- triggers that look for other things
+    DeerHitCollider = 18,
+    EnemyHitCollider = 19,
+    Ladder = 20,
+    ClimbBlocker = 21,
+    Ledge = 22,
+    Ground = 29,           -- terrain and roads, to which antlers do not stick
+  },
+
+  -- Pairs that never touch, in either direction.
+  ignores = {
+    Deer = { "Deer", "DeerRagdoll", "DeerHitCollider", "Fragment" },
+    DeerRagdoll = { "DeerHitCollider" },
+    Enemy = { "EnemyRagdoll", "EnemyHitCollider", "Fragment" },
+    EnemyRagdoll = { "EnemyHitCollider" },
+    Fragment = { "Civil", "Sensor", "DeerHitCollider", "EnemyHitCollider" },
+  },
+}

@@ -1,0 +1,70 @@
+#include "app/application.h"
+
+#include <algorithm>
+#include <chrono>
+#include <stdexcept>
+
+#include "engine/content/content.h"
+#include "engine/content/content_check.h"
+#include "engine/content/scenes.h"
+#include "engine/core/service.h"
+#include "engine/platform/environment.h"
+#include "engine/platform/files.h"
+#include "engine/platform/window.h"
+
+namespace app {
+namespace {
+
+using namespace engine;
+
+void StartContent(const LaunchOptions& options) {
+    StartService<Environment>(Environment{.dataFolder = options.dataFolder, .version = Version()});
+    std::vector<std::string> folders = options.extraContent;
+    folders.push_back(InstallFolder() + "/content");
+    StartService<Content>(std::move(folders));
+}
+
+void StartDevices(const LaunchOptions& options) {
+    StartService<Window>(
+        Window::Options{.title = "Brambok", .size = options.size, .headless = options.headless});
+}
+
+std::string FirstScene(const LaunchOptions& options) {
+    std::string name = options.scene.empty() ? Service<Content>().StartScene() : options.scene;
+    if (Scenes::Exists(name)) return name;
+    std::string message = "there is no scene \"" + name + "\". The scenes are:";
+    for (const std::string& known : Scenes::Names()) message += "\n  " + known;
+    throw std::runtime_error(message);
+}
+
+}  // namespace
+
+const char* Version() {
+    return BRAMBOK_VERSION;
+}
+
+Application::Application(const LaunchOptions& options) : world(options.seed) {
+    StartContent(options);
+    const std::string scene = FirstScene(options);
+    StartDevices(options);
+    Scenes::Start(scene);
+}
+
+void Application::Run() {
+    // A frame that loaded a scene must not use up the timers that the scene has just started.
+    constexpr float kLongestFrame = 0.25f;
+    auto previous = std::chrono::steady_clock::now();
+    while (!IsQuitRequested()) {
+        const auto now = std::chrono::steady_clock::now();
+        Frame(std::min(std::chrono::duration<float>(now - previous).count(), kLongestFrame), true);
+        previous = now;
+    }
+}
+
+size_t Application::CheckContent(const LaunchOptions& options) {
+    const World world(options.seed);
+    StartContent(options);
+    return engine::CheckContent();
+}
+
+}  // namespace app

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/content/lua_value.h"
+
+namespace engine {
+
+/// Runs description files, each once, with no way to reach files, the system or binary chunks.
+class LuaSandbox {
+public:
+    /// Gives the text of the file with that resource path.
+    using SourceReader = std::function<std::optional<std::string>(const std::string& path)>;
+
+    explicit LuaSandbox(SourceReader readSource);
+    ~LuaSandbox();
+    LuaSandbox(const LuaSandbox&) = delete;
+    LuaSandbox& operator=(const LuaSandbox&) = delete;
+
+    /// What the file returns. Throws with Lua's message, which names file and line.
+    Value Run(const std::string& path);
+
+private:
+    static int Require(lua_State* lua);
+
+    SourceReader readSource;
+    lua_State* lua;
+    LuaConverter converter;
+};
+
+}  // namespace engine

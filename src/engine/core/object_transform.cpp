@@ -1,0 +1,94 @@
+#include "engine/core/component.h"
+#include "engine/core/log.h"
+#include "engine/core/object.h"
+
+namespace engine {
+
+void Object::SetLocalPosition(Vec3 value) {
+    if (value == localPosition || !Accepts(IsFinite(value), "position")) return;
+    localPosition = value;
+    MarkStale();
+}
+
+void Object::SetLocalRotation(Quat value) {
+    if (value == localRotation || !Accepts(IsFinite(value), "rotation")) return;
+    localRotation = glm::normalize(value);
+    MarkStale();
+}
+
+void Object::SetLocalScale(Vec3 value) {
+    if (value == localScale || !Accepts(IsFinite(value), "scale")) return;
+    localScale = value;
+    MarkStale();
+}
+
+void Object::SetLocalPose(Vec3 position, Quat rotation) {
+    SetLocalPosition(position);
+    SetLocalRotation(rotation);
+}
+
+void Object::SetPosition(Vec3 value) {
+    SetLocalPosition(parent ? parent->InverseTransformPoint(value) : value);
+}
+
+void Object::SetRotation(Quat value) {
+    SetLocalRotation(parent ? Inverse(parent->Rotation()) * value : value);
+}
+
+void Object::SetPose(Vec3 position, Quat rotation) {
+    SetPosition(position);
+    SetRotation(rotation);
+}
+
+Vec3 Object::InverseTransformPoint(Vec3 world) const {
+    const glm::mat3 axes(WorldMatrix());
+    const Vec3 offset = world - Position();
+    // An object squashed to nothing has no inside; its rotation is the best that can be undone.
+    if (std::abs(glm::determinant(axes)) < 1e-18f) return InverseTransformDirection(offset);
+    return glm::inverse(axes) * offset;
+}
+
+void Object::Translate(Vec3 offset, Space space) {
+    SetPosition(Position() + (space == Space::Self ? TransformDirection(offset) : offset));
+}
+
+void Object::Rotate(Vec3 degrees, Space space) {
+    if (space == Space::Self) return SetLocalRotation(localRotation * Euler(degrees));
+    SetRotation(Euler(degrees) * Rotation());
+}
+
+void Object::RotateAround(Vec3 point, Vec3 axis, float degrees) {
+    const Quat turn = AngleAxis(degrees, axis);
+    SetPose(point + turn * (Position() - point), turn * Rotation());
+}
+
+void Object::LookAt(Vec3 target, Vec3 up) {
+    const Vec3 direction = Normalized(target - Position());
+    if (direction != kZero) SetRotation(LookRotation(direction, up));
+}
+
+void Object::Place() const {
+    const Mat4 local = Compose(localPosition, localRotation, localScale);
+    worldMatrix = parent ? parent->WorldMatrix() * local : local;
+    worldRotation = parent ? parent->worldRotation * localRotation : localRotation;
+    worldScale = parent ? parent->worldScale * localScale : localScale;
+    stale = false;
+}
+
+void Object::MarkStale() {
+    if (stale) return;
+    stale = true;
+    if (hasWatchers) {
+        for (const auto& component : components) {
+            if (component->watchesTransform) component->OnTransformChanged();
+        }
+    }
+    for (Object* child : children) child->MarkStale();
+}
+
+bool Object::Accepts(bool finite, const char* what) const {
+    if (!finite) LogError("{}: refused a {} that is not finite", Path(), what);
+    return finite;
+}
+
+}  // namespace engine

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// What the application was handed about the machine that it runs on. A service.
+struct Environment {
+    /// The player's files lie directly in this folder.
+    std::string dataFolder;
+    std::string version;
+
+    std::string DataPath(std::string_view fileName) const { return dataFolder + "/" + std::string(fileName); }
+};
+
+}  // namespace engine

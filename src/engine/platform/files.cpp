@@ -1,0 +1,89 @@
+#include "engine/platform/files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+
+#include "engine/core/log.h"
+
+namespace engine {
+namespace fs = std::filesystem;
+namespace {
+
+class Descriptor {
+public:
+    Descriptor(const std::string& path, int flags) : number(::open(path.c_str(), flags | O_CLOEXEC, 0644)) {}
+    ~Descriptor() {
+        const int reason = errno;
+        if (IsOpen()) ::close(number);
+        errno = reason;
+    }
+    Descriptor(const Descriptor&) = delete;
+
+    bool IsOpen() const { return number >= 0; }
+
+    const int number;
+};
+
+bool WriteAndSync(const std::string& path, std::string_view bytes) {
+    const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    if (!file.IsOpen()) return false;
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(file.number, bytes.data(), bytes.size());
+        if (written < 0 && errno != EINTR) return false;
+        if (written > 0) bytes.remove_prefix(written);
+    }
+    return ::fsync(file.number) == 0;
+}
+
+}  // namespace
+
+std::optional<std::string> ReadFile(const std::string& path) {
+    const Descriptor file(path, O_RDONLY);
+    if (!file.IsOpen()) return std::nullopt;
+    std::string bytes;
+    char chunk[16384];
+    while (const ssize_t count = ::read(file.number, chunk, sizeof chunk)) {
+        if (count < 0 && errno != EINTR) return std::nullopt;
+        if (count > 0) bytes.append(chunk, count);
+    }
+    return bytes;
+}
+
+bool FileExists(const std::string& path) {
+    return ::access(path.c_str(), F_OK) == 0;
+}
+
+bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
+    std::error_code ignored;  // whatever goes wrong here fails the write below, with a better message
+    const fs::path folder = fs::absolute(path, ignored).parent_path();
+    fs::create_directories(folder, ignored);
+
+    const std::string temporary = path + ".tmp";
+    if (!WriteAndSync(temporary, bytes) || ::rename(temporary.c_str(), path.c_str()) != 0) {
+        LogError("cannot write {}: {}", path, std::strerror(errno));
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    // The new file is in place; this only hurries the folder's entry onto the disk.
+    const Descriptor directory(folder, O_RDONLY | O_DIRECTORY);
+    if (directory.IsOpen()) ::fsync(directory.number);
+    return true;
+}
+
+std::string InstallFolder() {
+    return fs::read_symlink("/proc/self/exe").parent_path().parent_path();
+}
+
+std::string DefaultDataFolder(std::string_view applicationName) {
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    if (dataHome && *dataHome == '/') return fs::path(dataHome) / applicationName;
+    const char* home = std::getenv("HOME");
+    return fs::path(home ? home : ".") / ".local/share" / applicationName;
+}
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// The whole file, or nothing when it is missing or cannot be read.
+std::optional<std::string> ReadFile(const std::string& path);
+bool FileExists(const std::string& path);
+
+/// Replaces the file so that, whenever the process or the machine dies, it holds either all of the old
+/// bytes or all of the new. Makes missing folders. A failure is logged and leaves the old file whole.
+[[nodiscard]] bool WriteFileAtomically(const std::string& path, std::string_view bytes);
+
+/// The folder above the running program's, which holds its content and its rendered sound.
+std::string InstallFolder();
+/// Where the desktop keeps an application's files: `$XDG_DATA_HOME/<name>` or its usual stand-in.
+std::string DefaultDataFolder(std::string_view applicationName);
+
+}  // namespace engine

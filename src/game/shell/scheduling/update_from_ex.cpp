@@ -1,0 +1,22 @@
+#include "game/shell/scheduling/update_from_ex.h"
+
+#include "engine/content/describe.h"
+#include "game/shell/scheduling/update_manager.h"
+
+namespace game {
+
+REGISTER_TYPE(UpdateFromEx);
+
+void UpdateFromEx::Describe(Fields<UpdateFromEx>& f) {
+    f.Field("order", &UpdateFromEx::order);
+}
+
+void UpdateFromEx::OnEnable() {
+    UpdateManager::AddUpdatable(this);
+}
+
+void UpdateFromEx::OnDisable() {
+    UpdateManager::RemoveUpdatable(this);
+}
+
+}  // namespace game

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "game/shell/scheduling/update_from_ex.h"
+#include "game/shell/singletons/scene_singleton.h"
+
+namespace game {
+
+/// Takes the engine's frame, step and late calls once, and hands them on in update order. A
+/// registration joins after the frame pass, so no list changes its size while it is walked.
+class UpdateManager : public SceneSingleton<UpdateManager> {
+public:
+    // Without a scheduler these do nothing.
+    static void AddUpdatable(Ref<UpdateFromEx> updatable);
+    static void RemoveUpdatable(Ref<UpdateFromEx> updatable);
+
+    /// Forgets all but the run-wide behaviours, ahead of a scene change.
+    void ClearList();
+
+private:
+    using List = std::vector<Ref<UpdateFromEx>>;
+
+    void Update() override;
+    void FixedUpdate() override;
+    void LateUpdate() override;
+
+    void addUpdatable(UpdateFromEx& updatable);
+    void removeUpdatable(UpdateFromEx& updatable);
+    void RunPass(void (IUpdatable::*call)());
+    void JoinPending();
+
+    std::array<List, UpdateOrder::Max> container;  // an empty reference is an emptied slot
+    List addList;
+    std::array<bool, UpdateOrder::Max> removedOrder{};
+};
+
+}  // namespace game

@@ -1,0 +1,5 @@
+return {
+  scenes = {
+    { name = "Empty", file = "scenes/empty" },
+  },
+}
