@@ -4,6 +4,7 @@
 #include <chrono>
 #include <stdexcept>
 
+#include "engine/audio/audio.h"
 #include "engine/content/content.h"
 #include "engine/content/content_check.h"
 #include "engine/content/scenes.h"
@@ -27,6 +28,7 @@ void StartContent(const LaunchOptions& options) {
 void StartDevices(const LaunchOptions& options) {
     StartService<Window>(
         Window::Options{.title = "Brambok", .size = options.size, .headless = options.headless});
+    StartAudio(options.headless ? AudioOutput::Silent : AudioOutput::Speakers);
 }
 
 std::string FirstScene(const LaunchOptions& options) {
