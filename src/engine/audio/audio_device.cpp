@@ -2,6 +2,8 @@
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cmath>
 
@@ -11,6 +13,24 @@ namespace engine {
 namespace {
 
 constexpr float kStreamedFromSeconds = 10;
+
+/// Discards standard error while it lives: a sound driver that finds no card says so a dozen times.
+class QuietDrivers {
+public:
+    QuietDrivers() {
+        if (saved >= 0 && sink >= 0) dup2(sink, STDERR_FILENO);
+    }
+    ~QuietDrivers() {
+        dup2(saved, STDERR_FILENO);
+        close(saved);
+        close(sink);
+    }
+    QuietDrivers(const QuietDrivers&) = delete;
+
+private:
+    int saved = dup(STDERR_FILENO);
+    int sink = open("/dev/null", O_WRONLY);
+};
 
 std::vector<ALCint> ContextAttributes(AudioOutput output) {
     // A riot adds up to far more than full scale, and should be squeezed rather than clipped.
@@ -27,6 +47,7 @@ std::vector<ALCint> ContextAttributes(AudioOutput output) {
 
 std::unique_ptr<AudioDevice> AudioDevice::Open(AudioOutput output) {
     if (output == AudioOutput::Silent) return nullptr;
+    const QuietDrivers quiet;
     ALCdevice* device =
         output == AudioOutput::Loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
     if (!device) return nullptr;
@@ -40,7 +61,8 @@ std::unique_ptr<AudioDevice> AudioDevice::Open(AudioOutput output) {
 
 AudioDevice::AudioDevice(ALCdevice* device, ALCcontext* context) : device(device), context(context) {
     alcMakeContextCurrent(context);
-    // Sources blend between flat and spatial sound, which the device cannot, so they bring their own roll-off.
+    // Sources blend between flat and spatial sound, which the device cannot, so they bring their own
+    // roll-off.
     alDistanceModel(AL_NONE);
 }
 

@@ -65,8 +65,11 @@ void AudioSource::PlayOneShot(const Asset<AudioClip>& shot, float volumeScale, f
     if (!shot || !IsLive()) return;
     std::erase_if(oneShots, HasEnded);
     if (oneShots.size() == kMostOneShots) oneShots.erase(oneShots.begin());
-    oneShots.push_back(Service<AudioSystem>().Begin(
-        {.source = this, .clip = shot, .isOneShot = true, .volumeScale = volumeScale, .pitchScale = pitchScale}));
+    oneShots.push_back(Service<AudioSystem>().Begin({.source = this,
+                                                     .clip = shot,
+                                                     .isOneShot = true,
+                                                     .volumeScale = volumeScale,
+                                                     .pitchScale = pitchScale}));
 }
 
 void AudioSource::Stop() {

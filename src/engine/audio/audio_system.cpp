@@ -74,7 +74,8 @@ std::shared_ptr<Playback> AudioSystem::Begin(Playback playback) {
 }
 
 void AudioSystem::Update() {
-    std::erase_if(playbacks, [](const auto& playback) { return playback.expired() || playback.lock()->ended; });
+    std::erase_if(playbacks,
+                  [](const auto& playback) { return playback.expired() || playback.lock()->ended; });
     std::vector<Playback*> running;
     for (const auto& entry : playbacks) {
         Playback& playback = *entry.lock();
@@ -115,8 +116,8 @@ void AudioSystem::Place(Playback& playback, ChannelMix& mix) const {
 }
 
 void AudioSystem::ShareChannels(std::vector<Playback*>& running) {
-    const auto unheard = std::stable_partition(running.begin(), running.end(),
-                                               [](const Playback* each) { return Loudness(each) >= kFaintestGain; });
+    const auto unheard = std::stable_partition(
+        running.begin(), running.end(), [](const Playback* each) { return Loudness(each) >= kFaintestGain; });
     std::stable_sort(running.begin(), unheard, DeservesChannelMore);
     const size_t heard = std::min<size_t>(unheard - running.begin(), AudioDevice::kMostChannels);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
@@ -140,6 +141,19 @@ TEST_F(Audio, MusicKeepsItsChannelInARiot) {
 TEST_F(Audio, AnUnknownClipIsAContentError) {
     Source("sound/effects/nothing").Play();
     ExpectError("unknown sound \"sound/effects/nothing\"");
+}
+
+// In a process of its own, because the sound library picks its driver once.
+TEST(AudioDeathTest, AMachineWithoutADeviceSaysSoInOneLine) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto launch = [] {
+        setenv("ALSOFT_DRIVERS", "alsa", 1);
+        setenv("ALSA_CONFIG_PATH", "/dev/null", 1);
+        const World world(1);
+        StartAudio(AudioOutput::Speakers);
+        std::_Exit(0);
+    };
+    EXPECT_EXIT(launch(), testing::ExitedWithCode(0), "^warning: No audio device: playing without sound\n$");
 }
 
 class Playing : public Audio, public testing::WithParamInterface<std::tuple<AudioOutput, std::string>> {};

@@ -1,0 +1,23 @@
+-- The effect table's music set.
+return {
+  BGM_E = "sound/music/level_e",
+  BGM_D = "sound/music/level_d",
+  BGM_C = "sound/music/level_c",
+  BGM_B = "sound/music/level_b",
+  BGM_A = "sound/music/level_a",
+  BGM_D_Future = "sound/music/future_d",
+  BGM_C_Future = "sound/music/future_c",
+  BGM_B_Future = "sound/music/future_b",
+  BGM_KOALA = "sound/music/koala",
+  BGM_BossDog = "sound/music/boss_dog",
+  BGM_WARP = "sound/music/warp",
+  BGM_Future = "sound/music/future",
+  BGM_Riding = "sound/music/riding",
+  BGM_Juke = "sound/music/juke",
+  BGM_BossDeer = "sound/music/boss_deer",
+  BGM_BossDeer_2 = "sound/music/boss_deer_2",
+  BGM_Title = "sound/music/title",
+  BGM_Suspence = "sound/music/suspense",
+  BGM_DLC = "sound/music/extra",
+  BGM_DLC_2 = "sound/music/extra_2",
+}
