@@ -81,8 +81,8 @@ struct BoundAction final : ActionInfo {
             reader.Error("takes {} arguments", sizeof...(Args));
             return {};
         }
-        [[maybe_unused]] size_t next = 0;
-        std::tuple<std::decay_t<Args>...> read{ReadValue<std::decay_t<Args>>(arguments[next++], reader)...};
+        [[maybe_unused]] auto next = [at = arguments.begin()]() mutable -> const Value& { return *at++; };
+        std::tuple<std::decay_t<Args>...> read{ReadValue<std::decay_t<Args>>(next(), reader)...};
         if (!target || reader.Failed()) return {};
         return std::apply([&](auto&... each) { return Run(static_cast<T&>(*target), each...); }, read);
     }
