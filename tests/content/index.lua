@@ -1,5 +1,6 @@
 return {
   scenes = {
     { name = "Empty", file = "scenes/empty" },
+    { name = "Bells", file = "scenes/bells" },
   },
 }

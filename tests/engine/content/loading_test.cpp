@@ -1,7 +1,6 @@
 #include <map>
 
 #include "engine/content/content.h"
-#include "engine/content/content_check.h"
 #include "engine/content/describe.h"
 #include "engine/content/scenes.h"
 #include "engine/core/find.h"

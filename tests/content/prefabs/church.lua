@@ -1,0 +1,3 @@
+return object "Church" {
+  prefab "prefabs/belfry" { at = { 0, 10, 0 } },
+}
