@@ -21,7 +21,7 @@ struct Site {
 
     std::string Place() const { return path.empty() ? file : file + ": " + path; }
     Site Below(const std::string& name, int levels = 1) const {
-        return {file, path.empty() ? name : path + "/" + name, depth + levels};
+        return {file, path + (path.empty() || name.starts_with('/') ? "" : "/") + name, depth + levels};
     }
 };
 
