@@ -69,6 +69,28 @@ function random(seed)
   end
 end
 
+-- The objects for a model's `bones`, as a list of the outermost ones.
+function bone_objects(rows)
+  local roots, made, places = {}, {}, {}
+  for _, row in ipairs(rows) do
+    local at, from = row.at or { 0, 0, 0 }, places[row.parent] or { 0, 0, 0 }
+    local bone = object(row.name) { at = { at[1] - from[1], at[2] - from[2], at[3] - from[3] } }
+    table.insert(made[row.parent] or roots, bone)
+    made[row.name], places[row.name] = bone, at
+  end
+  return roots
+end
+
+-- Model { "models/deer", other fields of MeshRenderer... } is the renderer, with the model's bones as
+-- children. With `skeleton = ref "..."` it uses the bones that are already there.
+function Model(fields)
+  local renderer = tagged("component", "MeshRenderer", fields)
+  renderer.mesh, renderer[1] = fields.mesh or fields[1], nil
+  if fields.skeleton then return renderer end
+  local model = type(renderer.mesh) == "string" and require(renderer.mesh) or renderer.mesh
+  return { renderer, bone_objects(model.bones or {}) }
+end
+
 -- Content must come out the same in every run, and Lua's own table order and dice do not.
 math.random, math.randomseed = nil, nil
 

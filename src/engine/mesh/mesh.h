@@ -9,6 +9,11 @@
 
 namespace engine {
 
+class Reader;
+class Value;
+template <class T>
+struct Codec;
+
 /// Triangles in memory, shared by drawing, physics and navigation. A front face runs clockwise, so that
 /// `Cross(b - a, c - a)` points out of it.
 struct Mesh {
@@ -56,6 +61,12 @@ struct Mesh {
     std::vector<Bone> bones;
     std::vector<BlendShape> blendShapes;
     Bounds bounds;
+};
+
+/// Builds a mesh from a model's description (docs/models.md), so that `Asset<Mesh>` is a field type.
+template <>
+struct Codec<Mesh> {
+    static void Read(Mesh& out, const Value& value, Reader& reader);
 };
 
 }  // namespace engine
