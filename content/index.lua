@@ -4,8 +4,11 @@ return {
 
   scenes = {
     { name = "Load Scene", file = "scenes/load_scene" },
+    { name = "Title", file = "scenes/title" },
   },
 
   resources = {
+    { name = "Prefabs/ManagerContainer (DontDestroy)", file = "prefabs/shell/manager_container" },
+    { name = "Prefabs/Load Canvas", file = "prefabs/shell/load_canvas" },
   },
 }

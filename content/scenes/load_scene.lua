@@ -1,1 +1,1 @@
-return {}
+return { object "Loader" { LoadSceneAcync {} } }

@@ -12,6 +12,7 @@
 #include "engine/platform/environment.h"
 #include "engine/platform/files.h"
 #include "engine/platform/window.h"
+#include "game/shell/scenes/manager_container.h"
 
 namespace app {
 namespace {
@@ -49,7 +50,7 @@ Application::Application(const LaunchOptions& options) : world(options.seed) {
     StartContent(options);
     const std::string scene = FirstScene(options);
     StartDevices(options);
-    Scenes::Start(scene);
+    Scenes::Start(scene, &game::SpawnManagerContainer::Init);
 }
 
 void Application::Run() {

@@ -45,6 +45,11 @@ bool KeyValueStore::Delete(const std::string& key) {
     return (values.erase(key) == 0 && saved) || Save();
 }
 
+bool KeyValueStore::DeleteAll() {
+    values.clear();
+    return Save();
+}
+
 bool KeyValueStore::Save() {
     const std::string text =
         nlohmann::json(values).dump(2, ' ', false, nlohmann::json::error_handler_t::replace);

@@ -19,6 +19,7 @@ public:
     bool SetString(const std::string& key, const std::string& value);
     bool SetInt(const std::string& key, int value) { return SetString(key, std::to_string(value)); }
     bool Delete(const std::string& key);
+    bool DeleteAll();
 
 private:
     bool Save();

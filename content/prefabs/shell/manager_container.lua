@@ -1,0 +1,21 @@
+-- The managers that last for the whole run.
+return object "ManagerContainer (DontDestroy)" {
+  UpdateManager {},
+  SaveDataManager {},
+  ManagerContainer {},
+  TimeScaleManager {},
+  DataAssetManager {
+    bRAMBOKSetting = "tables/debug_switches",
+    deerAttackData = "tables/attacks",
+    enemyData = "tables/enemies",
+    effectData = "tables/effects",
+    constant = "tables/constants",
+    tvManData = "tables/tv_channels",
+  },
+  SettingsManager { source = "text/languages" },
+
+  object "Language" {
+    LanguageUtility {},
+    LanguageTermUtility { languageSource = "text/languages" },
+  },
+}

@@ -1,0 +1,7 @@
+-- Effects by EffectType and by GunType, the sound effects by number, and the music.
+return {
+  EffectList = {},
+  EffectGunList = {},
+  SFXList = require "tables/sound_effects",
+  BGM = require "tables/music",
+}

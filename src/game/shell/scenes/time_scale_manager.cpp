@@ -1,0 +1,19 @@
+#include "game/shell/scenes/time_scale_manager.h"
+
+#include "engine/content/describe.h"
+
+namespace game {
+
+REGISTER_TYPE(TimeScaleManager);
+
+void TimeScaleManager::Describe(Fields<TimeScaleManager>& f) {
+    f.Action("ToZero", &TimeScaleManager::ToZero);
+    f.Action("ToOne", &TimeScaleManager::ToOne);
+}
+
+void TimeScaleManager::SetPaused(bool paused) {
+    Log("{}", paused ? "ないzero！！" : "ないone！！");
+    Time::SetScale(paused ? 0 : 1);
+}
+
+}  // namespace game

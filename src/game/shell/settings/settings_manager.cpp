@@ -1,0 +1,129 @@
+#include "game/shell/settings/settings_manager.h"
+
+#include "engine/content/describe.h"
+#include "engine/platform/screen.h"
+#include "game/shell/language/language_utility.h"
+#include "game/shell/save/save_data_manager.h"
+
+namespace game {
+namespace {
+
+constexpr int kHighFrameRate = 60;
+constexpr int kLowFrameRate = 30;
+
+Settings LoadRecord() {
+    Settings loaded = SaveDataManager::Instance()->Load(SaveKeyUtility::SettingsKey, Settings());
+    if (!LanguageUtility::IsListed(loaded.Language)) loaded.Language = LanguageUtility::kSimplifiedChinese;
+    return loaded;
+}
+
+int ScaleIndex(int index) {
+    return index >= 0 && index < std::ssize(SettingsManager::ResolitionScaleList) ? index : 0;
+}
+
+Ref<SettingsManager> ManagerOrComplain() {
+    const Ref<SettingsManager> manager = SettingsManager::Instance();
+    if (!manager) Log("SettingsManagerない");
+    return manager;
+}
+
+}  // namespace
+
+REGISTER_TYPE(SettingsManager);
+
+void Settings::Init() {
+    Inithialized = true;
+    Language = LanguageUtility::kSimplifiedChinese;
+    Log("初期Language : {}", Language);
+}
+
+void SettingsManager::Describe(Fields<SettingsManager>& f) {
+    f.Required("source", &SettingsManager::source);
+    f.Watch("DSettings", [](SettingsManager&) { return ToStored(*DSettings()); });
+    f.Action("ApplySettings", &SettingsManager::ApplySettings);
+    f.Action("UpdateTranslation", &SettingsManager::UpdateTranslation);
+}
+
+void SettingsManager::Start() {
+    UpdateTranslation();
+    ApplySettings();
+}
+
+void SettingsManager::UpdateTranslation() {
+    source->ImportFromSpreadsheet(false);
+}
+
+Settings* SettingsManager::DSettings() {
+    const Ref<SettingsManager> manager = ManagerOrComplain();
+    if (!manager) return nullptr;
+    std::optional<Settings>& held = manager->dSettings;
+    if (!held) {
+        held = LoadRecord();
+        held->Inithialized ? Log("データがあった") : held->Init();
+        Log("Load Settings");
+    }
+    return &*held;
+}
+
+void SettingsManager::SetDSettings(const Settings& settings) {
+    const Ref<SettingsManager> manager = ManagerOrComplain();
+    if (!manager) return;
+    manager->dSettings = settings;
+    Save();
+}
+
+void SettingsManager::Save() {
+    Log("Save Settings");
+    if (const Settings* settings = DSettings()) SaveDataManager::Instance()->Save(SaveKeyUtility::SettingsKey, *settings);
+}
+
+void SettingsManager::Reset() {
+    Settings* settings = DSettings();
+    if (!settings) return;
+    const Settings before = *settings;
+    SetDSettings({});
+    settings->Language = before.Language;
+    settings->LowLoadMode = before.LowLoadMode;
+    ApplySettings();
+}
+
+void SettingsManager::ReloadSettings() {
+    const Ref<SettingsManager> manager = Instance();
+    if (!manager) return;
+    manager->dSettings = LoadRecord();
+    if (!manager->dSettings->Inithialized) manager->dSettings->Init();
+    ApplySettings();
+}
+
+void SettingsManager::ApplySettings() {
+    const Settings* settings = DSettings();
+    if (!settings) return;
+    LanguageUtility::SetLanguage(settings->Language);
+    ScreenResolutionSet();
+}
+
+void SettingsManager::ScreenResolutionSet() {
+    const Settings* settings = DSettings();
+    if (!settings) return;
+    Log("Refresh resolution {}", settings->ResoIndex);
+    SetResolution(settings->ResoIndex);
+}
+
+void SettingsManager::SetResolution(int index) {
+    index = ScaleIndex(index);
+    if (Settings* settings = DSettings()) settings->ResoIndex = index;
+    Screen& screen = Service<Screen>();
+    screen.renderScale = ResolitionScaleList[index];
+}
+
+void SettingsManager::NextResolution() {
+    if (const Settings* settings = DSettings()) SetResolution(settings->ResoIndex + 1);
+}
+
+std::string SettingsManager::GetCurrentResolutionPer() {
+    const Settings* settings = DSettings();
+    const float scale = ResolitionScaleList[ScaleIndex(settings ? settings->ResoIndex : 0)];
+    return fmt::format("{}%", static_cast<int>(scale * 100));
+}
+
+}  // namespace game
