@@ -2,6 +2,6 @@
 return {
   EffectList = {},
   EffectGunList = {},
-  SFXList = require "tables/sound_effects",
+  SFXList = require "tables/sounds",
   BGM = require "tables/music",
 }

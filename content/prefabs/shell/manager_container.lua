@@ -14,6 +14,7 @@ return object "ManagerContainer (DontDestroy)" {
   },
   SettingsManager { source = "text/languages" },
 
+  prefab "prefabs/shell/sound_manager" {},
   object "Language" {
     LanguageUtility {},
     LanguageTermUtility { languageSource = "text/languages" },

@@ -38,7 +38,8 @@ std::optional<size_t> LanguageSource::GetLanguageIndex(const std::string& langua
     std::optional<size_t> ofAnotherRegion;
     for (size_t i = 0; i < languages.size(); ++i) {
         if (languages[i].name == language) return i;
-        if (!ofAnotherRegion && WithoutRegion(languages[i].name) == WithoutRegion(language)) ofAnotherRegion = i;
+        if (!ofAnotherRegion && WithoutRegion(languages[i].name) == WithoutRegion(language))
+            ofAnotherRegion = i;
     }
     return ofAnotherRegion;
 }

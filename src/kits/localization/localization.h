@@ -11,7 +11,9 @@ class Localization {
 public:
     Localization();
 
-    bool HasLanguage(const std::string& language) const { return source->GetLanguageIndex(language).has_value(); }
+    bool HasLanguage(const std::string& language) const {
+        return source->GetLanguageIndex(language).has_value();
+    }
     const std::string& CurrentLanguage() const { return source->LanguageName(current); }
     /// A language that the source does not have changes nothing.
     void SetCurrentLanguage(const std::string& language);

@@ -112,7 +112,8 @@ template <class Key, class T>
 struct Stored<std::map<Key, T>> {
     static Value Write(const std::map<Key, T>& map) {
         Table table;
-        for (const auto& [key, item] : map) table.items.emplace_back(Table{.items = {ToStored(key), ToStored(item)}});
+        for (const auto& [key, item] : map)
+            table.items.emplace_back(Table{.items = {ToStored(key), ToStored(item)}});
         return table;
     }
     static bool Read(std::map<Key, T>& out, const Value& stored) {
@@ -122,7 +123,8 @@ struct Stored<std::map<Key, T>> {
             Key key{};
             T item{};
             const std::vector<Value>& halves = pair.Items();
-            if (halves.size() == 2 && Stored<Key>::Read(key, halves[0]) && Stored<T>::Read(item, halves[1])) out[key] = item;
+            if (halves.size() == 2 && Stored<Key>::Read(key, halves[0]) && Stored<T>::Read(item, halves[1]))
+                out[key] = item;
         }
         return true;
     }
@@ -165,7 +167,9 @@ struct RecordReader {
 /// A record lists its members: `static void SavedFields(auto& f) { f.Field("Volume", &Settings::Volume); }`.
 /// It is the one kind that can be read in part: members that do not fit keep their defaults.
 template <class T>
-requires requires(detail::RecordWriter<T>& f) { T::SavedFields(f); }
+requires requires(detail::RecordWriter<T>& f) {
+    T::SavedFields(f);
+}
 struct Stored<T> {
     static Value Write(const T& record) {
         detail::RecordWriter<T> writer{record};

@@ -8,7 +8,8 @@ struct engine::Codec<game::EnumTable<E, Row, Label>> {
         if (!reader.Expect(value.IsTable() && value.Items().empty(), "rows by name", value)) return;
         for (const auto& [name, row] : value.AsTable().entries) {
             const Reader::Step step(reader, name);
-            if (const auto index = ReadEnum(NamesOf(E{}), name, reader)) ReadValue(out.rows[*index], row, reader);
+            if (const auto index = ReadEnum(NamesOf(E{}), name, reader))
+                ReadValue(out.rows[*index], row, reader);
         }
     }
     static Value Write(const game::EnumTable<E, Row, Label>& field) { return ToValue(field.rows); }
@@ -105,6 +106,7 @@ void EffectDataScriptable::Describe(Fields<EffectDataScriptable>& f) {
     f.Field("SE_CAR_AccelLow_SF", &EffectDataScriptable::SE_CAR_AccelLow_SF);
     f.Field("SE_CAR_DecelHigh_SF", &EffectDataScriptable::SE_CAR_DecelHigh_SF);
     f.Field("SE_CAR_DecelLow_SF", &EffectDataScriptable::SE_CAR_DecelLow_SF);
+    f.Field("SushiMeshes", &EffectDataScriptable::SushiMeshes);
 }
 
 void EnemyAttack::Describe(Fields<EnemyAttack>& f) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/audio_clip.h"
+#include "engine/mesh/mesh.h"
 #include "game/combat/effect_type.h"
 #include "game/combat/gun_type.h"
 #include "game/game.h"
@@ -69,6 +70,7 @@ struct EffectDataScriptable {
     Asset<AudioClip> SE_CAR_AccelLow_SF;
     Asset<AudioClip> SE_CAR_DecelHigh_SF;
     Asset<AudioClip> SE_CAR_DecelLow_SF;
+    std::vector<Asset<Mesh>> SushiMeshes;
 };
 
 }  // namespace game

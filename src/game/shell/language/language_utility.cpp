@@ -29,7 +29,8 @@ std::string LanguageTermUtility::GetTermTextCurrentLanguage(const std::string& t
     const Settings* settings = SettingsManager::DSettings();
     const int index = settings ? settings->Language : 0;
     if (!LanguageUtility::IsListed(index)) return "";
-    const std::optional<size_t> language = languageSource->GetLanguageIndex(LanguageUtility::LanguageList[index]);
+    const std::optional<size_t> language =
+        languageSource->GetLanguageIndex(LanguageUtility::LanguageList[index]);
     const std::vector<std::string>* translations = languageSource->Translations(termName);
     return language && translations ? (*translations)[*language] : "";
 }

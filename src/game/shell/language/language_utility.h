@@ -13,7 +13,9 @@ public:
     static void Describe(Fields<LanguageUtility>& f);
 
     /// By the settings' `Language`. Not all of them ship.
-    static constexpr std::array LanguageList{"English", "日本語", "繁體中文", "简体中文", "한국어", "Tiếng Việt", "bahasa Indonesia", "हिन्दी", "ภาษาไทย"};
+    static constexpr std::array LanguageList{"English",          "日本語", "繁體中文",
+                                             "简体中文",         "한국어", "Tiếng Việt",
+                                             "bahasa Indonesia", "हिन्दी",  "ภาษาไทย"};
     static constexpr int kSimplifiedChinese = 3;
 
     static bool IsListed(int index) { return index >= 0 && index < std::ssize(LanguageList); }

@@ -23,7 +23,9 @@ public:
 
 class SaveImplPC : public SaveImplBase {
 public:
-    void Save(const std::string& key, const Value& value) override { Service<SaveFile>().SaveValue(key, value); }
+    void Save(const std::string& key, const Value& value) override {
+        Service<SaveFile>().SaveValue(key, value);
+    }
     Value Load(const std::string& key) const override { return Service<SaveFile>().LoadValue(key); }
     bool KeyExists(const std::string& key) const override { return Service<SaveFile>().KeyExists(key); }
     void DeleteKey(const std::string& key) override { Service<SaveFile>().DeleteKey(key); }

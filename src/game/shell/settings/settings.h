@@ -5,7 +5,9 @@
 namespace game {
 
 /// The rows of the settings panel.
-NAMED_ENUM(SettingType, CameraSpeed, CameraInverse_X, CameraInverse_Y, Volume, Volume_BGM, Language, Vibration, Volume_SE, UpdateTranslation, Debug, ResolutionIndex, FullScreen, CameraDistance, WaterReflection, LowLoadMode, HighFPS, JoystickFollow);
+NAMED_ENUM(SettingType, CameraSpeed, CameraInverse_X, CameraInverse_Y, Volume, Volume_BGM, Language,
+           Vibration, Volume_SE, UpdateTranslation, Debug, ResolutionIndex, FullScreen, CameraDistance,
+           WaterReflection, LowLoadMode, HighFPS, JoystickFollow);
 
 /// The player's settings, saved whole under one key.
 struct Settings {

@@ -1,15 +1,15 @@
 #include "game/shell/settings/settings_manager.h"
 
+#include "engine/audio/audio_listener.h"
 #include "engine/content/describe.h"
 #include "engine/platform/screen.h"
+#include "game/shell/audio/sound_manager.h"
+#include "game/shell/data/constants.h"
 #include "game/shell/language/language_utility.h"
 #include "game/shell/save/save_data_manager.h"
 
 namespace game {
 namespace {
-
-constexpr int kHighFrameRate = 60;
-constexpr int kLowFrameRate = 30;
 
 Settings LoadRecord() {
     Settings loaded = SaveDataManager::Instance()->Load(SaveKeyUtility::SettingsKey, Settings());
@@ -19,6 +19,13 @@ Settings LoadRecord() {
 
 int ScaleIndex(int index) {
     return index >= 0 && index < std::ssize(SettingsManager::ResolitionScaleList) ? index : 0;
+}
+
+void ApplyVolumes(const Settings& settings) {
+    AudioListener::SetVolume(settings.Volume);
+    SoundManager::VolumeChange(ConstantScriptable::Sound_BGM, settings.Volume_BGM);
+    SoundManager::VolumeChange(ConstantScriptable::Sound_SE, settings.Volume_SE);
+    SoundManager::VolumeChange(ConstantScriptable::Sound_SE_Timeline, settings.Volume_SE);
 }
 
 Ref<SettingsManager> ManagerOrComplain() {
@@ -74,7 +81,8 @@ void SettingsManager::SetDSettings(const Settings& settings) {
 
 void SettingsManager::Save() {
     Log("Save Settings");
-    if (const Settings* settings = DSettings()) SaveDataManager::Instance()->Save(SaveKeyUtility::SettingsKey, *settings);
+    if (const Settings* settings = DSettings())
+        SaveDataManager::Instance()->Save(SaveKeyUtility::SettingsKey, *settings);
 }
 
 void SettingsManager::Reset() {
@@ -99,6 +107,7 @@ void SettingsManager::ApplySettings() {
     const Settings* settings = DSettings();
     if (!settings) return;
     LanguageUtility::SetLanguage(settings->Language);
+    ApplyVolumes(*settings);
     ScreenResolutionSet();
 }
 
