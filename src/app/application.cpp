@@ -1,14 +1,15 @@
 #include "app/application.h"
 
 #include <algorithm>
-#include <chrono>
 #include <stdexcept>
 
+#include "app/frame_pacer.h"
 #include "engine/audio/audio.h"
 #include "engine/content/content.h"
 #include "engine/content/content_check.h"
 #include "engine/content/scenes.h"
 #include "engine/core/service.h"
+#include "engine/input/input.h"
 #include "engine/platform/environment.h"
 #include "engine/platform/files.h"
 #include "engine/platform/window.h"
@@ -29,6 +30,7 @@ void StartContent(const LaunchOptions& options) {
 void StartDevices(const LaunchOptions& options) {
     StartService<Window>(
         Window::Options{.title = "Brambok", .size = options.size, .headless = options.headless});
+    Input::Start();
     StartAudio(options.headless ? AudioOutput::Silent : AudioOutput::Speakers);
 }
 
@@ -56,11 +58,14 @@ Application::Application(const LaunchOptions& options) : world(options.seed) {
 void Application::Run() {
     // A frame that loaded a scene must not use up the timers that the scene has just started.
     constexpr float kLongestFrame = 0.25f;
-    auto previous = std::chrono::steady_clock::now();
+    constexpr int kPausedFrameRate = 10;
+    const Window& window = Service<Window>();
+    FramePacer pacer;
     while (!IsQuitRequested()) {
-        const auto now = std::chrono::steady_clock::now();
-        Frame(std::min(std::chrono::duration<float>(now - previous).count(), kLongestFrame), true);
-        previous = now;
+        // Out of sight, frames only serve the platform's events: no time passes in them.
+        const bool paused = window.IsPaused();
+        const float seconds = pacer.WaitForNextFrame(paused ? kPausedFrameRate : Service<Screen>().targetFrameRate);
+        Frame(paused ? 0 : std::min(seconds, kLongestFrame), !paused);
     }
 }
 
