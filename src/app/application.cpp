@@ -64,7 +64,8 @@ void Application::Run() {
     while (!IsQuitRequested()) {
         // Out of sight, frames only serve the platform's events: no time passes in them.
         const bool paused = window.IsPaused();
-        const float seconds = pacer.WaitForNextFrame(paused ? kPausedFrameRate : Service<Screen>().targetFrameRate);
+        const float seconds =
+            pacer.WaitForNextFrame(paused ? kPausedFrameRate : Service<Screen>().targetFrameRate);
         Frame(paused ? 0 : std::min(seconds, kLongestFrame), !paused);
     }
 }

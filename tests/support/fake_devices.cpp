@@ -127,7 +127,8 @@ void Pad(const std::string& control, float value) {
     } else if (axis != SDL_CONTROLLER_AXIS_INVALID) {
         // A trigger rests at the low end of its axis.
         const float along = axis >= SDL_CONTROLLER_AXIS_TRIGGERLEFT ? value * 2 - 1 : value;
-        SDL_JoystickSetVirtualAxis(joystick, axis, static_cast<Sint16>(Clamp(along, -1, 1) * SDL_JOYSTICK_AXIS_MAX));
+        SDL_JoystickSetVirtualAxis(joystick, axis,
+                                   static_cast<Sint16>(Clamp(along, -1, 1) * SDL_JOYSTICK_AXIS_MAX));
     } else {
         throw std::runtime_error("a pad has no control \"" + control + "\"");
     }

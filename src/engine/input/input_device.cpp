@@ -27,13 +27,14 @@ void InputDevice::Feed(Control control, float value) {
 Vec2 InputDevice::Stick(Control left) const {
     Vec2 sum;
     auto index = static_cast<size_t>(left);
-    for (const Vec2 direction : kStickDirections) sum += direction * controls[index++].value;
+    for (const Vec2& direction : kStickDirections) sum += direction * controls[index++].value;
     return sum;
 }
 
 void InputDevice::FeedStick(Control left, Vec2 value) {
     auto index = static_cast<int>(left);
-    for (const Vec2 direction : kStickDirections) Feed(static_cast<Control>(index++), glm::dot(direction, value));
+    for (const Vec2& direction : kStickDirections)
+        Feed(static_cast<Control>(index++), glm::dot(direction, value));
 }
 
 Vec2 ApplyDeadZone(Vec2 stick, float inner, float outer) {

@@ -92,7 +92,8 @@ void InputState::BeginFrame() {
 
 void InputState::FeedLook() {
     const LookBinding& look = bindings.look;
-    device.FeedRightStick(Vec2(KeyAxis(look.left, look.right), KeyAxis(look.down, look.up)) * look.keyStrength);
+    device.FeedRightStick(Vec2(KeyAxis(look.left, look.right), KeyAxis(look.down, look.up)) *
+                          look.keyStrength);
 
     const ButtonState button = UnclaimedMouse(look.mouse);
     const bool mouseDrags = (button.held && !button.pressed) || button.released;

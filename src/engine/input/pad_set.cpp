@@ -101,7 +101,8 @@ void PadSet::Add(int deviceIndex) {
     if (virtualOnly && !SDL_JoystickIsVirtual(deviceIndex)) return;
     const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(deviceIndex);
     if (Find(id)) return;
-    if (auto* handle = SDL_GameControllerOpen(deviceIndex)) pads.push_back({{handle, SDL_GameControllerClose}, id});
+    if (auto* handle = SDL_GameControllerOpen(deviceIndex))
+        pads.push_back({{handle, SDL_GameControllerClose}, id});
 }
 
 PadSet::Outcome PadSet::Set(SDL_JoystickID id, size_t index, float value) {

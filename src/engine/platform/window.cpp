@@ -39,7 +39,8 @@ void StartVideo(bool headless) {
 
 void RecallMode(Screen& screen) {
     const KeyValueStore& store = Service<KeyValueStore>();
-    const Vec2Int size(store.GetInt(kWidthKey, screen.windowSize.x), store.GetInt(kHeightKey, screen.windowSize.y));
+    const Vec2Int size(store.GetInt(kWidthKey, screen.windowSize.x),
+                       store.GetInt(kHeightKey, screen.windowSize.y));
     screen.SetResolution(glm::max(size, kSmallestWindow), store.GetInt(kFullScreenKey, 1) != 0);
 }
 
@@ -92,7 +93,8 @@ void Window::EnsureContext() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     const Screen& screen = Service<Screen>();
-    const Uint32 shown = options.headless ? 0 : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | ModeFlag(screen);
+    const Uint32 shown =
+        options.headless ? 0 : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | ModeFlag(screen);
     window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                               screen.size.x, screen.size.y, SDL_WINDOW_OPENGL | shown);
     Require(window, "cannot open a window with OpenGL ES 3.0");

@@ -10,8 +10,9 @@ namespace {
 
 // The slow-start form of each family, in the order of `Ease`. The other two forms are made from it.
 constexpr float (*kEaseIns[])(const float&) = {
-    glm::sineEaseIn<float>,        glm::quadraticEaseIn<float>, glm::cubicEaseIn<float>, glm::quarticEaseIn<float>,
-    glm::exponentialEaseIn<float>, glm::elasticEaseIn<float>,   glm::backEaseIn<float>,  glm::bounceEaseIn<float>,
+    glm::sineEaseIn<float>,    glm::quadraticEaseIn<float>,   glm::cubicEaseIn<float>,
+    glm::quarticEaseIn<float>, glm::exponentialEaseIn<float>, glm::elasticEaseIn<float>,
+    glm::backEaseIn<float>,    glm::bounceEaseIn<float>,
 };
 constexpr int kFormsPerFamily = 3;
 

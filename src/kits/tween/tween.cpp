@@ -53,7 +53,8 @@ namespace {
 
 // A tween does not outlive its target, so the closures below may keep a plain reference to it.
 
-TweenHandle Start(const Entity& owner, float seconds, Begin begin, std::vector<std::shared_ptr<RunningTween>> steps) {
+TweenHandle Start(const Entity& owner, float seconds, Begin begin,
+                  std::vector<std::shared_ptr<RunningTween>> steps) {
     RunningTween tween;
     tween.owner = owner.GetHandle();
     tween.duration = std::max(seconds, 0.0f);
@@ -79,7 +80,8 @@ TweenHandle Slide(Object& target, VectorProperty property, Vec3 to, float second
     });
 }
 
-TweenHandle Turn(Object& target, Quat (Object::*get)() const, void (Object::*set)(Quat), Quat to, float seconds) {
+TweenHandle Turn(Object& target, Quat (Object::*get)() const, void (Object::*set)(Quat), Quat to,
+                 float seconds) {
     return Custom(target, seconds, [=, &target]() -> Apply {
         return [=, &target, from = (target.*get)()](float t) {
             (target.*set)(glm::normalize(glm::slerp(from, to, t)));
@@ -91,7 +93,8 @@ TweenHandle Turn(Object& target, Quat (Object::*get)() const, void (Object::*set
 TweenHandle Wobble(Object& target, float seconds, int vibrato, const std::function<Vec3(int)>& offset) {
     const int swings = std::max(2, static_cast<int>(static_cast<float>(vibrato) * seconds));
     std::vector<Vec3> path(swings + 1);
-    for (int i = 1; i < swings; ++i) path[i] = offset(i - 1) * (1 - static_cast<float>(i - 1) / static_cast<float>(swings));
+    for (int i = 1; i < swings; ++i)
+        path[i] = offset(i - 1) * (1 - static_cast<float>(i - 1) / static_cast<float>(swings));
 
     Service<TweenRunner>().CompleteWobble(target);
     const TweenHandle handle = Custom(target, seconds, [=, &target]() -> Apply {
@@ -153,7 +156,8 @@ TweenHandle Scale(Object& target, Vec3 to, float seconds) {
 }
 
 TweenHandle PunchScale(Object& target, Vec3 punch, float seconds, int vibrato, float elasticity) {
-    return Wobble(target, seconds, vibrato, [=](int swing) { return swing % 2 == 0 ? punch : punch * -elasticity; });
+    return Wobble(target, seconds, vibrato,
+                  [=](int swing) { return swing % 2 == 0 ? punch : punch * -elasticity; });
 }
 
 TweenHandle ShakeScale(Object& target, float seconds, float strength, int vibrato) {

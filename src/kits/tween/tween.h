@@ -55,9 +55,8 @@ TweenHandle Custom(const Entity& owner, float seconds, Begin begin);
 /// Hands `set` each number or vector on the way.
 template <class T, class Set>
 TweenHandle Value(const Entity& owner, T from, T to, float seconds, Set set) {
-    return Custom(owner, seconds, [=]() -> Apply {
-        return [=](float t) { set(t == 1 ? to : LerpUnclamped(from, to, t)); };
-    });
+    return Custom(owner, seconds,
+                  [=]() -> Apply { return [=](float t) { set(t == 1 ? to : LerpUnclamped(from, to, t)); }; });
 }
 
 TweenHandle Move(Object& target, Vec3 to, float seconds);

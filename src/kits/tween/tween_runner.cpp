@@ -1,6 +1,7 @@
 #include "kits/tween/tween_runner.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/frame.h"
 #include "engine/core/log.h"

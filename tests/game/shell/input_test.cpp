@@ -27,8 +27,8 @@ protected:
 
 TEST_F(NamedActions, AnswerToTheirKeyAndTheirPadControl) {
     const std::array<const char*, 3> cases[] = {
-        {"Jump", "Space", "a"},  {"Attack", "R", "righttrigger"}, {"Neck", "E", "leftshoulder"},
-        {"Mount", "F", "y"},     {"Menu", "Escape", "start"},     {"Human", "Left Shift", "lefttrigger"}};
+        {"Jump", "Space", "a"}, {"Attack", "R", "righttrigger"}, {"Neck", "E", "leftshoulder"},
+        {"Mount", "F", "y"},    {"Menu", "Escape", "start"},     {"Human", "Left Shift", "lefttrigger"}};
     for (const auto& [action, key, control] : cases) {
         SCOPED_TRACE(action);
         fake::Key(key, true);

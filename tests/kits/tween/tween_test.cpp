@@ -18,10 +18,11 @@ protected:
 };
 
 TEST_F(Tweens, EasesHaveTheirShape) {
-    const std::pair<Ease, float> atAQuarter[] = {{Ease::Linear, 0.25f},      {Ease::InQuad, 0.0625f},
-                                                 {Ease::OutQuad, 0.4375f},   {Ease::InOutCubic, 0.0625f},
-                                                 {Ease::InBack, -0.06414f},  {Ease::OutBounce, 0.47266f}};
-    for (const auto& [ease, value] : atAQuarter) EXPECT_NEAR(Eased(ease, 0.25f), value, 1e-3f) << EnumName(ease);
+    const std::pair<Ease, float> atAQuarter[] = {{Ease::Linear, 0.25f},     {Ease::InQuad, 0.0625f},
+                                                 {Ease::OutQuad, 0.4375f},  {Ease::InOutCubic, 0.0625f},
+                                                 {Ease::InBack, -0.06414f}, {Ease::OutBounce, 0.47266f}};
+    for (const auto& [ease, value] : atAQuarter)
+        EXPECT_NEAR(Eased(ease, 0.25f), value, 1e-3f) << EnumName(ease);
 }
 
 TEST_F(Tweens, ArriveExactlyAndOnlyRealTimeOnesRunInAPause) {

@@ -5,7 +5,8 @@
 #include "engine/input/input.h"
 #include "game/game.h"
 
-/// The game's named actions ("Jump", "Attack", ...), whether they come from keys, a pad or the touch controls.
+/// The game's named actions ("Jump", "Attack", ...), whether they come from keys, a pad or the touch
+/// controls.
 namespace game::InputUtility {
 
 const InputDevice& ActiveDevice();
