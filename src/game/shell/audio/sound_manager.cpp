@@ -5,6 +5,8 @@
 #include "engine/audio/audio_listener.h"
 #include "engine/content/describe.h"
 #include "engine/content/scenes.h"
+#include "game/shell/data/data_asset_manager.h"
+#include "game/shell/settings/settings_manager.h"
 
 namespace game {
 namespace {
@@ -15,7 +17,8 @@ void OnSceneLoaded(const std::string& /*scene*/, LoadMode mode) {
     Log("SceneLoaded");
     if (mode == LoadMode::Additive) return Log("SceneLoaded Additive");
     Log("SceneLoaded Single");
-    AudioListener::SetVolume(1);
+    const Settings* settings = SettingsManager::DSettings();
+    AudioListener::SetVolume(settings ? settings->Volume : 1);
 }
 
 }  // namespace
@@ -28,7 +31,7 @@ float RandomPitch(float percent) {
 
 SoundChoice::SoundChoice(int index) {
     if (!SoundManager::Instance()) return;
-    const auto& list = *LoadAsset<std::vector<Asset<AudioClip>>>("tables/sounds");
+    const auto& list = DataAssetManager::EffectData().SFXList;
     if (index >= 0 && index < std::ssize(list)) clip = list[index];
 }
 

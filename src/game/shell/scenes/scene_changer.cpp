@@ -3,6 +3,7 @@
 #include "engine/content/describe.h"
 #include "engine/content/scenes.h"
 #include "engine/platform/key_value_store.h"
+#include "game/shell/audio/bgm_manager.h"
 #include "game/shell/audio/sound_manager.h"
 #include "game/shell/save/save_keys.h"
 #include "game/shell/scenes/load_scene_acync.h"
@@ -22,6 +23,7 @@ struct SceneChange {
 void TidyRunningScene() {
     if (const auto scheduler = UpdateManager::Instance()) scheduler->ClearList();
     Instantiate(Prefab::Load(kLoadCanvas));
+    BGMManager::StopBGM();
     SoundManager::SceneLoadStart();
     TimeScaleManager::ToOne();
 }
