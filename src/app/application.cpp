@@ -9,6 +9,7 @@
 #include "engine/content/content_check.h"
 #include "engine/content/scenes.h"
 #include "engine/core/service.h"
+#include "engine/graphics/graphics.h"
 #include "engine/input/input.h"
 #include "engine/platform/environment.h"
 #include "engine/platform/files.h"
@@ -31,6 +32,7 @@ void StartDevices(const LaunchOptions& options) {
     StartService<Window>(
         Window::Options{.title = "Brambok", .size = options.size, .headless = options.headless});
     Input::Start();
+    StartGraphics();
     StartAudio(options.headless ? AudioOutput::Silent : AudioOutput::Speakers);
 }
 

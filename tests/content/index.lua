@@ -1,6 +1,7 @@
 return {
   scenes = {
     { name = "Empty", file = "scenes/empty" },
+    { name = "Gallery", file = "scenes/gallery" },
     { name = "Bells", file = "scenes/bells" },
   },
 }

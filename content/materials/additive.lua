@@ -1,0 +1,2 @@
+-- Beams, flashes and holograms.
+return { shader = "unlit", blend = "Additive", doubleSided = true }

@@ -1,0 +1,1 @@
+return { blend = "Alpha", color = "#FFFFFF66", gloss = 1 }

@@ -1,0 +1,2 @@
+-- A mesh in its own colours, whatever the light.
+return { shader = "unlit" }

@@ -1,0 +1,5 @@
+#include "surface.glsl"
+
+void main() {
+  emit(textured(sunlit), finish.z);
+}

@@ -1,0 +1,196 @@
+#include "engine/graphics/draw_list.h"
+
+#include <algorithm>
+#include <unordered_map>
+#include <utility>
+
+#include "engine/graphics/image.h"
+
+namespace engine {
+namespace {
+
+// A thing is left out once its radius is less than this share of half the view's height.
+constexpr float kSmallestShown = 0.011f;
+constexpr float kSmallestCaster = 0.03f;
+
+struct KindHash {
+    size_t operator()(const DrawList::Kind& kind) const {
+        return std::hash<const void*>()(kind.mesh) * 31 + std::hash<const void*>()(kind.material) +
+               kind.firstIndex;
+    }
+};
+
+/// What shaders/sprite.frag draws: the radius of the hole, the width of the edge, and how square it is.
+Vec3 Outline(SpriteShape shape) {
+    constexpr std::array<Vec3, 4> kOutlines{{{-2, 1, 0}, {-2, 0.14f, 0}, {0.62f, 0.18f, 0}, {-2, 0.06f, 1}}};
+    return kOutlines[static_cast<size_t>(shape)];
+}
+
+}  // namespace
+
+MatrixRows ToRows(const Mat4& matrix) {
+    const Mat4 rows = glm::transpose(matrix);
+    return {rows[0], rows[1], rows[2]};
+}
+
+void DrawList::Begin(const View& from, const Atmosphere& air, std::span<const RenderScene::Entry> entries) {
+    view = from;
+    atmosphere = air;
+    hasShadows = view.shadowDistance > 0 && air.shadowStrength > 0 && air.sunIntensity > 0;
+    shadowProjection = hasShadows ? ShadowProjection(view, air.ToSun()) : Mat4(1);
+    for (auto* batches : {&shadowBatches, &opaqueBatches, &blendedBatches}) batches->clear();
+    for (auto* items : {&shadowItems, &opaqueItems, &blendedItems}) items->clear();
+    submitted.clear();
+    bones.clear();
+    sprites.vertices.clear();
+    sprites.indices.clear();
+    // Sprites are already in the world, and all use the first instance.
+    instances.assign(1, {.rows = ToRows(Mat4(1))});
+    Cull(entries);
+}
+
+void DrawList::Cull(std::span<const RenderScene::Entry> entries) {
+    const Frustum eye(view.ViewProjection());
+    const Frustum sun(shadowProjection);
+    const float baseHeight = view.fullDetail ? 0 : view.HalfHeightAt(0);
+    const float heightPerMetre = view.fullDetail ? 0 : view.HalfHeightAt(1) - baseHeight;
+    // A shadow matters only if it can fall into the view: the box is swept away from the sun.
+    const Vec3 toSun = atmosphere.ToSun();
+    const Vec3 sweep = -toSun / std::max(toSun.y, 0.2f);
+
+    for (const RenderScene::Entry& entry : entries) {
+        if (!view.cullingMask.Has(entry.layer)) continue;
+        Sighting sighting{.distance = Distance(entry.center, view.position), .radius = entry.radius};
+        const float halfHeight = baseHeight + heightPerMetre * sighting.distance;
+        sighting.inView = eye.Touches(entry.center, entry.extents);
+        if (hasShadows && entry.radius > halfHeight * kSmallestCaster &&
+            sun.Touches(entry.center, entry.extents)) {
+            const float drop = std::max(entry.center.y, 0.0f) + entry.extents.y + 1;
+            const Vec3 half = sweep * (drop / 2);
+            sighting.inShadowMap =
+                (sighting.inView || eye.Touches(entry.center + half, entry.extents + glm::abs(half))) &&
+                entry.renderer->castShadows;
+        }
+        if (!sighting.inView && !sighting.inShadowMap) continue;
+
+        const float limit = view.fullDetail ? 0 : entry.renderer->drawDistance;
+        const bool shown =
+            limit > 0 ? sighting.distance < limit : entry.radius >= halfHeight * kSmallestShown;
+        if (shown) entry.renderer->Submit(*this, sighting);
+    }
+}
+
+uint32_t DrawList::Keep(const Instance& instance) {
+    submitted.push_back(instance);
+    return static_cast<uint32_t>(submitted.size() - 1);
+}
+
+void DrawList::AddMesh(const std::shared_ptr<const Mesh>& mesh, size_t slot, const Material& material,
+                       const Instance& instance, bool mirrored, const Sighting& sighting) {
+    const Mesh::Slot& run = mesh->slots[slot];
+    const float alpha = material.color.a * instance.tint.a;
+    if (run.indexCount == 0 || alpha <= 0) return;
+    const bool opaque = material.blend == BlendMode::Opaque && alpha >= 1;
+    // Going by the far side puts the ground and the sea behind what stands on them.
+    (opaque ? opaqueItems : blendedItems)
+        .push_back({{mesh.get(), &material, run.firstIndex, run.indexCount, mirrored},
+                    &mesh,
+                    Keep(instance),
+                    sighting.distance + sighting.radius});
+}
+
+void DrawList::AddShadow(const std::shared_ptr<const Mesh>& mesh, const Instance& instance, bool mirrored) {
+    const auto count = static_cast<uint32_t>(mesh->indices.size());
+    if (count > 0) shadowItems.push_back({{mesh.get(), nullptr, 0, count, mirrored}, &mesh, Keep(instance)});
+}
+
+void DrawList::AddSprite(const std::array<SpriteCorner, 4>& corners, const SpriteStyle& style,
+                         const Material& material, const Sighting& sighting) {
+    const auto quad = static_cast<uint32_t>(sprites.vertices.size() / corners.size());
+    const Pixel amounts = ToPixel({style.glow, style.additive});
+    for (const SpriteCorner& corner : corners) {
+        sprites.vertices.push_back({.position = corner.position,
+                                    .normal = Outline(style.shape),
+                                    .uv = corner.uv,
+                                    .color = ToPixel(corner.color),
+                                    .glow = amounts[0],
+                                    .gloss = amounts[1]});
+    }
+    Item* last = blendedItems.empty() ? nullptr : &blendedItems.back();
+    if (last && !last->owner && last->material == &material && last->depth == sighting.distance) {
+        ++last->indexCount;
+    } else {
+        blendedItems.push_back({{&sprites, &material, quad, 1}, nullptr, 0, sighting.distance});
+    }
+}
+
+void DrawList::End() {
+    Gather(shadowItems, shadowBatches);
+    std::ranges::sort(opaqueItems, {}, &Item::depth);
+    Gather(opaqueItems, opaqueBatches);
+    std::ranges::stable_sort(blendedItems, std::greater(), &Item::depth);
+    GatherBlended();
+}
+
+void DrawList::Gather(const std::vector<Item>& items, std::vector<Batch>& batches) {
+    std::unordered_map<Kind, size_t, KindHash> batchOfKind;
+    std::vector<size_t> batchOfItem;
+    batchOfItem.reserve(items.size());
+    for (const Item& item : items) {
+        const auto [found, isNew] = batchOfKind.try_emplace(item, batches.size());
+        if (isNew) batches.push_back({item, item.owner});
+        ++batches[found->second].instanceCount;
+        batchOfItem.push_back(found->second);
+    }
+    auto next = static_cast<uint32_t>(instances.size());
+    for (Batch& batch : batches) {
+        batch.firstInstance = next;
+        next += std::exchange(batch.instanceCount, 0);
+    }
+    instances.resize(next);
+    for (size_t i = 0; i < items.size(); ++i) {
+        Batch& batch = batches[batchOfItem[i]];
+        instances[batch.firstInstance + batch.instanceCount++] = submitted[items[i].instance];
+    }
+}
+
+// Their order must be kept, so only neighbours can share a call.
+void DrawList::GatherBlended() {
+    for (const Item& item : blendedItems) {
+        if (!item.owner) {
+            AppendSprites(item);
+            continue;
+        }
+        if (blendedBatches.empty() || static_cast<const Kind&>(blendedBatches.back()) != item) {
+            blendedBatches.push_back({item, item.owner, static_cast<uint32_t>(instances.size())});
+        }
+        ++blendedBatches.back().instanceCount;
+        instances.push_back(submitted[item.instance]);
+    }
+}
+
+void DrawList::AppendSprites(const Item& item) {
+    const auto end = [this] { return static_cast<uint32_t>(sprites.indices.size()); };
+    if (blendedBatches.empty() || blendedBatches.back().owner ||
+        blendedBatches.back().material != item.material) {
+        blendedBatches.push_back({{&sprites, item.material, end()}, nullptr, 0, 1});
+    }
+    for (uint32_t quad = item.firstIndex; quad < item.firstIndex + item.indexCount; ++quad) {
+        for (const uint32_t corner : {0, 1, 2, 0, 2, 3}) sprites.indices.push_back(quad * 4 + corner);
+    }
+    blendedBatches.back().indexCount = end() - blendedBatches.back().firstIndex;
+}
+
+DrawStats DrawList::Stats() const {
+    const int sky = view.background == Background::Sky ? 1 : 0;
+    DrawStats stats{sky, sky};
+    for (const auto* batches : {&shadowBatches, &opaqueBatches, &blendedBatches}) {
+        for (const Batch& batch : *batches) {
+            ++stats.drawCalls;
+            stats.triangles += static_cast<int>(batch.indexCount / 3 * batch.instanceCount);
+        }
+    }
+    return stats;
+}
+
+}  // namespace engine

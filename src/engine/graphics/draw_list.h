@@ -1,0 +1,98 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/graphics/lighting.h"
+#include "engine/graphics/render_scene.h"
+#include "engine/graphics/sprite.h"
+#include "engine/graphics/view.h"
+#include "engine/mesh/mesh.h"
+
+namespace engine {
+
+/// The top three rows of a placement.
+using MatrixRows = std::array<Vec4, 3>;
+
+MatrixRows ToRows(const Mat4& matrix);
+
+/// One copy of a mesh, as the vertex shader reads it.
+struct Instance {
+    MatrixRows rows;
+    Color tint;
+    float firstBone = 0;
+};
+
+struct DrawStats {
+    int drawCalls = 0;
+    int triangles = 0;
+};
+
+/// All that one view shows, culled, sorted and gathered into draw calls. Making it takes no OpenGL.
+/// It points into the renderers, and is good only until the game moves on.
+class DrawList {
+public:
+    /// What copies must have in common to share a draw call.
+    struct Kind {
+        const Mesh* mesh = nullptr;
+        const Material* material = nullptr;  // null in the shadow map
+        uint32_t firstIndex = 0;
+        uint32_t indexCount = 0;
+        bool mirrored = false;
+
+        bool operator==(const Kind&) const = default;
+    };
+    struct Batch : Kind {
+        const std::shared_ptr<const Mesh>* owner = nullptr;  // null for sprites
+        uint32_t firstInstance = 0;
+        uint32_t instanceCount = 0;
+    };
+
+    /// Starts afresh and takes in whichever of `entries` the view or the sun can see.
+    void Begin(const View& from, const Atmosphere& air, std::span<const RenderScene::Entry> entries);
+    /// Makes the batches.
+    void End();
+    DrawStats Stats() const;
+
+    // For renderers.
+    void AddMesh(const std::shared_ptr<const Mesh>& mesh, size_t slot, const Material& material,
+                 const Instance& instance, bool mirrored, const Sighting& sighting);
+    void AddShadow(const std::shared_ptr<const Mesh>& mesh, const Instance& instance, bool mirrored);
+    /// A quad in the world, its corners in order around it.
+    void AddSprite(const std::array<SpriteCorner, 4>& corners, const SpriteStyle& style,
+                   const Material& material, const Sighting& sighting);
+
+    View view;
+    Atmosphere atmosphere;
+    bool hasShadows = false;
+    Mat4 shadowProjection;
+
+    std::vector<Batch> shadowBatches;
+    std::vector<Batch> opaqueBatches;   // roughly from near to far
+    std::vector<Batch> blendedBatches;  // from far to near
+    std::vector<Instance> instances;
+    std::vector<MatrixRows> bones;
+    Mesh sprites;
+
+private:
+    /// A copy of a mesh or, without an owner, a run of sprites whose indices count quads.
+    struct Item : Kind {
+        const std::shared_ptr<const Mesh>* owner = nullptr;
+        uint32_t instance = 0;  // in `submitted`
+        float depth = 0;
+    };
+
+    void Cull(std::span<const RenderScene::Entry> entries);
+    uint32_t Keep(const Instance& instance);
+    void Gather(const std::vector<Item>& items, std::vector<Batch>& batches);
+    void GatherBlended();
+    void AppendSprites(const Item& item);
+
+    std::vector<Instance> submitted;
+    std::vector<Item> shadowItems;
+    std::vector<Item> opaqueItems;
+    std::vector<Item> blendedItems;
+};
+
+}  // namespace engine

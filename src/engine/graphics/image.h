@@ -1,0 +1,33 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/color.h"
+
+namespace engine {
+
+using Pixel = std::array<uint8_t, 4>;
+
+Pixel ToPixel(Color color);
+
+/// A picture in memory: sRGB with straight alpha, the top row first.
+struct Image {
+    Image() = default;
+    explicit Image(Vec2Int size, Pixel fill = {});
+
+    Pixel& At(int x, int y) { return pixels[static_cast<size_t>(y) * size.x + x]; }
+    const Pixel& At(int x, int y) const { return pixels[static_cast<size_t>(y) * size.x + x]; }
+    Image Resized(Vec2Int newSize) const;
+    std::string ToPng() const;
+
+    Vec2Int size;
+    std::vector<Pixel> pixels;
+};
+
+/// Lays pictures of one size out in rows, with a thin line between them.
+Image Tiled(const std::vector<Image>& tiles, int columns);
+
+}  // namespace engine

@@ -1,0 +1,190 @@
+#include "engine/graphics/mesh_renderer.h"
+
+#include <algorithm>
+
+#include "engine/content/describe.h"
+#include "engine/core/service.h"
+#include "engine/graphics/draw_list.h"
+#include "engine/graphics/per_asset.h"
+#include "engine/mesh/mesh.h"
+
+namespace engine {
+namespace {
+
+constexpr float kFullWeight = 100;
+
+/// For each bone, the distance to the farthest vertex that it moves; negative when it moves none.
+struct BoneReaches {
+    explicit BoneReaches(const Mesh& mesh) : byBone(mesh.bones.size(), -1) {
+        for (size_t v = 0; v < mesh.skin.size(); ++v) {
+            for (size_t i = 0; i < mesh.skin[v].bones.size(); ++i) {
+                if (mesh.skin[v].weights[i] == 0) continue;
+                const size_t bone = mesh.skin[v].bones[i];
+                const Vec3 local = mesh.bones[bone].inverseBind * Vec4(mesh.vertices[v].position, 1);
+                byBone[bone] = std::max(byBone[bone], Length(local));
+            }
+        }
+    }
+
+    std::vector<float> byBone;
+};
+
+void ApplyShape(Mesh& mesh, const Mesh::BlendShape& shape, float share) {
+    for (const Mesh::BlendShape::Offset& offset : shape.offsets) {
+        mesh.vertices[offset.vertex].position += offset.position * share;
+        mesh.vertices[offset.vertex].normal += offset.normal * share;
+    }
+}
+
+}  // namespace
+
+REGISTER_TYPE(MeshRenderer);
+
+void MeshRenderer::Describe(Fields<MeshRenderer>& f) {
+    f.Property("mesh", &MeshRenderer::GetMesh, &MeshRenderer::SetMesh);
+    f.Property("skeleton", &MeshRenderer::Skeleton, &MeshRenderer::SetSkeleton);
+    f.Property("blendShapes", &MeshRenderer::blendShapes, &MeshRenderer::SetBlendShapes);
+    f.Field("farMesh", &MeshRenderer::farMesh);
+    f.Field("farDistance", &MeshRenderer::farDistance);
+    f.Action("SetBlendShapeWeight", &MeshRenderer::SetBlendShapeWeight);
+    f.AfterLoad(&MeshRenderer::CheckNames);
+}
+
+void MeshRenderer::CheckNames(Reader& reader) {
+    if (!mesh) return;
+    for (const auto& [name, weight] : blendShapes) {
+        if (!HasBlendShape(name)) reader.Error("unknown blend shape \"{}\"", name);
+    }
+    if (farMesh && !farMesh->skin.empty() &&
+        !std::ranges::equal(farMesh->bones, mesh->bones, {}, &Mesh::Bone::name, &Mesh::Bone::name)) {
+        reader.Error("the far mesh has other bones than the mesh");
+    }
+}
+
+void MeshRenderer::OnEnable() {
+    Renderer::OnEnable();
+    // Now, while the bones are still at home: a ragdoll may later take them elsewhere.
+    if (mesh) Bones();
+}
+
+void MeshRenderer::SetMesh(Asset<Mesh> value) {
+    mesh = std::move(value);
+    shaped = nullptr;
+    SetSkeleton(skeleton);
+}
+
+void MeshRenderer::SetSkeleton(Ref<Object> value) {
+    skeleton = value;
+    bones.clear();
+    if (mesh && IsLive()) Bones();
+    BoundsChanged();
+}
+
+bool MeshRenderer::HasBlendShape(const std::string& name) const {
+    return mesh && std::ranges::count(mesh->blendShapes, name, &Mesh::BlendShape::name) > 0;
+}
+
+void MeshRenderer::SetBlendShapes(std::map<std::string, float> weights) {
+    blendShapes = std::move(weights);
+    shaped = nullptr;
+    BoundsChanged();
+}
+
+void MeshRenderer::SetBlendShapeWeight(const std::string& name, float weight) {
+    if (weight == GetBlendShapeWeight(name) || !HasBlendShape(name)) return;
+    blendShapes[name] = weight;
+    shaped = nullptr;
+    BoundsChanged();
+}
+
+float MeshRenderer::GetBlendShapeWeight(const std::string& name) const {
+    const auto found = blendShapes.find(name);
+    return found == blendShapes.end() ? 0 : found->second;
+}
+
+const std::shared_ptr<const Mesh>& MeshRenderer::Shaped() const {
+    const auto inUse = [](const auto& entry) { return entry.second != 0; };
+    if (std::ranges::none_of(blendShapes, inUse)) return mesh.Shared();
+    if (shaped) return shaped;
+    auto made = std::make_shared<Mesh>(Mesh{mesh->vertices, mesh->indices, mesh->slots, mesh->skin});
+    for (const Mesh::BlendShape& shape : mesh->blendShapes) {
+        const float weight = GetBlendShapeWeight(shape.name);
+        if (weight != 0) ApplyShape(*made, shape, weight / kFullWeight);
+    }
+    made->RecalculateBounds();
+    return shaped = std::move(made);
+}
+
+bool MeshRenderer::IsRestless() const {
+    return mesh && !mesh->skin.empty();
+}
+
+Ref<Object> MeshRenderer::FindBone(const std::string& name) const {
+    Object& root = skeleton ? *skeleton : Owner();
+    const Ref<Object> below = root.FindDescendant(name);
+    return below || root.Name() != name ? below : Ref<Object>(root);
+}
+
+const std::vector<MeshRenderer::BoundBone>& MeshRenderer::Bones() const {
+    if (!bones.empty() || mesh->skin.empty()) return bones;
+    const BoneReaches& reaches = Service<PerAsset<Mesh, BoneReaches>>().Get(mesh.Shared());
+    for (size_t i = 0; i < mesh->bones.size(); ++i) {
+        bones.push_back({FindBone(mesh->bones[i].name), reaches.byBone[i]});
+    }
+    return bones;
+}
+
+Bounds MeshRenderer::GetBounds() const {
+    // Room for blend shapes, which the reaches leave out.
+    constexpr float kSlack = 1.15f;
+    if (!mesh) return {Owner().Position(), Owner().Position()};
+    if (mesh->skin.empty()) return Shaped()->bounds.Transformed(Owner().WorldMatrix());
+
+    std::optional<Bounds> all;
+    for (const BoundBone& bone : Bones()) {
+        if (bone.reach < 0) continue;
+        Bounds part;
+        if (const Object* object = bone.object.Get()) {
+            const Vec3 scale = glm::abs(object->WorldScale());
+            const float reach = bone.reach * kSlack * std::max({scale.x, scale.y, scale.z});
+            part = {object->Position() - reach, object->Position() + reach};
+        } else {
+            part = mesh->bounds.Transformed(Owner().WorldMatrix());
+        }
+        all = all ? all->Including(part) : part;
+    }
+    return all.value_or(Bounds{});
+}
+
+size_t MeshRenderer::SubmitBones(DrawList& list) const {
+    const size_t first = list.bones.size();
+    const std::vector<BoundBone>& bound = Bones();
+    for (size_t i = 0; i < bound.size(); ++i) {
+        // What hangs on a missing bone keeps its rest pose.
+        const Object* object = bound[i].object.Get();
+        list.bones.push_back(
+            ToRows(object ? object->WorldMatrix() * mesh->bones[i].inverseBind : Owner().WorldMatrix()));
+    }
+    return first;
+}
+
+void MeshRenderer::Submit(DrawList& list, const Sighting& sighting) const {
+    if (!mesh) return;
+    const bool simplifies = farMesh && !list.view.fullDetail;
+    const bool isFar = simplifies && sighting.distance > farDistance;
+    const std::shared_ptr<const Mesh>& shown = isFar ? farMesh.Shared() : Shaped();
+    const Mat4& matrix = Owner().WorldMatrix();
+    const bool mirrored = glm::determinant(glm::mat3(matrix)) < 0;
+    Instance instance{.rows = ToRows(matrix), .tint = tint};
+    if (!mesh->skin.empty()) instance.firstBone = static_cast<float>(SubmitBones(list));
+
+    if (sighting.inShadowMap && GetSharedMaterial()->blend == BlendMode::Opaque) {
+        list.AddShadow(simplifies ? farMesh.Shared() : shown, instance, mirrored);
+    }
+    if (!sighting.inView) return;
+    for (size_t slot = 0; slot < shown->slots.size(); ++slot) {
+        list.AddMesh(shown, slot, *GetSharedMaterial(slot), instance, mirrored, sighting);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/graphics/renderer.h"
+
+namespace engine {
+
+struct Mesh;
+
+/// Draws a mesh. A skinned one follows the objects that bear its bones' names, wherever they go.
+/// All that share a mesh and a material are drawn in one call, unless their blend shapes are in use.
+class MeshRenderer : public Renderer {
+public:
+    static void Describe(Fields<MeshRenderer>& f);
+
+    const Asset<Mesh>& GetMesh() const { return mesh; }
+    /// A mesh never changes once it is shown: to change a shape, set a new one.
+    void SetMesh(Asset<Mesh> value);
+    /// Bones are looked for at and below this, and by default below the renderer's own object.
+    Ref<Object> Skeleton() const { return skeleton; }
+    void SetSkeleton(Ref<Object> value);
+
+    bool HasBlendShape(const std::string& name) const;
+    /// Weights run from 0 to 100. A name that the mesh lacks changes nothing.
+    void SetBlendShapeWeight(const std::string& name, float weight);
+    float GetBlendShapeWeight(const std::string& name) const;
+
+    Bounds GetBounds() const override;
+    void Submit(DrawList& list, const Sighting& sighting) const override;
+
+    /// A plainer mesh with the same bones, which casts the shadow and stands in beyond `farDistance`.
+    Asset<Mesh> farMesh;
+    float farDistance = 60;
+
+private:
+    struct BoundBone {
+        Ref<Object> object;
+        float reach = 0;  // how far from it the vertices that it moves lie
+    };
+
+    void OnEnable() override;
+    bool IsRestless() const override;
+    void SetBlendShapes(std::map<std::string, float> weights);
+    void CheckNames(Reader& reader);
+
+    Ref<Object> FindBone(const std::string& name) const;
+    const std::vector<BoundBone>& Bones() const;
+    /// Gives the number of the first.
+    size_t SubmitBones(DrawList& list) const;
+    const std::shared_ptr<const Mesh>& Shaped() const;
+
+    Asset<Mesh> mesh;
+    Ref<Object> skeleton;
+    std::map<std::string, float> blendShapes;
+    // Both are made when they are first needed.
+    mutable std::vector<BoundBone> bones;
+    mutable std::shared_ptr<const Mesh> shaped;
+};
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <array>
+
+#include "engine/core/color.h"
+#include "engine/core/geometry.h"
+#include "engine/core/layers.h"
+#include "engine/core/named_enum.h"
+
+namespace engine {
+
+/// What lies behind everything. `None` keeps what earlier cameras drew.
+NAMED_ENUM(Background, Sky, Color, None);
+
+/// A camera's settings, apart from where it stands.
+struct Lens {
+    float fieldOfView = 60;  // degrees, from bottom to top
+    bool orthographic = false;
+    float orthographicSize = 5;  // half the height, in metres
+    float nearClip = 0.3f;
+    float farClip = 1500;
+    LayerMask cullingMask = LayerMask::All();
+    Background background = Background::Sky;
+    Color backgroundColor{0, 0, 0, 1};
+    /// The width of the ground ahead on which shadows fall, in metres; 0 for none.
+    float shadowDistance = 90;
+};
+
+/// One look at the world.
+struct View : Lens {
+    Mat4 ViewProjection() const;
+    /// Half the height that is seen at `distance`.
+    float HalfHeightAt(float distance) const;
+
+    Vec3 position;
+    Quat rotation = kNoRotation;
+    float aspect = 1;
+    /// Where shadows are centred, as a share of `shadowDistance` ahead.
+    float shadowLead = 0.36f;
+    /// Small things are left out, and far ones simplified, unless this is set.
+    bool fullDetail = false;
+};
+
+inline constexpr int kShadowMapSize = 2048;
+
+/// From the world to the sun's shadow map. It moves in whole texels, so that edges do not crawl.
+Mat4 ShadowProjection(const View& view, Vec3 toSun);
+
+class Frustum {
+public:
+    explicit Frustum(const Mat4& viewProjection);
+
+    /// May say yes to a box just outside a corner.
+    bool Touches(Vec3 center, Vec3 extents) const {
+        for (const Vec4& plane : planes) {
+            const Vec3 normal(plane);
+            if (Dot(normal, center) + Dot(glm::abs(normal), extents) + plane.w < 0) return false;
+        }
+        return true;
+    }
+
+private:
+    std::array<Vec4, 6> planes;
+};
+
+}  // namespace engine
