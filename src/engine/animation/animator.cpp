@@ -1,6 +1,7 @@
 #include "engine/animation/animator.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/animation/layer_player.h"
 #include "engine/animation/pose.h"

@@ -1,6 +1,7 @@
 #include "engine/animation/clip.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/content/describe.h"
 

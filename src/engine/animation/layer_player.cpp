@@ -1,6 +1,7 @@
 #include "engine/animation/layer_player.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/animation/animator.h"
 #include "engine/animation/pose.h"

@@ -1,6 +1,7 @@
 #include "kits/ik/ik_solver.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/animation/ik_goals.h"
 #include "engine/content/describe.h"

@@ -1,0 +1,77 @@
+#include <fmt/format.h>
+
+#include "engine/animation/animator.h"
+#include "support/world_test.h"
+
+using namespace engine;
+
+namespace {
+
+class Gaits : public WorldTest {
+protected:
+    Object& Playing(const std::string& rig, const std::string& clip) {
+        return Spawn(fmt::format(R"((function(rig) return object "Walker" {{ bone_objects(rig.bones),
+            Animator {{ {{ layers = {{ {{ states = {{ {{ "Only", rig.clips.{} }} }} }} }} }}, applyRootMotion = true }}
+            }} end)({}))",
+                                 clip, rig));
+    }
+};
+
+TEST_F(Gaits, PlantedFeetStayStillUnderRootMotion) {
+    const std::string deer = "require 'models/creature/deer_rig'";
+    const std::string sheep = "require('lib/rigs/quadruped').rig { leg = 0.4, length = 0.5 }";
+    const std::string person = "require('lib/rigs/biped').rig {}";
+    const struct {
+        std::string rig, clip;
+        float speed;
+    } cases[] = {{deer, "walk", 1.8},       {deer, "trot", 4.5},    {deer, "run", 9},
+                 {deer, "back", 1.4},       {deer, "run_left", 9},  {deer, "turn_right", 0},
+                 {deer, "walk_right", 1.8}, {sheep, "trot", 3.087}, {person, "walk", 1.5},
+                 {person, "run_right", 6.5}};
+    constexpr float kTick = 1.0f / 240;
+    constexpr int kTicks = 480;
+
+    for (const auto& row : cases) {
+        Object& body = Playing(row.rig, row.clip);
+        Animator& animator = *body.GetComponent<Animator>();
+        const Object& foot = *animator.Bone(row.rig == person ? "LeftFoot" : "RightHand");
+        const float ankle = foot.Position().y;
+        float travelled = 0, slide = 0, lowest = ankle;
+        int ticksDown = 0;
+        Vec3 landing = kUp;
+        for (int tick = 0; tick < kTicks; ++tick) {
+            animator.Update(kTick);
+            travelled += Length(animator.DeltaPosition());
+            const Vec3 at = foot.Position();
+            lowest = std::min(lowest, at.y);
+            const bool down = at.y < ankle + 0.003f;
+            if (!down || landing == kUp) landing = down ? at : kUp;
+            if (down) slide = std::max(slide, Distance(at, landing));
+            ticksDown += down;
+        }
+        SCOPED_TRACE(row.rig + " " + row.clip);
+        EXPECT_NEAR(travelled / (kTicks * kTick), row.speed, 0.01);
+        EXPECT_GT(ticksDown, kTicks / 8);
+        EXPECT_LT(slide, 0.02);
+        EXPECT_GT(lowest, ankle - 0.01);
+    }
+}
+
+TEST_F(Gaits, TheNeckFollowsAHeadThatFliesOffAndComesBack) {
+    Object& figure = Spawn("prefab 'prefabs/creature/deer_figure' { scale = 2 }");
+    Object& head = *figure.FindDescendant("Head");
+    const Object& top = *figure.FindDescendant("NeckTop");
+    const Vec3 home = head.LocalPosition();
+    head.SetParent(nullptr);
+    head.SetPose({-30, -5, -25}, Euler(20, 170, 90));
+    Frames();
+    EXPECT_LT(Distance(top.Position(), head.Position()), 0.01);
+    EXPECT_LT(Angle(top.TransformDirection(home), top.Position() - top.Parent()->Position()), 0.1);
+
+    head.SetParent(figure.FindDescendant("Neck"));
+    head.SetLocalPose(home, kNoRotation);
+    Frames();
+    EXPECT_LT(Distance(top.LocalPosition(), home), 1e-4);
+}
+
+}  // namespace
