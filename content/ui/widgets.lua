@@ -242,4 +242,20 @@ w.bar = w.define({ size = { 300, 30 }, color = style.green }, function(o)
   }
 end)
 
+local function cap(o)
+  return {
+    UIImage { color = o.color, shade = "#E4DCD2", radius = o.radius, outline = 3, outlineColor = style.ink,
+      shadow = { 0, -3 }, shadowColor = style.ink },
+    w.text "Label" { inset = { 6, 2, 6, 2 }, text = o.text, term = o.term, bold = true, wrap = false, fontSize = o.size[2] * 0.52 },
+  }
+end
+
+-- A key or a pad's button, by its name.
+w.keycap = w.define({ size = { 64, 34 }, color = style.white, radius = 9 }, cap)
+
+-- Whichever key or button works `action` just now. On a touch screen it hides itself, or the canvas group `hides`.
+w.prompt = w.define({ size = { 64, 34 }, color = style.white, radius = 9 }, function(o)
+  return { cap(o), CanvasGroup {}, InputPrompt { action = o.action, label = ref "Label", group = o.hides or ref "." } }
+end)
+
 return w

@@ -30,7 +30,8 @@ const CallFamily kCalls([](Playthrough& run) {
         const auto* object = dynamic_cast<Object*>(given[0].AsEntity());
         if (!object || !object->IsActive()) throw std::runtime_error("expected an active UI object");
         const UIFrame frame = FrameOf(*object);
-        return ToValue(frame.ToScreen(frame.bounds.min + frame.bounds.Size() * given.Get<Vec2>(1, Vec2(0.5f))));
+        return ToValue(
+            frame.ToScreen(frame.bounds.min + frame.bounds.Size() * given.Get<Vec2>(1, Vec2(0.5f))));
     });
     run.script.RunText(kClick);
 });

@@ -4,6 +4,8 @@ return object "ManagerContainer (DontDestroy)" {
   SaveDataManager {},
   ManagerContainer {},
   TimeScaleManager {},
+  SelectableButtonManager {},
+  ControllerManager { followsPads = true },
   DataAssetManager {
     bRAMBOKSetting = "tables/debug_switches",
     deerAttackData = "tables/attacks",

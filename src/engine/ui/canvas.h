@@ -18,7 +18,8 @@ public:
 
     int order = 0;  // a higher one is in front
     Vec2 referenceSize{1280, 720};
-    /// Scales with the screen's width (0), its height (1) or a blend. Without it the reference size always fits.
+    /// Scales with the screen's width (0), its height (1) or a blend. Without it the reference size always
+    /// fits.
     std::optional<float> match;
 
 private:

@@ -1,6 +1,7 @@
 #include "engine/ui/events.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/frame.h"
 #include "engine/core/service.h"
@@ -21,7 +22,9 @@ bool TakesInput(const Object& object) {
     return true;
 }
 
-bool Offer(const Ref<Object>& object, PointerAction action, const PointerEvent& event) {
+}  // namespace
+
+bool UIEvents::Offer(const Ref<Object>& object, PointerAction action, const PointerEvent& event) {
     const bool isEnding = action == PointerAction::Up || action == PointerAction::Exit;
     if (!object || (!isEnding && !TakesInput(*object))) return false;
     bool taken = false;
@@ -32,8 +35,6 @@ bool Offer(const Ref<Object>& object, PointerAction action, const PointerEvent& 
     }
     return taken;
 }
-
-}  // namespace
 
 UIEvents::UIEvents() {
     AddFrameHook(Phase::Pointer, [this] { Update(); });
@@ -58,16 +59,20 @@ void UIEvents::Select(Ref<Object> object) {
 
 void UIEvents::Update() {
     const std::vector<Pointer> pointers(Input::Pointers().begin(), Input::Pointers().end());
-    std::erase_if(tracks, [&](auto& entry) {
-        if (std::ranges::find(pointers, entry.first, &Pointer::id) != pointers.end()) return false;
+    const auto isGone = [&](const auto& entry) {
+        return std::ranges::find(pointers, entry.first, &Pointer::id) == pointers.end();
+    };
+    for (auto& entry : tracks) {
+        if (!isGone(entry)) continue;
         Release(entry.second, nullptr, {entry.first});
         Hover(entry.second, nullptr, false, {entry.first});
-        return true;
-    });
+    }
+    std::erase_if(tracks, isGone);
     for (const Pointer& pointer : pointers) Follow(pointer, tracks[pointer.id]);
 }
 
 void UIEvents::Follow(const Pointer& pointer, Track& track) {
+    if (pointer.claimed && !track.held) return;  // by the touch controls
     const PointerEvent event{pointer.id, pointer.position, pointer.delta};
     const std::vector<Ref<Object>> under = ObjectsAt(pointer.position);
     const Ref<Object> top = under.empty() ? nullptr : under.front();

@@ -33,6 +33,8 @@ public:
 
     /// The objects that stop a pointer at that pixel, front first.
     static std::vector<Ref<Object>> ObjectsAt(Vec2 position);
+    /// Whether a handler on that very object took the event.
+    static bool Offer(const Ref<Object>& object, PointerAction action, const PointerEvent& event);
     /// Offers the event to `target` and then upward. Gives the object that took it.
     static Ref<Object> Send(Ref<Object> target, PointerAction action, const PointerEvent& event = {});
 

@@ -11,7 +11,8 @@ namespace {
 
 constexpr float kSmallestShare = 0.4f;
 constexpr float kShrinkStep = 0.95f;
-constexpr std::u32string_view kNeverFirst = U"，。、．：；！？）」』】》”…ー～・ゃゅょっァィゥェォャュョッ,.!?:;)%";
+constexpr std::u32string_view kNeverFirst =
+    U"，。、．：；！？）」』】》”…ー～・ゃゅょっァィゥェォャュョッ,.!?:;)%";
 constexpr std::u32string_view kNeverLast = U"（「『【《“(";
 
 std::u32string Decode(const std::string& text) {

@@ -9,7 +9,8 @@
 
 namespace engine {
 
-/// Keeps glyphs and sprites on the graphics card at the sizes they were last needed in. Small ones share a page.
+/// Keeps glyphs and sprites on the graphics card at the sizes they were last needed in. Small ones share a
+/// page.
 class UIAtlas {
 public:
     struct Key {

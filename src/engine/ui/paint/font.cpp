@@ -74,13 +74,15 @@ UIBitmap Font::Rasterise(char32_t code, float pixelSize, float spread) {
             for (int i = 0; i < over * over; ++i) {
                 const int x = column * over + i % over;
                 const int y = row * over + i / over;
-                sum += std::min(Coverage(body.get(), x - stroke, y - stroke) + Coverage(rim.get(), x, y), 255);
+                sum +=
+                    std::min(Coverage(body.get(), x - stroke, y - stroke) + Coverage(rim.get(), x, y), 255);
             }
             bitmap.pixels.emplace_back(sum / (over * over));
         }
     }
     const Vec2 topLeft(std::min(left, 0) - stroke, std::max(TTF_FontAscent(drawing), top) + stroke);
-    bitmap.offset = topLeft / static_cast<float>(over) - Vec2(0, bitmap.size.y + kMiddleAboveBaseline * pixelSize);
+    bitmap.offset =
+        topLeft / static_cast<float>(over) - Vec2(0, bitmap.size.y + kMiddleAboveBaseline * pixelSize);
     return bitmap;
 }
 

@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 
@@ -103,7 +104,8 @@ Painter::Painter() {
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
     for (GLuint i = 0; i < sizeof(Vertex) / sizeof(Vec4); ++i) {
         glEnableVertexAttribArray(i);
-        glVertexAttribPointer(i, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(i * sizeof(Vec4)));
+        glVertexAttribPointer(i, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                              reinterpret_cast<void*>(i * sizeof(Vec4)));
     }
     glBindVertexArray(0);
 }
@@ -162,7 +164,7 @@ void Painter::AddQuad(const UIFrame& frame, const Rect& area, float margin, cons
     constexpr std::array<Vec2, 6> kCorners{{{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}}};
     const float scale = frame.Scale();
     if (vertex.fill.y <= 0 || area.Size().x <= 0 || area.Size().y <= 0) return;
-    for (const Vec2 corner : kCorners) {
+    for (const Vec2& corner : kCorners) {
         const Vec2 local = glm::mix(area.min - margin, area.max + margin, corner);
         vertex.place = {frame.ToScreen(local), glm::mix(uv.min, uv.max, corner)};
         vertex.box = Vec4(local - area.Center(), area.Size() * 0.5f) * scale;
@@ -193,11 +195,13 @@ void Painter::DrawSprite(const UIFrame& frame, const Rect& area, const std::shar
                          Color color, Fill fill) {
     const Vec2 wanted = area.Size() * frame.Scale();
     const Vec2Int size = glm::min(Vec2Int(SizeStep(wanted.x, 2), SizeStep(wanted.y, 2)), kLargestSprite);
-    const auto& entry = atlas.Get({sprite, 0, size.x, size.y}, [&] { return RasteriseSprite(*sprite, size); });
+    const auto& entry =
+        atlas.Get({sprite, 0, size.x, size.y}, [&] { return RasteriseSprite(*sprite, size); });
     DrawTexture(frame, area, entry.texture, entry.uv, color, fill);
 }
 
-void Painter::DrawGlyph(const UIFrame& frame, Vec2 pen, char32_t code, float size, float spread, Color color) {
+void Painter::DrawGlyph(const UIFrame& frame, Vec2 pen, char32_t code, float size, float spread,
+                        Color color) {
     constexpr float kSpreadSteps = 256;
     const float reach = size * frame.Scale();
     if (!Rect{clip.min - 2 * reach, clip.max + 2 * reach}.Contains(frame.ToScreen(pen))) return;
@@ -208,7 +212,8 @@ void Painter::DrawGlyph(const UIFrame& frame, Vec2 pen, char32_t code, float siz
         return Service<Font>().Rasterise(code, pixels, pixels * thickness / kSpreadSteps);
     });
     const float unit = size / pixels;
-    DrawTexture(frame, {pen + entry.pixels.min * unit, pen + entry.pixels.max * unit}, entry.texture, entry.uv, color);
+    DrawTexture(frame, {pen + entry.pixels.min * unit, pen + entry.pixels.max * unit}, entry.texture,
+                entry.uv, color);
 }
 
 }  // namespace engine

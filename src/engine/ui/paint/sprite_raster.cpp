@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/core/geometry.h"
 #include "engine/ui/paint/bitmap.h"
 #include "engine/ui/sprite.h"
@@ -26,7 +28,7 @@ float ToPath(Vec2 p, const std::vector<Vec2>& points, bool closed) {
     float nearest = INFINITY;
     bool inside = false;
     Vec2 from = closed ? points.back() : points.front();
-    for (const Vec2 to : points) {
+    for (const Vec2& to : points) {
         const Vec2 edge = to - from;
         const Vec2 away = p - from;
         const Vec2 gap = away - edge * Clamp01(glm::dot(away, edge) / (glm::dot(edge, edge) + 1e-9f));
@@ -38,7 +40,8 @@ float ToPath(Vec2 p, const std::vector<Vec2>& points, bool closed) {
 }
 
 float DistanceTo(const SpriteShape& shape, const glm::mat2& unturn, Vec2 p) {
-    if (!IsCentred(shape)) return ToPath(p, shape.points, shape.kind == SpriteShapeKind::Polygon) - shape.radius;
+    if (!IsCentred(shape))
+        return ToPath(p, shape.points, shape.kind == SpriteShapeKind::Polygon) - shape.radius;
     const Vec2 local = unturn * (p - shape.points[0]);
     const Vec2 half = glm::max(shape.points[1] * 0.5f, 1e-3f);
     return shape.kind == SpriteShapeKind::Box ? ToBox(local, half, shape.radius) : ToEllipse(local, half);
@@ -51,7 +54,8 @@ Rect Extent(const SpriteShape& shape) {
         return {first - half, first + half};
     }
     Rect extent{first, first};
-    for (const Vec2 point : shape.points) extent = {glm::min(extent.min, point), glm::max(extent.max, point)};
+    for (const Vec2& point : shape.points)
+        extent = {glm::min(extent.min, point), glm::max(extent.max, point)};
     return {extent.min - shape.radius, extent.max + shape.radius};
 }
 
@@ -63,7 +67,8 @@ void PaintShape(const SpriteShape& shape, Vec2 spriteSize, UIBitmap& bitmap) {
     const Vec2 density = Vec2(bitmap.size) / spriteSize;
     const float sharpness = std::min(density.x, density.y);
     const Rect extent = Extent(shape);
-    const Vec2Int first = glm::max(Vec2Int((extent.min - shape.outline + spriteSize * 0.5f) * density) - 1, 0);
+    const Vec2Int first =
+        glm::max(Vec2Int((extent.min - shape.outline + spriteSize * 0.5f) * density) - 1, 0);
     const Vec2Int end =
         glm::min(Vec2Int((extent.max + shape.outline + spriteSize * 0.5f) * density) + 2, bitmap.size);
     const glm::mat2 unturn(glm::mat3_cast(AngleAxis(-shape.rotation, kForward)));
@@ -75,13 +80,15 @@ void PaintShape(const SpriteShape& shape, Vec2 spriteSize, UIBitmap& bitmap) {
         const float height = (y + 0.5f) / density.y - spriteSize.y / 2;
         const Vec4 body = glm::mix(bottom, top, InverseLerp(extent.min.y, extent.max.y, height));
         for (int x = first.x; x < end.x; ++x) {
-            const float distance = DistanceTo(shape, unturn, {(x + 0.5f) / density.x - spriteSize.x / 2, height});
+            const float distance =
+                DistanceTo(shape, unturn, {(x + 0.5f) / density.x - spriteSize.x / 2, height});
             const float outer = Clamp01(0.5f - (distance - shape.outline) * sharpness);
             if (outer == 0) continue;
             const float inner = Clamp01(0.5f - distance * sharpness);
             const Vec4 ink = body * inner + edge * (outer - inner);
             glm::u8vec4& pixel = bitmap.pixels[y * bitmap.size.x + x];
-            pixel = glm::min(Vec4(pixel) * (1 - ink.a) + (shape.erase ? Vec4() : ink * 255.0f) + 0.5f, 255.0f);
+            pixel =
+                glm::min(Vec4(pixel) * (1 - ink.a) + (shape.erase ? Vec4() : ink * 255.0f) + 0.5f, 255.0f);
         }
     }
 }

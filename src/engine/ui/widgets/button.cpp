@@ -20,7 +20,8 @@ void UIControl::Describe(Fields<UIControl>& f) {
 
 bool UIControl::OnPointer(PointerAction action, const PointerEvent&) {
     if (action == PointerAction::Drag || action == PointerAction::Scroll) return false;
-    if (action == PointerAction::Enter || action == PointerAction::Exit) hovered = action == PointerAction::Enter;
+    if (action == PointerAction::Enter || action == PointerAction::Exit)
+        hovered = action == PointerAction::Enter;
     Tint(action == PointerAction::Down ? kPressed : hovered ? kHovered : 1);
     if (action == PointerAction::Click) OnClick();
     return true;

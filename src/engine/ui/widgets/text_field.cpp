@@ -62,7 +62,8 @@ void UITextField::ReadKeys() {
     }
     const auto backspace = Input::Key("Backspace");
     if (backspace.pressed || backspace.repeated) DropLastCharacter(typed);
-    while (!typed.empty() && std::ranges::count_if(typed, StartsCharacter) > characterLimit) DropLastCharacter(typed);
+    while (!typed.empty() && std::ranges::count_if(typed, StartsCharacter) > characterLimit)
+        DropLastCharacter(typed);
     SetText(std::move(typed));
     if (Input::Key("Return").pressed || Input::Key("Escape").pressed) EndEdit();
 }

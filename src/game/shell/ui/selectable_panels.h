@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/ui/canvas.h"
+#include "game/shell/ui/selectable_button.h"
+
+namespace game {
+
+/// Buttons that come into reach, and leave it, together.
+class SelectableButtonSet : public Behaviour {
+public:
+    static void Describe(Fields<SelectableButtonSet>& f);
+
+    virtual bool IsOpen() const = 0;
+    virtual void SetActive(bool open) = 0;
+    void Open() { SetActive(true); }
+    void Close() { SetActive(false); }
+    void ClearButtons() { SelectableButtonManager::RemoveButtons(SelectableButtonList); }
+
+    SelectableButtons SelectableButtonList;
+
+protected:
+    void OnDisable() override { ClearButtons(); }
+
+private:
+    bool acitvateWhenStart = false;
+};
+
+/// A panel with a canvas group, which it shows and hides along with its buttons.
+class SelectableButtonParent : public SelectableButtonSet {
+public:
+    static void Describe(Fields<SelectableButtonParent>& f);
+
+    bool IsOpen() const override { return Group().alpha == 1; }
+    void SetActive(bool open) override;
+    /// Brings the buttons into reach. An empty list is first filled with the buttons below.
+    void Setup();
+
+private:
+    CanvasGroup& Group() const;
+
+    mutable Ref<CanvasGroup> _CanvasGroup;
+};
+
+/// The rows of the settings panel, whose showing is left to others.
+class SelectableButtonGroup : public SelectableButtonSet {
+public:
+    bool IsOpen() const override { return isOpen; }
+    void SetActive(bool open) override;
+    void Setup();
+
+private:
+    void OnDisable() override { Close(); }
+
+    bool isOpen = false;
+};
+
+}  // namespace game
