@@ -24,7 +24,9 @@ protected:
 
     void LoadEmptyScene(const std::string& name, LoadMode mode = LoadMode::Single) {
         AddFile("scenes/nothing", "return {}");
-        if (!Scenes::Exists(name)) Service<Content>().AddScene(name, "scenes/nothing");
+        Content& content = Service<Content>();
+        if (!Scenes::Exists(name)) content.AddScene(name, "scenes/nothing");
+        AddFile(content.SceneFiles().at(name), "return {}");
         Scenes::Load(name, mode);
         Frames();
     }
@@ -191,6 +193,19 @@ TEST_F(Music, TheBossDeerSkipsItsEntranceAndHandsItsPlaceOn) {
     const BGM& music = BGMManager::BGM();
     EXPECT_EQ(music.BGM_BossDeer->Length(), music.BGM_BossDeer_2->Length());
     EXPECT_EQ(music.BGM_DLC->Length(), music.BGM_DLC_2->Length());
+}
+
+TEST_F(Music, TheCreditsMusicDependsOnTheScene) {
+    for (const auto& [scene, name] : {std::pair{"Hospital", "boss_deer_2"},
+                                      {"Credits", "juke"},
+                                      {"City Future BossDeer 2", "suspense"},
+                                      {"Elsewhere", ""}}) {
+        LoadEmptyScene(scene);
+        BGMManager::PlayJuke();  // no manager yet, so nothing
+        AddManager();
+        BGMManager::PlayBGM_Credits();
+        EXPECT_EQ(Playing(), name) << scene;
+    }
 }
 
 TEST_F(Music, OnlyChaseMusicFadesAndOnlyTheLastFadeRunsInAPause) {
