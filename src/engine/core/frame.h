@@ -10,7 +10,8 @@ enum class Phase {
     PumpEvents,
     Input,
     Pointer,  // the UI answers the mouse and the fingers
-    // For each physics step that is due: the behaviours' fixed calls, these four, then step waits.
+    // For each physics step that is due: this, the behaviours' fixed calls, the next four, then step waits.
+    BeginStep,
     StepAnimation,
     BeforeSimulation,
     Simulation,

@@ -41,6 +41,7 @@ void RunPhases(Phase first, Phase last) {
 void RunDueSteps() {
     Clock& clock = Service<Clock>();
     while (clock.BeginStep()) {
+        RunPhases(Phase::BeginStep, Phase::BeginStep);
         Service<HookScheduler>().Run(Hook::FixedUpdate);
         RunPhases(Phase::StepAnimation, Phase::Contacts);
         Service<RoutineScheduler>().ResumeAll(Wait::Kind::PhysicsStep);

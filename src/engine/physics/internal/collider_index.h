@@ -1,0 +1,96 @@
+#pragma once
+
+#include <BulletCollision/BroadphaseCollision/btDbvt.h>
+
+#include <array>
+#include <optional>
+
+#include "engine/physics/internal/fixture.h"
+
+namespace engine::physics {
+
+/// A stretch of a ray, as distances from its origin.
+struct Span {
+    float from = 0;
+    float to = 0;
+};
+
+/// Finds colliders by place. Static ones have a tree of their own, which moving things leave in peace.
+class ColliderIndex {
+public:
+    static constexpr unsigned kStatic = 1;
+    static constexpr unsigned kOfBodies = 2;
+    static constexpr unsigned kTriggers = 4;
+    static constexpr unsigned kSolids = kStatic | kOfBodies;
+    static constexpr unsigned kAll = kSolids | kTriggers;
+
+    /// Adds it if need be.
+    void Update(Fixture& fixture);
+    void Remove(Fixture& fixture);
+    /// Rebuilds a tree that has grown by much, as when a scene has loaded.
+    void Balance();
+
+    /// Visits each fixture of `sets` whose bounds meet `box`.
+    template <class Visit>
+    void Within(const Bounds& box, unsigned sets, Visit&& visit) const {
+        const btDbvtVolume volume = btDbvtVolume::FromMM(ToBullet(box.min), ToBullet(box.max));
+        const auto descend = [&](const auto& self, const btDbvtNode* node) -> void {
+            for (; Intersect(node->volume, volume); node = node->childs[1]) {
+                if (node->isinternal()) {
+                    self(self, node->childs[0]);
+                    continue;
+                }
+                Fixture& fixture = *static_cast<Fixture*>(node->data);
+                if (Meet(fixture.bounds, box)) visit(fixture);
+                return;
+            }
+        };
+        ForEachRoot(sets, [&](const btDbvtNode* root) { descend(descend, root); });
+    }
+
+    /// Visits each fixture that a box of half size `padding` may meet along the ray, with the stretch in
+    /// which it may. `visit` can shorten `reach` as it goes.
+    template <class Visit>
+    void Along(const Ray& ray, const float& reach, Vec3 padding, unsigned sets, Visit&& visit) const {
+        const Slabs slabs(ray, padding);
+        const auto descend = [&](const auto& self, const btDbvtNode* node) -> void {
+            const Span span =
+                slabs.Clip(FromBullet(node->volume.Mins()), FromBullet(node->volume.Maxs()), reach);
+            if (span.from > span.to) return;
+            if (node->isleaf()) return visit(*static_cast<const Fixture*>(node->data), span);
+            self(self, node->childs[0]);
+            self(self, node->childs[1]);
+        };
+        ForEachRoot(sets, [&](const btDbvtNode* root) { descend(descend, root); });
+    }
+
+private:
+    struct Slabs {
+        Slabs(const Ray& ray, Vec3 padding);
+        Span Clip(Vec3 low, Vec3 high, float reach) const {
+            const Vec3 a = (low - lowOrigin) * inverse;
+            const Vec3 b = (high - highOrigin) * inverse;
+            return {std::max(Greatest(glm::min(a, b)), 0.0f), std::min(Least(glm::max(a, b)), reach)};
+        }
+
+        Vec3 lowOrigin;
+        Vec3 highOrigin;
+        Vec3 inverse;
+    };
+
+    static bool Meet(const Bounds& a, const Bounds& b) {
+        return Greatest(glm::max(a.min - b.max, b.min - a.max)) <= 0;
+    }
+
+    template <class Visit>
+    void ForEachRoot(unsigned sets, Visit&& visit) const {
+        for (size_t i = 0; i < trees.size(); ++i) {
+            if ((sets >> i & 1) && trees[i].m_root) visit(trees[i].m_root);
+        }
+    }
+
+    std::array<btDbvt, 3> trees;
+    std::array<int, 3> insertions{};
+};
+
+}  // namespace engine::physics

@@ -1,0 +1,158 @@
+#include "engine/physics/internal/narrow_phase.h"
+
+#include <BulletCollision/CollisionShapes/btTriangleShape.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+#include <btBulletCollisionCommon.h>
+
+namespace engine::physics {
+namespace {
+
+/// Where a ray enters a shape, in the shape's space.
+struct Entry {
+    float distance = 0;
+    Vec3 normal;
+};
+
+// Boxes and spheres take most rays, and the general method is both slower and a centimetre out.
+std::optional<Entry> EnterBox(const Ray& ray, Vec3 half) {
+    Entry entry{-1};
+    float exit = BT_LARGE_FLOAT;
+    for (int i = 0; i < 3; ++i) {
+        if (std::abs(ray.direction[i]) < 1e-9f) {
+            if (std::abs(ray.origin[i]) > half[i]) return {};
+            continue;
+        }
+        const float side = Sign(ray.direction[i]);
+        const float near = (-side * half[i] - ray.origin[i]) / ray.direction[i];
+        exit = std::min(exit, (side * half[i] - ray.origin[i]) / ray.direction[i]);
+        if (near <= entry.distance) continue;
+        entry = {near};
+        entry.normal[i] = -side;
+    }
+    if (entry.distance < 0 || entry.distance > exit) return {};
+    return entry;
+}
+
+std::optional<Entry> EnterSphere(const Ray& ray, float radius) {
+    const float toNearest = -Dot(ray.origin, ray.direction);
+    const float halfChordSquared = radius * radius - SqrLength(ray.At(toNearest));
+    if (halfChordSquared < 0) return {};
+    const float distance = toNearest - std::sqrt(halfChordSquared);
+    if (distance < 0) return {};
+    return Entry{distance, ray.At(distance)};
+}
+
+std::optional<Entry> EnterTriangles(const Ray& ray, float length, const btScaledBvhTriangleMeshShape& mesh) {
+    struct Nearest : btTriangleRaycastCallback {
+        using btTriangleRaycastCallback::btTriangleRaycastCallback;
+        btScalar reportHit(const btVector3& faceNormal, btScalar fraction, int, int) override {
+            normal = FromBullet(faceNormal);
+            return fraction;
+        }
+        std::optional<Vec3> normal;
+    };
+    const Vec3 scale = FromBullet(mesh.getLocalScaling());
+    Nearest nearest(ToBullet(ray.origin / scale), ToBullet(ray.At(length) / scale),
+                    Nearest::kF_FilterBackfaces);
+    const_cast<btBvhTriangleMeshShape*>(mesh.getChildShape())
+        ->performRaycast(&nearest, nearest.m_from, nearest.m_to);
+    if (!nearest.normal) return {};
+    return Entry{nearest.m_hitFraction * length, *nearest.normal / scale};
+}
+
+std::optional<Entry> EnterConvex(const Ray& ray, float length, const btCollisionShape& shape) {
+    const btTransform from = ToBullet(Pose{ray.origin});
+    const btTransform to = ToBullet(Pose{ray.At(length)});
+    btCollisionWorld::ClosestRayResultCallback result(from.getOrigin(), to.getOrigin());
+    btCollisionObject standIn;
+    btCollisionWorld::rayTestSingle(from, to, &standIn, &shape, btTransform::getIdentity(), result);
+    if (!result.hasHit()) return {};
+    return Entry{result.m_closestHitFraction * length, FromBullet(result.m_hitNormalWorld)};
+}
+
+std::optional<Entry> Enter(const Ray& ray, float length, const btCollisionShape& shape) {
+    switch (shape.getShapeType()) {
+        case BOX_SHAPE_PROXYTYPE:
+            return EnterBox(ray,
+                            FromBullet(static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin()));
+        case SPHERE_SHAPE_PROXYTYPE:
+            return EnterSphere(ray, static_cast<const btSphereShape&>(shape).getRadius());
+        case SCALED_TRIANGLE_MESH_SHAPE_PROXYTYPE:
+            return EnterTriangles(ray, length, static_cast<const btScaledBvhTriangleMeshShape&>(shape));
+        default: return EnterConvex(ray, length, shape);
+    }
+}
+
+/// The nearest points of two shapes without their margins; nothing when even those overlap.
+std::optional<std::pair<Vec3, Vec3>> NearestCores(const btConvexShape& a, const btTransform& atA,
+                                                  const btConvexShape& b, const btTransform& atB) {
+    btGjkEpaSolver2::sResults result;
+    if (!btGjkEpaSolver2::Distance(&a, atA, &b, atB, btVector3(1, 0, 0), result)) return {};
+    return std::pair(FromBullet(result.witnesses[0]), FromBullet(result.witnesses[1]));
+}
+
+bool ConvexOverlap(const btConvexShape& a, const btTransform& atA, const btConvexShape& b,
+                   const btTransform& atB) {
+    const auto cores = NearestCores(a, atA, b, atB);
+    return !cores || Distance(cores->first, cores->second) < a.getMargin() + b.getMargin();
+}
+
+}  // namespace
+
+std::optional<Impact> CastRay(const Ray& ray, Span span, const Fixture& fixture) {
+    const Ray local{FromBullet(fixture.placement.invXform(ToBullet(ray.At(span.from)))),
+                    FromBullet(ToBullet(ray.direction) * fixture.placement.getBasis())};
+    const std::optional<Entry> entry = Enter(local, span.to - span.from, *fixture.shape.geometry);
+    if (!entry || span.from + entry->distance > span.to) return {};
+    const float distance = span.from + entry->distance;
+    return Impact{distance, ray.At(distance),
+                  Normalized(FromBullet(fixture.placement.getBasis() * ToBullet(entry->normal)))};
+}
+
+std::optional<Impact> Sweep(const Shape& shape, const Ray& ray, Span span, const Fixture& fixture) {
+    const btTransform from = ToBullet(Pose{ray.At(span.from), shape.offset.rotation});
+    const btTransform to = ToBullet(Pose{ray.At(span.to), shape.offset.rotation});
+    // Starting against one triangle of a mesh must not hide its others.
+    if (span.from == 0 && fixture.shape.Convex() && Overlaps(*shape.Convex(), from, fixture)) {
+        return Impact{0, ray.origin, -ray.direction, true};
+    }
+    btCollisionWorld::ClosestConvexResultCallback result(from.getOrigin(), to.getOrigin());
+    btCollisionObject standIn;
+    btCollisionWorld::objectQuerySingle(shape.Convex(), from, to, &standIn, fixture.shape.geometry.get(),
+                                        fixture.placement, result, 0);
+    if (!result.hasHit()) return {};
+    return Impact{Lerp(span.from, span.to, result.m_closestHitFraction), FromBullet(result.m_hitPointWorld),
+                  Normalized(FromBullet(result.m_hitNormalWorld))};
+}
+
+bool Overlaps(const btConvexShape& shape, const btTransform& placement, const Fixture& fixture) {
+    if (const btConvexShape* convex = fixture.shape.Convex()) {
+        return ConvexOverlap(shape, placement, *convex, fixture.placement);
+    }
+    struct AnyTriangle : btTriangleCallback {
+        AnyTriangle(const btConvexShape& shape, const btTransform& local) : shape(shape), local(local) {}
+        void processTriangle(btVector3* corners, int, int) override {
+            if (found) return;
+            btTriangleShape triangle(corners[0], corners[1], corners[2]);
+            triangle.setMargin(0);
+            found = ConvexOverlap(shape, local, triangle, btTransform::getIdentity());
+        }
+        const btConvexShape& shape;
+        btTransform local;
+        bool found = false;
+    } any(shape, fixture.placement.inverseTimes(placement));
+    btVector3 low;
+    btVector3 high;
+    shape.getAabb(any.local, low, high);
+    static_cast<const btConcaveShape&>(*fixture.shape.geometry).processAllTriangles(&any, low, high);
+    return any.found;
+}
+
+Vec3 ClosestPoint(const Fixture& fixture, Vec3 point) {
+    const btConvexShape& shape = *fixture.shape.Convex();
+    const auto cores = NearestCores(shape, fixture.placement, btSphereShape(0), ToBullet(Pose{point}));
+    return cores ? MoveTowards(cores->first, point, shape.getMargin()) : point;
+}
+
+}  // namespace engine::physics

@@ -1,0 +1,24 @@
+// Asking the physics.
+
+#include "engine/physics/queries.h"
+#include "playtest/playthrough.h"
+
+namespace playtest {
+namespace {
+
+using namespace engine;
+
+Value Raycast(const Arguments& given) {
+    const auto hit = Physics::Raycast(given.Get<Vec3>(0), given.Get<Vec3>(1), given.Get(2, Physics::kFar),
+                                      given.Get(3, Physics::kCastLayers));
+    if (!hit) return {};
+    return Table{.entries = {{"distance", ToValue(hit->distance)},
+                             {"normal", ToValue(hit->normal)},
+                             {"object", ToValue(hit->object)},
+                             {"point", ToValue(hit->point)}}};
+}
+
+const CallFamily kCalls([](Playthrough& run) { run.Define("raycast", Raycast); });
+
+}  // namespace
+}  // namespace playtest
