@@ -1,0 +1,4 @@
+local structure, homes = require "lib/city/structure", require "models/city/homes"
+local P = require "lib/palette"
+
+return structure.building(homes.apartments { wall = P.brick, trim = P.cream, floors = 5 })

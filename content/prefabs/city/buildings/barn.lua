@@ -1,0 +1,3 @@
+local structure, homes = require "lib/city/structure", require "models/city/homes"
+
+return structure.building(homes.barn())

@@ -1,0 +1,3 @@
+local structure, civic = require "lib/city/structure", require "models/city/civic"
+
+return structure.building(civic.factory())

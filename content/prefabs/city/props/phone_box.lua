@@ -1,0 +1,3 @@
+local structure, street = require "lib/city/structure", require "models/city/street"
+
+return structure.prop(street.phone_box())

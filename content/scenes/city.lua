@@ -1,0 +1,12 @@
+local plan = require "lib/city/plan"
+
+return {
+  require "scenes/city/terrain",
+  require "scenes/city/roads",
+  require "scenes/city/buildings",
+  require "scenes/city/squares",
+  require "scenes/city/furniture",
+  require "scenes/city/shore",
+  require "scenes/city/outskirts",
+  object "Start" { at = plan.start.at, rotation = { 0, plan.start.heading, 0 } },
+}
