@@ -5,6 +5,7 @@ return {
   scenes = {
     { name = "Load Scene", file = "scenes/load_scene" },
     { name = "Title", file = "scenes/title" },
+    { name = "City", file = "scenes/city" },
   },
 
   resources = {

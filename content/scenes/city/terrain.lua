@@ -32,15 +32,11 @@ local function sea()
       if column > 1 and row > 1 then table.insert(faces, { n, n - #bands, n - #bands - 1, n - 1 }) end
     end
   end
-  local rand = random(4)
-  local crests = each(110, function()
-    local x = rand(-260, 260)
-    return S.polygon { { -2, 0 }, { 0, 0.3 }, { 2, 0 }, { 0, -0.15 }, facing = "up", scale = rand(0.6, 1.5),
-      at = { x, plan.seaLevel + 0.04, plan.shore(x) - rand(6, 130) }, color = P.lighter(P.sky, 0.5) }
-  end)
   return object "Sea" {
     layer = "Water",
-    MeshRenderer { mesh = { S.faces { points = points, faces = faces, pointColors = colors, gloss = 0.5 }, crests }, castShadows = false },
+    MeshRenderer {
+      mesh = S.faces { points = points, faces = faces, pointColors = colors }, materials = { { shader = "water" } }, castShadows = false,
+    },
     BoxCollider { size = { 2 * FAR, 10, FAR - EDGE }, center = { 0, plan.seaLevel - 5, -(FAR + EDGE) / 2 }, isTrigger = true },
   }
 end
