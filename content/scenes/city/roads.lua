@@ -70,7 +70,7 @@ end
 local function blocks()
   local lawn, paved, result = block_mesh(P.grass), block_mesh(P.mix(P.stone, P.concrete, 0.4)), {}
   for _, block in pairs(plan.blocks) do
-    local ground = place.ground("Block", block.green and lawn or paved, MeshCollider { mesh = block_slab, convex = true })
+    local ground = place.ground("Block", block.green and lawn or paved, MeshCollider { mesh = block_slab })
     table.insert(result, with(ground, { at = { block.x, 0, block.z } }))
   end
   return result
@@ -81,7 +81,7 @@ local function outer_pavements()
   local strip = slab { { -EDGE, near }, { EDGE, near }, { EDGE, EDGE + KERB_RUN }, { -EDGE, EDGE + KERB_RUN } }
   local mesh = { strip, patch(0, EDGE - 1, 2 * EDGE, 3, PAVING, plan.kerb + 0.02) }
   return each(4, function(side)
-    return with(place.ground("Pavement", mesh, MeshCollider { mesh = strip, convex = true }), { rotation = { 0, 90 * side, 0 } })
+    return with(place.ground("Pavement", mesh, MeshCollider { mesh = strip }), { rotation = { 0, 90 * side, 0 } })
   end)
 end
 

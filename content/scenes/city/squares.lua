@@ -72,7 +72,7 @@ local function park()
       round(11.5, -11.5, { 7, 6 }, P.stone, 1), { round(11.5, -11.5, { 6.4, 5.4 }, P.water, 2), gloss = 0.6 },
       each({ { 9, -10 }, { 13, -14 }, { 14.4, -12.8 } }, function(at) return round(at[1], at[2], 0.5, P.leaf, 3) end),
     }),
-    place.ground("Knoll", knoll, MeshCollider { mesh = knoll, convex = true }), prop("tree_gold", -12, 12, 0, 2.8),
+    place.ground("Knoll", knoll), prop("tree_gold", -12, 12, 0, 2.8),
     building("bandstand", 0, 0), prop("slide", 14.5, 10, 0), prop("swings", 10.5, 14, 60), prop("rock", 5.6, -16), prop("cafe_table", -13, -12),
     each(trees, function(at, i) return prop(kinds[i % #kinds + 1], at[1], at[2], i * 47) end),
     place.each_side(blocks.park, function(_, put)
