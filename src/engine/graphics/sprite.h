@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/core/color.h"
 #include "engine/core/named_enum.h"
 
@@ -21,5 +23,13 @@ struct SpriteCorner {
     Vec2 uv;  // the shape fills 0 to 1
     Color color;
 };
+
+/// `right` and `up` reach from the middle to the edges.
+inline std::array<SpriteCorner, 4> SpriteQuad(Vec3 center, Vec3 right, Vec3 up, Color color) {
+    return {{{center - right - up, {0, 0}, color},
+             {center - right + up, {0, 1}, color},
+             {center + right + up, {1, 1}, color},
+             {center + right - up, {1, 0}, color}}};
+}
 
 }  // namespace engine

@@ -31,6 +31,8 @@ struct View : Lens {
     Mat4 ViewProjection() const;
     /// Half the height that is seen at `distance`.
     float HalfHeightAt(float distance) const;
+    /// The direction in which a point is seen; not of unit length.
+    Vec3 SightTo(Vec3 point) const { return orthographic ? rotation * kForward : point - position; }
 
     Vec3 position;
     Quat rotation = kNoRotation;

@@ -1,5 +1,6 @@
 -- One of everything that can be drawn.
 local S, P = require "lib/shapes", require "lib/palette"
+local particles = require "lib/particles"
 
 local function thing(name, at, mesh, renderer)
   return object(name) { at = at, MeshRenderer(with({ mesh = mesh }, renderer)) }
@@ -22,7 +23,7 @@ local checks = { size = { 2, 2 }, pixels = { P.red, P.white, P.white, P.red }, s
 return {
   object "Camera" { at = { 0, 3.2, -9 }, rotation = { 8, 0, 0 }, tag = "MainCamera", Camera {} },
   object "Day" { Lighting {} },
-  object "Night" { active = false, Lighting {
+  object "Night" { Lighting { enabled = false,
     sunHeight = 22, sunBearing = -20, sunColor = "#A8BCFF", sunIntensity = 0.2, ambientSky = "#4A568C",
     ambientGround = "#383552", skyTop = "#0B1133", horizon = "#2C3666", cloudColor = "#414B7C", stars = 1, night = 1,
   } },
@@ -46,4 +47,9 @@ return {
   thing("Checked", { 5.6, 1, 1 }, { S.quad { { 2, 2 }, facing = "back", color = "#FFFFFF", twoSided = true } },
     { materials = { { texture = checks, textureScale = { 3, 3 } } } }),
   object "Mirrored" { at = { -6, 0, -1 }, scale = { -0.5, 0.8, 0.5 }, MeshRenderer { mesh = tree } },
+
+  object "Smoke" { at = { 1, 0, 4 }, particles.puffs { looping = true, burst = 0, rate = 25, spread = 15, speed = 6, drag = 1, lifetime = 1 } },
+  object "Fountain" { at = { 3.4, 0, 3 }, particles.streaks { looping = true, burst = 0, rate = 120, spread = 20 } },
+  object "Beam" { LineRenderer { positions = { { -7, 4, 2 }, { 0, 5, 6 }, { 7, 4, 2 } }, width = 0.25, color = P.neonPink, glow = 1 } },
+  object "Comet" { at = { -4, 0.4, -3 }, TrailRenderer { width = 0.3, endWidth = 0, color = P.yellow, time = 1, shape = "Disc" } },
 }
