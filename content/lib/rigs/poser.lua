@@ -11,6 +11,7 @@ local poser = {}
 local ZERO = { 0, 0, 0 }
 local SAMPLE_RATE = 30       -- a second
 local LONGEST_REACH = 0.999  -- of a leg
+local GIVE_HEIGHT = 0.25     -- leg lengths; a foot lifted this high bears no weight
 
 -- The length of a bone seen from the side, and the pitch that swings it there from straight down.
 local function side_view(from, to)
@@ -51,13 +52,15 @@ local function place(rig, name, turns, shift, known)
 end
 
 -- Sets the leg's three turns. A foot out of reach draws the hip after it, as a shoulder blade slides, so it
--- is always exactly where it was asked to be; that slide is returned.
+-- is always exactly where it was asked to be; that slide is returned. Under weight, the hip of a leg with `give`
+-- rides up by that many leg lengths before the joint bends.
 local function solve_leg(rig, leg, foot, hip, facing, turns)
   local home = rig.at[leg.tip]
   local x, y, z = quat.turn(quat.inverse(facing), home[1] + foot[1] * rig.leg - hip[1],
     home[2] + foot[2] * rig.leg - hip[2], home[3] + foot[3] * rig.leg - hip[3])
   local distance = math.sqrt(x * x + y * y + z * z)
-  local reach = math.min(distance, (leg.first + leg.second) * LONGEST_REACH)
+  local give = (leg.give or 0) * rig.leg * (1 - poser.ease(foot[2] / GIVE_HEIGHT))
+  local reach = math.min(distance + give, (leg.first + leg.second) * LONGEST_REACH)
   local down = math.sqrt(x * x + y * y)
   local aim, splay = math.atan(-z, down), math.atan(x, math.abs(y))
   if y > 0 then aim, splay = math.atan(-z, -down), -splay end

@@ -7,6 +7,8 @@ local makers = with(require "lib/rigs/quadruped_gaits", require "lib/rigs/quadru
 
 local quadruped = {}
 
+local SHOULDER_GIVE = 0.06  -- keeps a planted front leg straight as the body passes over it
+
 -- Sizes are metres, and each has a default in proportion to `leg`:
 --   leg      the height of the hips and shoulders     length   from the hips to the shoulders
 --   width    between the left and right legs          back     the height of the spine
@@ -38,6 +40,7 @@ function quadruped.rig(size)
     { name = "LeftForearm", parent = "LeftUpperArm", at = vec(side, 0.5 * leg, half + 0.03 * leg) },
     { name = "LeftHand", parent = "LeftForearm", at = vec(side, 0.11 * leg, half) },
   }, { "LeftFoot", "RightFoot", "LeftHand", "RightHand" })
+  rig.legs.LeftHand.give, rig.legs.RightHand.give = SHOULDER_GIVE, SHOULDER_GIVE
 
   local pace = math.sqrt(leg / 0.85)
   rig.speeds = with({ walk = 1.8 * pace, trot = 4.5 * pace, run = 9 * pace, back = 1.4 * pace, swim = 2.5 * pace }, size.speeds)

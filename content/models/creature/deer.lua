@@ -43,10 +43,10 @@ local hind_leg = S.loft {
   { at.LeftFoot, 0.031, "LeftFoot" },
 }
 
--- The balls at both ends hide the joins, whichever way the neck is pulled.
+-- The ball at its base hides the join, whichever way the neck is pulled.
 local neck = {
-  S.loft { { at.Neck, { 0.125, 0.14 }, "NeckBase" }, { at.Neck:lerp(at.Head, 0.45), { 0.098, 0.108 } },
-           { at.Head, { 0.082, 0.088 }, "NeckTop" }, belly = PALE, bellyLine = -0.6, segments = 10 },
+  S.loft { { at.Neck, { 0.125, 0.14 }, "NeckBase" }, { at.Neck:lerp(at.Head, 0.45), { 0.104, 0.114 } },
+           { at.Head, { 0.09, 0.095 }, "NeckTop" }, belly = PALE, bellyLine = -0.6, segments = 10 },
   S.ellipsoid { { 0.128, 0.15, 0.14 }, at = at.Neck + { 0, -0.02, -0.02 }, bone = "Chest", segments = 10 },
 }
 
@@ -54,8 +54,8 @@ return {
   bones = rig.bones,
   color = COAT,
   barrel.skin { belly = PALE, bellyLine = -0.72 },
-  S.ellipsoid { { 0.115, 0.17, 0.1 }, at = { 0, 0.885, 0.482 }, color = PALE, bone = "Chest", segments = 10 },
-  S.ellipsoid { { 0.115, 0.135, 0.08 }, at = { 0, 0.9, -0.535 }, color = PALE, bone = "Pelvis", segments = 10 },
+  S.ellipsoid { { 0.125, 0.185, 0.105 }, at = { 0, 0.895, 0.485 }, color = PALE, bone = "Chest", segments = 14 },
+  S.ellipsoid { { 0.13, 0.145, 0.085 }, at = { 0, 0.905, -0.535 }, color = PALE, bone = "Pelvis", segments = 14 },
   S.loft { { at.Tail + { 0, 0.01, 0.01 }, 0.03, "Tail" }, { at.TailTip, { 0.058, 0.04 }, "TailTip", DARK },
            { at.TailTip + { 0, -0.07, -0.09 }, 0.012 }, steps = 2, belly = PALE, bellyLine = 0.2 },
   neck,

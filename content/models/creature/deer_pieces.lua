@@ -1,6 +1,7 @@
 -- What all of the deer's bodies share: its colours, its head (about the Head bone, with Jaw and ears) and a hoof.
 
 local S, P = require "lib/shapes", require "lib/palette"
+local pieces = require "models/creature/skin_pieces"
 
 local COAT, PALE, DARK = "#C9803F", P.white, P.brown
 
@@ -12,19 +13,13 @@ local ear = {
 }
 
 -- Half-lidded: it has seen all this before.
-local eye = {
-  at = { -0.083, 0.078, 0.105 }, rotation = { 0, -48, 0 },
-  S.ellipsoid { { 0.036, 0.034, 0.024 }, color = PALE, segments = 10 },
-  S.ellipsoid { { 0.021, 0.023, 0.012 }, at = { 0.006, -0.002, 0.016 }, color = P.black, gloss = 1, segments = 8 },
-  S.dome { { 0.04, 0.031, 0.031 }, at = { 0, 0.008, 0 }, color = P.mix(COAT, DARK, 0.45), segments = 10 },
-  S.cylinder { 0.041, 0.005, at = { 0, 0.008, 0 }, scale = { 1, 1, 0.8 }, color = P.darkBrown, segments = 10 },
-}
+local eye = pieces.eye({ at = { -0.083, 0.078, 0.105 }, rotation = { 0, -48, 0 } }, PALE, P.mix(COAT, DARK, 0.45))
 
 local head = {
-  bone = "Head", color = COAT,
+  bone = "Head", color = COAT, scale = 1.15,
   S.loft { { { 0, 0.04, 0 }, { 0.1, 0.102 } }, { { 0, 0.042, 0.08 }, { 0.105, 0.105 } },
            { { 0, 0.015, 0.175 }, { 0.068, 0.068 } }, { { 0, -0.003, 0.255 }, { 0.054, 0.05 }, color = PALE },
-           { { 0, -0.008, 0.29 }, { 0.051, 0.045 } }, segments = 12, belly = PALE, bellyLine = -0.5, along = { 0, 0, 1 } },
+           { { 0, -0.008, 0.29 }, { 0.051, 0.045 } }, segments = 12, belly = PALE, bellyLine = -0.72, along = { 0, 0, 1 } },
   S.box { { 0.066, 0.042, 0.04 }, at = { 0, 0.012, 0.322 }, bevel = 0.016, segments = 2, color = P.black, gloss = 0.8 },
   S.limb { { 0, -0.04, 0.11 }, { 0, -0.05, 0.275 }, radius = { 0.052, 0.032 }, tip = { 0.036, 0.02 }, color = PALE, bone = "Jaw" },
   S.limb { { 0, -0.036, 0.18 }, { 0, -0.041, 0.285 }, radius = { 0.053, 0.006 }, tip = { 0.042, 0.006 }, color = P.darkBrown },
