@@ -70,7 +70,7 @@ end
 
 -- The body of a building, a little darker towards the street.
 function facade.block(width, height, depth, color, bottom)
-  return S.box { { width, height, depth }, base = { 0, bottom or 0, 0 }, color = color, fade = P.darker(color, 0.1) }
+  return S.box { { width, height, depth }, base = { 0, bottom or 0, 0 }, color = color, fade = P.darker(color, 0.05) }
 end
 
 -- A course of trim all the way round.

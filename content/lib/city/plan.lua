@@ -15,7 +15,7 @@ local plan = {
 
   -- Invisible walls stand here.
   extent = { min = { -200, -200 }, max = { 200, 200 } },
-  start = { at = { 30, 0.12, -11 }, heading = 0 },
+  start = { at = { 30, 0.12, -12 }, heading = 0 },
   quay = { x = 92, z = -148, width = 72, depth = 40 },
   pier = { x = -30, z = -154, width = 6, depth = 52 },
 }

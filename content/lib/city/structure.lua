@@ -5,10 +5,11 @@
 --   solids   closed convex shapes, which are drawn and collide
 --   bounds   convex shapes that only collide, for things too fine to collide as they are drawn
 --   seen     from how many metres away a prop is drawn
+--   far      simpler shapes, to be drawn at a distance
 
 local structure = {}
 
-local PROP_SEEN = 75
+local PROP_SEEN, FAR = 75, 90
 
 local function collider(shape)
   local is_plain_box = shape.__name == "box" and not (shape.rotation or shape.taper or shape.lean)
@@ -19,7 +20,9 @@ end
 local function build(design, seen)
   local solids = design.solids or {}
   return object(design.name) {
-    MeshRenderer { mesh = { solids, table.unpack(design) }, drawDistance = seen },
+    MeshRenderer {
+      mesh = { solids, table.unpack(design) }, drawDistance = seen, farMesh = design.far, farDistance = design.far and FAR,
+    },
     each(solids, collider),
     each(design.bounds or {}, collider),
   }

@@ -7,14 +7,10 @@ local homes = {}
 local SIDE, STOREY = 10.8, 3.2
 local plain = F.window(1.3, 1.7, {})
 
-local function side_walls(floors)
-  return F.windows(plain, SIDE - 1, 2, F.storeys(2, STOREY, floors))
-end
-
 local function window_boxes(y)
   return S.row(3, { 3.2, 0, 0 }, {
     S.box { { 1.7, 0.3, 0.4 }, at = { 0, y, 0.2 }, color = P.wood },
-    S.extrude { { -0.8, 0 }, { -0.5, 0.35 }, { 0.5, 0.35 }, { 0.8, 0 }, depth = 0.34, at = { 0, y + 0.15, 0.22 }, color = P.coral, fade = P.leaf },
+    S.extrude { { -0.8, 0 }, { -0.5, 0.35 }, { 0.5, 0.35 }, { 0.8, 0 }, depth = 0.34, at = { 0, y + 0.15, 0.22 }, color = P.red, belly = P.leaf, bellyLine = 0.2 },
   })
 end
 
@@ -32,7 +28,7 @@ function homes.townhouse(o)
       front = { F.door(0, o.door), F.windows(window, 12.8, 2, { 2 }), porthole,
         F.windows(window, 9.6, 3, F.storeys(2.1 + STOREY, STOREY, o.floors - 1)) },
       back = { F.windows(plain, 9.6, 3, F.storeys(2, STOREY, o.floors)), porthole },
-      sides = side_walls(o.floors),
+      sides = { F.windows(window, SIDE - 1, 2, { 2 }), F.windows(plain, SIDE - 1, 2, F.storeys(2.1 + STOREY, STOREY, o.floors - 1)) },
     }),
   }
 end
@@ -50,10 +46,14 @@ function homes.shop(o)
   local upstairs = F.storeys(6.6, STOREY, o.floors - 1)
   local solids, roof = { F.block(SIDE, top, SIDE, o.wall) }, F.rooftop(SIDE, SIDE, top + 0.1)
   if o.roof then solids[2], roof = mansard(top, o.roof) end
-  local display = { F.glass(0, 1.75, 3.2, 2.1, true), F.panel(0, 1.75, 0.1, 2.1, P.white, 3), F.panel(0, 0.68, 3.4, 0.14, P.white, 3) }
+  local wares = each({ P.yellow, P.coral, P.white, P.leaf }, function(color, i)
+    return F.panel(0.72 * i - 1.8, 0.95 + i % 2 * 0.12, 0.5, 0.5 + i % 2 * 0.24, color, 2.6)
+  end)
+  local display = { F.glass(0, 1.75, 3.2, 2.1, true), wares, F.panel(0, 0.68, 3.4, 0.14, P.white, 3.2) }
   return {
     name = "Shop", solids = solids,
     roof, F.band(SIDE, SIDE, top - 0.4, 0.5, P.white, 0.25), F.band(SIDE, SIDE, 0, 0.45, P.stone, 0.02),
+    F.band(SIDE, SIDE, 3.9, 0.2, P.white, 0.1),
     o.emblem and { o.emblem, at = { 0, top + 0.1, 2.6 } } or false,
     F.walls(SIDE, SIDE, {
       front = {
@@ -61,7 +61,7 @@ function homes.shop(o)
         F.awning(SIDE - 0.6, 3.85, 1.5, o.trim, 11), F.sign(o.sign, 4.6, 0.72, o.trim),
         F.windows(F.window(1.4, 1.8, { bars = true }), 9.6, 3, upstairs), o.roof and window_boxes(5.55) or false,
       },
-      all = F.windows(plain, 9.6, 3, { 2.2, table.unpack(upstairs) }),
+      all = { F.windows(F.window(1.3, 1.7, { bars = true, shutters = o.trim }), 9.6, 3, { 2.2 }), F.windows(plain, 9.6, 3, upstairs) },
     }),
   }
 end
@@ -80,7 +80,7 @@ function homes.apartments(o)
   local upstairs = F.storeys(2.2 + STOREY, STOREY, o.floors - 1)
   return {
     name = "Apartments", solids = { F.block(SIDE, top, SIDE, o.wall) },
-    F.band(SIDE, SIDE, 0, 3.5, P.mix(o.wall, P.stone, 0.7), 0.015), F.band(SIDE, SIDE, top - 0.5, 0.6, P.white, 0.3),
+    F.band(SIDE, SIDE, 0, 3.5, P.lighter(o.wall, 0.6), 0.015), F.band(SIDE, SIDE, top - 0.5, 0.6, P.white, 0.3),
     F.rooftop(SIDE, SIDE, top + 0.1), water_tank(top),
     F.walls(SIDE, SIDE, {
       front = {

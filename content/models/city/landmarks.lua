@@ -8,7 +8,7 @@ local landmarks = {}
 local RAINBOW = { P.red, P.orange, P.yellow, P.leaf, P.blue, P.purple }
 
 function landmarks.clock_tower()
-  local side, shaft = 6, 15
+  local side, shaft = 6, 9.5
   local dial = {
     at = { 0, shaft + 3.4, 0 },
     S.disc { 2.75, segments = 16, at = { 0, 0, 0.04 }, color = P.gold }, S.disc { 2.4, segments = 16, at = { 0, 0, 0.08 }, color = P.white, nightGlow = 1 },
@@ -20,14 +20,14 @@ function landmarks.clock_tower()
     name = "ClockTower",
     solids = {
       F.block(side + 0.8, 4.4, side + 0.8, P.stone), F.block(side, shaft - 4.4, side, P.terracotta, 4.4),
-      F.block(side + 0.8, 6.8, side + 0.8, P.cream, shaft), F.block(4.8, 4, 4.8, P.terracotta, shaft + 6.8),
-      S.box { { 6, 7, 6 }, base = { 0, shaft + 10.8, 0 }, taper = 0.02, color = P.teal },
+      F.block(side + 0.8, 6.8, side + 0.8, P.cream, shaft), F.block(4.8, 9, 4.8, P.terracotta, shaft + 6.8),
+      S.box { { 6, 7, 6 }, base = { 0, shaft + 15.8, 0 }, taper = 0.02, color = P.teal },
     },
     each({ 4.2, shaft - 0.3, shaft + 6.6 }, function(y) return F.band(side, side, y, 0.5, P.white, 0.7) end),
-    F.walls(side, side, { all = { slit(5.8), slit(10.4), S.row(2, { side - 0.7, 0, 0 }, F.panel(0, 9.7, 0.7, 10.2, P.cream)) } }),
+    F.walls(side, side, { all = { slit(5.4), S.row(2, { side - 0.7, 0, 0 }, F.panel(0, 7, 0.7, 4.6, P.cream)) } }),
     F.walls(side + 0.8, side + 0.8, { all = { dial, { scale = 1.25, F.door(0, P.teal, 1.7) } } }),
-    F.walls(4.8, 4.8, { all = S.row(2, { 1.9, 0, 0 }, F.arch(0, shaft + 7.6, 1.2, 2.6, P.darkBrown)) }),
-    F.flag(0, shaft + 17.4, 0, P.red),
+    F.walls(4.8, 4.8, { all = { slit(shaft + 7.8), S.row(2, { 1.9, 0, 0 }, F.arch(0, shaft + 12, 1.2, 2.8, P.darkBrown)) } }),
+    F.flag(0, shaft + 22.4, 0, P.red),
   }
 end
 
@@ -127,6 +127,15 @@ function landmarks.bandstand()
   }
   for i = 1, 8 do table.insert(design.solids, S.box { { 0.25, 3.4, 0.25 }, base = vec(0, 0.3, 3.7):turned(45 * i + 22.5), color = P.white }) end
   return design
+end
+
+-- Moored in the air; its origin is the bottom of the basket.
+function landmarks.balloon()
+  local envelope = S.lathe { { 1.2, 4, P.red }, { 3.6, 7, P.white }, { 5.4, 10, P.orange }, { 5.8, 12.5, P.yellow }, { 5, 15, P.white }, { 3, 17, P.red }, { 0, 17.8 }, smooth = false }
+  return {
+    name = "Balloon", solids = { envelope, S.box { { 1.6, 1.2, 1.6 }, base = { 0, 0, 0 }, taper = 1.2, color = P.wood } },
+    S.around(4, F.beam({ 0.85, 1.2, 0.85 }, { 0.85, 4.2, 0.85 }, 0.05, P.darkBrown)),
+  }
 end
 
 return landmarks

@@ -4,7 +4,7 @@ local S, P = require "lib/shapes", require "lib/palette"
 
 local plants = {}
 
-local TREE_SEEN = 230
+local TREE_SEEN = 600
 
 local function foliage(radius, at, color, segments)
   return S.ellipsoid {
@@ -22,13 +22,16 @@ function plants.tree(o)
   return {
     name = "Tree", seen = TREE_SEEN, solids = { trunk(0.3, 3.2), foliage({ 2, 1.8, 2 }, { 0, 4.5, 0 }, o.leaves, 7) },
     foliage(1.3, { 1.3, 3.5, 0.5 }, o.leaves), foliage(1.2, { -1.2, 3.7, -0.6 }, P.darker(o.leaves, 0.06)),
+    foliage(1.1, { -0.3, 3.5, 1.3 }, P.lighter(o.leaves, 0.08)),
+    far = { foliage({ 2.4, 2.1, 2.4 }, { 0, 4.3, 0 }, o.leaves), S.cone { 0.35, 6, base = { 0, -0.6, 0 }, segments = 3, color = P.brown } },
   }
 end
 
 function plants.pine()
   return {
-    name = "Pine", seen = 400, solids = { trunk(0.32, 2) }, bounds = { S.cone { 2, 6.4, base = { 0, 1.6, 0 }, segments = 6 } },
+    name = "Pine", seen = TREE_SEEN, solids = { trunk(0.32, 2) }, bounds = { S.cone { 2, 6.4, base = { 0, 1.6, 0 }, segments = 6 } },
     S.lathe { { 2.4, 1.6 }, { 1, 4 }, { 1.7, 3.8 }, { 0, 8 }, segments = 6, smooth = false, vary = 0.05, color = P.green, fade = P.pine },
+    far = S.cone { 2.5, 8, base = { 0, 0, 0 }, segments = 5, open = true, smooth = false, color = P.green, fade = P.pine },
   }
 end
 
@@ -59,6 +62,21 @@ function plants.planter()
     S.box { { 1.75, 0.25, 0.68 }, base = { 0, 0.5, 0 }, taper = 0.8, color = P.leaf },
     each(6, function(i)
       return S.sphere { 0.15, at = { i * 0.28 - 0.98, 0.82, i % 2 * 0.3 - 0.15 }, segments = 4, rings = 2, color = colors[i % 4 + 1] }
+    end),
+  }
+end
+
+-- A patch to walk through.
+function plants.flowers()
+  local rand = random(3)
+  return {
+    name = "Flowers", seen = 55,
+    each(9, function(i)
+      return {
+        at = { rand(-1.2, 1.2), 0, rand(-1.2, 1.2) }, scale = rand(0.8, 1.3), rotation = { 0, 40 * i, 0 },
+        S.cone { 0.07, 0.34, base = { 0, 0, 0 }, segments = 3, open = true, color = P.leaf },
+        S.sphere { { 0.11, 0.07, 0.11 }, at = { 0, 0.3, 0 }, segments = 4, rings = 2, color = rand { P.white, P.yellow, P.coral } },
+      }
     end),
   }
 end

@@ -7,9 +7,12 @@ local towers = {}
 local STOREY, LOBBY = 3.5, 5
 
 local function lobby(side, color, sign, board)
-  local panes = F.windows(function(lit) return F.glass(0, 0, 2.6, 2.8, lit) end, side - 1, 5, { 2 })
+  local function bay(lit)
+    return { F.panel(0, 0, 2.9, 3, board), F.glass(0, 0, 2.6, 2.7, lit), F.panel(0, 0, 0.1, 2.7, board, 3), F.panel(0, 0.7, 2.6, 0.1, board, 3) }
+  end
+  local panes = F.windows(bay, side - 1, 5, { 2.1 })
   return F.block(side, LOBBY, side, color), {
-    F.band(side, side, LOBBY - 0.3, 0.5, P.white, 0.3),
+    F.band(side, side, LOBBY - 0.3, 0.5, P.white, 0.3), F.band(side, side, 0, 0.5, P.grey, 0.06),
     F.walls(side, side, { all = panes, front = {
       panes, F.glass_doors(3), S.box { { 8, 0.35, 2.2 }, at = { 0, 3.5, 1.1 }, color = board },
       { at = { 0, 0, 1.6 }, F.sign(sign, 4.45, 0.9, board) },
@@ -37,7 +40,7 @@ end
 -- wall, glass, trim, floors, sign
 function towers.office(o)
   local side, top = 17, LOBBY + o.floors * STOREY + 0.8
-  local base, entrance = lobby(19, P.stone, o.sign, o.trim)
+  local base, entrance = lobby(19, P.cream, o.sign, o.trim)
   return {
     name = "Office", solids = { base, F.block(side, top - LOBBY, side, o.wall, LOBBY), F.block(8, 3, 8, o.trim, top) },
     entrance, curtain(side, LOBBY, o.floors, with(o, { piers = 5 })), F.band(side, side, top - 0.6, 0.7, o.trim, 0.3),
@@ -62,7 +65,7 @@ end
 -- wall, glass, trim, floors, sign
 function towers.round(o)
   local radius, top = 8, LOBBY + o.floors * STOREY + 1
-  local base, entrance = lobby(18, P.stone, o.sign, o.trim)
+  local base, entrance = lobby(18, P.cream, o.sign, o.trim)
   local drum = { segments = 12, smooth = false }
   return {
     name = "RoundTower", entrance,

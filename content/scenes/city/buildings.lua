@@ -35,6 +35,7 @@ local function cottages(block, names)
       building(names[side % #names + 1], -13, 14), building(names[(side + 1) % #names + 1], 2, 14),
       each({ -17, -9 }, function(x) return prop("fence", x, 21.4) end), each({ -2, 6 }, function(x) return prop("hedge", x, 21.3) end),
       prop(side % 2 == 0 and "tree_blossom" or "tree", -5, 6, side * 70), prop("bush", -5.5, 17),
+      prop("flowers", -17, 19.6), prop("flowers", 6, 19.4, 90),
     }
   end)
 end

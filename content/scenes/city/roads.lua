@@ -3,7 +3,7 @@
 local S, P = require "lib/shapes", require "lib/palette"
 local plan, place, vec = require "lib/city/plan", require "lib/city/place", require "lib/vec"
 
-local PAVING, PAINT = P.mix(P.stone, P.cream, 0.3), 0.02
+local PAVING, PAINT = P.mix(P.stone, P.concrete, 0.3), 0.02
 local KERB_RUN, CORNER = 0.3, 3.5
 local HALF_ROAD, EDGE = plan.roadWidth / 2, plan.townEdge
 

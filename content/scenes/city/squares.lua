@@ -21,7 +21,7 @@ end
 
 local function tiles(width, depth, size, light, dark)
   return S.grid {
-    from = { -width / 2, -depth / 2 }, to = { width / 2, depth / 2 }, cells = { width // size, depth // size },
+    from = { -width / 2, -depth / 2 }, to = { width / 2, depth / 2 }, cells = { math.floor(width / size + 0.5), math.floor(depth / size + 0.5) },
     paint = function(x, _, z) return ((x + width / 2) // size + (z + depth / 2) // size) % 2 == 0 and light or dark end,
   }
 end
@@ -30,10 +30,10 @@ local function market()
   local building, prop = place.within(blocks.market)
   local function plot(i) return 11 * i - 27.5 end
   return {
-    inlay(blocks.market, { tiles(16, 44, 2, P.mix(P.peach, P.stone, 0.45), P.mix(P.peach, P.terracotta, 0.18)), S.row(2, { 41, 0, 0 }, patch(0, 0, 3, 44, P.grass)) }),
+    inlay(blocks.market, { tiles(16, 44, 4 / 3, P.mix(P.stone, P.terracotta, 0.25), P.mix(P.stone, P.terracotta, 0.4)), S.row(2, { 41, 0, 0 }, patch(0, 0, 3, 44, P.grass)) }),
     each({ "townhouse_sky", "pizzeria", "hat_shop", "bakery" }, function(name, i) return building(name, -13.5, plot(i), 90) end),
     each({ "book_shop", "toy_shop", "cafe", "florist" }, function(name, i) return building(name, 13.5, plot(i), -90) end),
-    each({ -14, -2, 10, 21.5 }, function(z) return prop("bunting", 0, z) end),
+    each({ -20, -9, 1, 11 }, function(z) return prop("bunting", 0, z) end),
     prop("stall_fruit", -4.8, 3, 90), prop("stall_greens", -4.8, -6, 90), prop("stall_greens", 4.8, -9, -90), prop("stall_fruit", 4.8, -18, -90),
     prop("cafe_table", 5, 3, 80), prop("cafe_table", 5.2, 7.4, 100), prop("crate", -5.2, -0.2, 15), prop("barrel", -5.4, -9),
     prop("planter", 6.6, 13.5, 90), prop("planter", 6.6, 19.5, 90), prop("bench", -6.4, 19.6, 90), prop("bin", -6.6, 13),
@@ -52,7 +52,7 @@ local function square()
     building("clock_tower", 0, -17, 180), building("town_hall", 0, 15, 180), prop("fountain", 0, -2),
     each({ -1, 1 }, function(side)
       return {
-        prop("tree_blossom", side * 11.5, -17, side * 50), prop("tree", side * 18.5, -17.5), prop("bush", side * 15, -15.5),
+        prop("tree_blossom", side * 11.5, -17, side * 50), prop("tree", side * 18.5, -17.5), prop("bush", side * 15, -15.5), prop("flowers", side * 15, -18.4),
         prop("bench", side * 15, -20.6, 180), prop("planter", side * 5.6, -20.8), prop("bench", side * 7.4, -2, side * -90),
         prop("lamp", side * 8, 4), prop("hedge", side * 11, 7), prop("hedge", side * 16, 7),
       }
@@ -73,10 +73,16 @@ local function park()
       each({ { 9, -10 }, { 13, -14 }, { 14.4, -12.8 } }, function(at) return round(at[1], at[2], 0.5, P.leaf, 3) end),
     }),
     place.ground("Knoll", knoll), prop("tree_gold", -12, 12, 0, 2.8),
-    building("bandstand", 0, 0), prop("slide", 14.5, 10, 0), prop("swings", 10.5, 14, 60), prop("rock", 5.6, -16), prop("cafe_table", -13, -12),
+    building("bandstand", 0, 0), prop("slide", 14.5, 10, 0), prop("swings", 10.5, 14, 60),
+    each(14, function(i)
+      local angle = i * math.pi / 7
+      return with(prop("rock", 11.5 + 6.6 * math.sin(angle), -11.5 + 5.6 * math.cos(angle), i * 67), { scale = 0.25 + i % 3 * 0.09 })
+    end),
+    prop("cafe_table", -13, -12),
     each(trees, function(at, i) return prop(kinds[i % #kinds + 1], at[1], at[2], i * 47) end),
     place.each_side(blocks.park, function(_, put)
-      return { put("bench", 2.6, 13, -90), put("lamp", -2.2, 9), put("planter", 3.2, 21), put("planter", -3.2, 21), put("hedge", 12, 21.4), put("hedge", -12, 21.4) }
+      return { put("bench", 2.6, 13, -90), put("lamp", -2.2, 9), put("planter", 3.2, 21), put("planter", -3.2, 21), put("hedge", 12, 21.4), put("hedge", -12, 21.4),
+        put("flowers", 4, 17), put("flowers", -10, 3.6) }
     end),
   }
 end

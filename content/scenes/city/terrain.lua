@@ -4,12 +4,15 @@ local S, P = require "lib/shapes", require "lib/palette"
 local plan, land, place = require "lib/city/plan", require "lib/city/land", require "lib/city/place"
 
 local CELL, EDGE, FAR, HORIZON = 8, plan.townEdge, 224, 1500
+local PATCH = 4 * CELL
+local CROPS = { P.grass, P.grass, P.mix(P.grass, P.leaf, 0.5), P.leaf, P.mix(P.grass, P.lime, 0.6), P.mix(P.lime, P.butter, 0.5) }
 local WALL_HEIGHT, WALL_THICKNESS = 600, 20
 
 local function paint(x, y, z)
   local by_the_sea = z < -EDGE and y < plan.kerb + 0.25 and (z - plan.shore(x) < 16 or math.abs(x) < EDGE)
   if by_the_sea then return P.sand end
-  return P.mix(P.grass, P.leaf, math.min(1, math.max(0, y / 26)))
+  if y < 1.5 then return P.grass end
+  return random(x // PATCH * 131 + z // PATCH * 7919)(CROPS)
 end
 
 local function field(name, x1, z1, x2, z2)
@@ -57,9 +60,11 @@ local function backdrop()
   for degrees = -104, 104, 13 do
     local square = 1 / math.max(math.abs(math.sin(math.rad(degrees))), math.abs(math.cos(math.rad(degrees))))
     table.insert(shapes, S.dome { { 85, rand(34, 58), 85 }, at = at(degrees, 290 * square, -4), segments = 9, rings = 3, lumpy = 4, color = P.green, fade = P.leaf })
-    local height, rock = rand(110, 200), P.mix(P.slate, P.teal, 0.3)
-    table.insert(shapes, S.lathe { { 150, 0, P.pine }, { 85, height * 0.4, rock }, { 34, height * 0.76, P.white }, { 0, height },
-      at = at(degrees + rand(-4, 4), rand(540, 640), -10), segments = 7, open = true, lumpy = 9 })
+    local height, rock = rand(90, 195), P.mix(P.slate, P.teal, 0.3)
+    table.insert(shapes, S.lathe {
+      { 190, -20, P.pine }, { 125, height * 0.3, rock }, { 78, height * 0.55, rock }, { 42, height * 0.78, height > 150 and P.white or rock }, { 0, height },
+      at = at(degrees + rand(-4, 4), rand(560, 680), -10), segments = 8, open = true, lumpy = 15,
+    })
   end
   for _, island in ipairs { { 165, 480, 60 }, { 172, 520, 35 }, { 212, 560, 80 } } do
     local radius = island[3]
@@ -71,6 +76,7 @@ local function backdrop()
 end
 
 return object "Terrain" {
+  Lighting { ambientSky = { 0.72, 0.76, 0.87 }, ambientGround = { 0.72, 0.66, 0.6 }, sunIntensity = 0.64, sunBearing = 155, hazeStart = 70, hazeEnd = 1400 },
   field("North", -FAR, EDGE, FAR, FAR), field("Shore", -FAR, -FAR + 16, FAR, -EDGE),
   field("West", -FAR, -EDGE, -EDGE, EDGE), field("East", EDGE, -EDGE, FAR, EDGE),
   sea(), walls(), backdrop(),

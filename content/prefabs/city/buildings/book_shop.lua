@@ -1,4 +1,4 @@
 local structure, homes = require "lib/city/structure", require "models/city/homes"
-local P = require "lib/palette"
+local P, emblems = require "lib/palette", require "models/city/emblems"
 
-return structure.building(homes.shop { sign = "BOOKS", wall = P.brick, trim = P.navy, floors = 3 })
+return structure.building(homes.shop { sign = "BOOKS", wall = P.brick, trim = P.navy, floors = 3, emblem = emblems.books })

@@ -1,4 +1,4 @@
 local structure, homes = require "lib/city/structure", require "models/city/homes"
-local P = require "lib/palette"
+local P, emblems = require "lib/palette", require "models/city/emblems"
 
-return structure.building(homes.shop { sign = "TOYS", wall = P.yellow, trim = P.blue, floors = 2 })
+return structure.building(homes.shop { sign = "TOYS", wall = P.yellow, trim = P.blue, floors = 2, emblem = emblems.blocks })

@@ -1,0 +1,3 @@
+local structure, plants = require "lib/city/structure", require "models/city/plants"
+
+return structure.prop(plants.flowers())
