@@ -10,6 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/core/service.h"
 #include "engine/core/time.h"
+#include "engine/physics/rigidbody.h"
 
 namespace engine {
 
@@ -109,13 +110,14 @@ void Animator::Update(float seconds) {
         pose->Begin();
         for (const LayerPlayer& layer : layers) layer.MixInto(*pose);
         pose->Write(values);
-        MoveRoot();
+        MoveRoot(seconds);
         RunIkPasses();
     }
     updating = false;
 }
 
-void Animator::MoveRoot() {
+void Animator::MoveRoot(float seconds) {
+    deltaSeconds = seconds;
     const Vec4 motion = layers[0].RootMotion();
     const bool moves = motion != Vec4(0);
     deltaPosition = moves ? Owner().Rotation() * (Vec3(motion) * Owner().WorldScale()) : kZero;
@@ -128,12 +130,21 @@ void Animator::MoveRoot() {
         behaviour->Guard([&] { behaviour->OnAnimatorMove(); });
         rootMotionIsTaken |= behaviour->Uses(Hook::AnimatorMove);
     }
-    if (applyRootMotion && moves && !rootMotionIsTaken) ApplyBuiltinRootMotion();
+    if (applyRootMotion && (moves || drivesBody) && !rootMotionIsTaken) ApplyBuiltinRootMotion();
 }
 
 void Animator::ApplyBuiltinRootMotion() {
-    Owner().SetPosition(Owner().Position() + deltaPosition);
+    if (deltaSeconds <= 0) return;
     Owner().SetLocalRotation(Owner().LocalRotation() * deltaRotation);
+    const Ref<Rigidbody> body = GetComponent<Rigidbody>();
+    const bool simulated = body && body->IsLive() && !body->IsKinematic();
+    drivesBody = simulated && deltaPosition != kZero;
+    if (!simulated) return Owner().SetPosition(Owner().Position() + deltaPosition);
+
+    // By its velocity, so that walls stop it.
+    Vec3 velocity = deltaPosition / deltaSeconds;
+    if (body->UsesGravity()) velocity.y = body->Velocity().y;
+    body->SetVelocity(velocity);
 }
 
 void Animator::RunIkPasses() {

@@ -67,7 +67,8 @@ public:
     /// The last update's root motion, in world space. It is measured even with `applyRootMotion` off.
     Vec3 DeltaPosition() const { return deltaPosition; }
     Quat DeltaRotation() const { return deltaRotation; }
-    /// Moves the object by that motion, as happens when no behaviour on it has `OnAnimatorMove`.
+    /// Moves the object by that motion, as happens when no behaviour on it has `OnAnimatorMove`. A dynamic
+    /// body is given it as a velocity, and keeps its own fall if it uses gravity.
     void ApplyBuiltinRootMotion();
 
     /// The object of that name below the skeleton's root.
@@ -99,7 +100,7 @@ private:
     int FindState(std::string_view state, int& layer) const;
     int NeedState(std::string_view state, int& layer) const;
     void Complain(const std::string& text) const;
-    void MoveRoot();
+    void MoveRoot(float seconds);
     void RunIkPasses();
 
     // For content and scripts, which have neither views nor default arguments.
@@ -116,8 +117,10 @@ private:
     std::unique_ptr<IkGoals> ik;
     Vec3 deltaPosition{0};
     Quat deltaRotation = kNoRotation;
+    float deltaSeconds = 0;
     mutable std::vector<std::string> complaints;
     bool rootMotionIsTaken = false;  // a behaviour has shown that it has OnAnimatorMove
+    bool drivesBody = false;         // it has given a body a velocity, and must stop it when the motion ends
     bool listed = false;
     bool updating = false;
 };

@@ -9,11 +9,11 @@ namespace {
 
 class Gaits : public WorldTest {
 protected:
-    Object& Playing(const std::string& rig, const std::string& clip) {
-        return Spawn(fmt::format(R"((function(rig) return object "Walker" {{ bone_objects(rig.bones),
+    Object& Playing(const std::string& rig, const std::string& clip, const std::string& extra = "") {
+        return Spawn(fmt::format(R"((function(rig) return object "Walker" {{ bone_objects(rig.bones), {}
             Animator {{ {{ layers = {{ {{ states = {{ {{ "Only", rig.clips.{} }} }} }} }} }}, applyRootMotion = true }}
             }} end)({}))",
-                                 clip, rig));
+                                 extra, clip, rig));
     }
 };
 
@@ -54,6 +54,23 @@ TEST_F(Gaits, PlantedFeetStayStillUnderRootMotion) {
         EXPECT_GT(ticksDown, kTicks / 8);
         EXPECT_LT(slide, 0.02);
         EXPECT_GT(lowest, ankle - 0.01);
+    }
+}
+
+TEST_F(Gaits, RootMotionCarriesARigidbodyUntilAWallStopsIt) {
+    Spawn("object 'Floor' { at = { 0, -0.5, 0 }, BoxCollider { size = { 60, 1, 60 } } }");
+    Spawn("object 'Wall' { at = { 0, 2, 10.5 }, BoxCollider { size = { 60, 4, 1 } } }");
+    for (const auto mode : {AnimatorUpdateMode::Normal, AnimatorUpdateMode::AnimatePhysics}) {
+        Object& body = Playing("require 'models/creature/deer_rig'", "run",
+                               "Rigidbody { freeze = { rotation = 'xyz' } }, "
+                               "SphereCollider { radius = 0.5, center = { 0, 0.5, 0 } },");
+        body.GetComponent<Animator>()->updateMode = mode;
+        Frames(60);
+        EXPECT_NEAR(body.Position().z, 9, 0.5);
+        Frames(120);
+        EXPECT_LT(Distance(body.Position(), {0, 0, 9.5}), 0.1);
+        Destroy(body);
+        Frames();
     }
 }
 

@@ -24,3 +24,19 @@ TEST_F(IkSolvers, ReachHoldStillAndLetGo) {
         EXPECT_LT(Distance(tip.Position(), {0, 3, 0}), 1e-4) << solver;
     }
 }
+
+TEST_F(IkSolvers, TheLoafFlopsAfterItsTargetAndSettles) {
+    Object& loaf = Spawn("prefab 'prefabs/creature/bread' {}");
+    Object& goal = Spawn("object 'Goal' { at = { 0, 0, 1 } }");
+    const Object& end = *loaf.FindDescendant("Front3");
+    for (const Ref<CCDIK>& solver : loaf.GetComponentsInChildren<CCDIK>()) solver->target = goal;
+    Frames();
+    goal.SetPosition({0, 0.15, 1});
+    float highest = 0;
+    for (int frame = 0; frame < 180; ++frame) {
+        Frames();
+        highest = std::max(highest, end.Position().y);
+    }
+    EXPECT_NEAR(end.Position().y, 0.09, 0.01);
+    EXPECT_GT(highest, 0.11);
+}
