@@ -22,7 +22,8 @@ namespace {
 using namespace engine;
 
 void StartContent(const LaunchOptions& options) {
-    StartService<Environment>(Environment{.dataFolder = options.dataFolder, .version = Version()});
+    StartService<Environment>(
+        Environment{.dataFolder = options.dataFolder, .version = Version(), .machine = options.machine});
     std::vector<std::string> folders = options.extraContent;
     folders.push_back(InstallFolder() + "/content");
     StartService<Content>(std::move(folders));

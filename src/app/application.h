@@ -7,6 +7,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/world.h"
+#include "engine/platform/machine.h"
 
 namespace app {
 
@@ -20,6 +21,7 @@ struct LaunchOptions {
     uint64_t seed = 0;
     /// Uses no display, sound device or real pads.
     bool headless = false;
+    engine::Machine machine{};
 };
 
 const char* Version();

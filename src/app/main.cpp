@@ -27,7 +27,8 @@ int CheckContent(const app::LaunchOptions& options) {
 
 int main(int argc, char** argv) try {
     app::LaunchOptions options{.dataFolder = engine::DefaultDataFolder("brambok"),
-                               .seed = std::random_device()()};
+                               .seed = std::random_device()(),
+                               .machine = engine::ThisMachine()};
     if (const char* folder = std::getenv("BRAMBOK_EXTRA_CONTENT")) options.extraContent = {folder};
     bool checkContent = false;
 
