@@ -15,10 +15,16 @@ return object "ManagerContainer (DontDestroy)" {
     tvManData = "tables/tv_channels",
   },
   SettingsManager { source = "text/languages" },
+  ScreenManager { order = 1 },
 
   prefab "prefabs/shell/sound_manager" {},
   object "Language" {
     LanguageUtility {},
+    LocalizeCommand {
+      order = 1,
+      Localize_English = call(".", "LanguageUtility.SetLanguage", "English"),
+      Localize_Japanese = call(".", "LanguageUtility.SetLanguage", "日本語"),
+    },
     LanguageTermUtility { languageSource = "text/languages" },
   },
 }

@@ -26,12 +26,20 @@ Image Image::Resized(Vec2Int newSize) const {
     return resized;
 }
 
+static void AppendBytes(void* to, void* bytes, int count) {
+    static_cast<std::string*>(to)->append(static_cast<const char*>(bytes), count);
+}
+
+std::string Image::ToJpeg() const {
+    constexpr int kQuality = 75;
+    std::string jpeg;
+    stbi_write_jpg_to_func(AppendBytes, &jpeg, size.x, size.y, kChannels, pixels.data(), kQuality);
+    return jpeg;
+}
+
 std::string Image::ToPng() const {
-    const auto append = [](void* to, void* bytes, int count) {
-        static_cast<std::string*>(to)->append(static_cast<const char*>(bytes), count);
-    };
     std::string png;
-    stbi_write_png_to_func(append, &png, size.x, size.y, kChannels, pixels.data(), 0);
+    stbi_write_png_to_func(AppendBytes, &png, size.x, size.y, kChannels, pixels.data(), 0);
     return png;
 }
 

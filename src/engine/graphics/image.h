@@ -22,6 +22,7 @@ struct Image {
     const Pixel& At(int x, int y) const { return pixels[static_cast<size_t>(y) * size.x + x]; }
     Image Resized(Vec2Int newSize) const;
     std::string ToPng() const;
+    std::string ToJpeg() const;
 
     Vec2Int size;
     std::vector<Pixel> pixels;

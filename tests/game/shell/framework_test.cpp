@@ -1,6 +1,4 @@
-#include "engine/content/content.h"
 #include "engine/platform/environment.h"
-#include "engine/platform/files.h"
 #include "game/shell/framework/framework_utils.h"
 #include "game/shell/framework/tidewell_system.h"
 #include "game/shell/framework/tw_app_state.h"
@@ -11,6 +9,17 @@ namespace game {
 namespace {
 
 using Framework = WorldTest;
+
+struct OneAssetPackage : JavaBridge {
+    JavaObject New(const std::string&, const JavaArguments&) override { return {}; }
+    JavaValue GetStatic(const std::string&, const std::string&) override { return JavaObject(); }
+    JavaValue Call(const JavaObject&, const std::string&, const JavaArguments&) override { return {}; }
+    JavaValue CallStatic(const std::string&, const std::string&, const JavaArguments&) override {
+        return asset;
+    }
+
+    std::string asset;
+};
 
 TEST_F(Framework, ASecondGlobalPauseKeepsTheFirstTimeScale) {
     Time::SetScale(0.5f);
@@ -37,13 +46,14 @@ TEST_F(Framework, FocusChangesRunTheirActionsOnlyWhilePaused) {
 }
 
 TEST_F(Framework, TheGameConfigurationIsReadAfreshAndFallsBackToItsDefaults) {
-    StartService<Content>(std::vector{DataFolder(), InstallFolder() + "/content"});
+    const auto package = std::make_shared<OneAssetPackage>();
+    Service<Environment>().machine.java = package;
     const std::pair<const char*, bool> cases[] = {{"\xEF\xBB\xBF{\"ShowContact\": true}\xEF\xBB\xBF", true},
                                                   {"", false},
                                                   {"{\"ShowContact\": true", false},
                                                   {"[true]", false}};
     for (const auto& [text, showContact] : cases) {
-        ASSERT_TRUE(WriteFileAtomically(DataFolder() + "/GameConf.json", text));
+        package->asset = text;
         EXPECT_EQ(TWCoreUtils::GetGameConf().ShowContact, showContact) << text;
         EXPECT_TRUE(TWCoreUtils::GetGameConf().ShowVeskoAd);
     }

@@ -153,12 +153,14 @@ void EnemyDataScriptable::Describe(Fields<EnemyDataScriptable>& f) {
 
 void TVManAsset::Describe(Fields<TVManAsset>& f) {
     f.Field("TName", &TVManAsset::TName);
+    f.Field("TMaterial", &TVManAsset::TMaterial);
     f.Field("TVoice", &TVManAsset::TVoice);
 }
 
 void TVManData::Describe(Fields<TVManData>& f) {
     f.Field("TVChangeInterval", &TVManData::TVChangeInterval);
     f.Field("TVNoiseTime", &TVManData::TVNoiseTime);
+    f.Field("TVNoiseMaterial", &TVManData::TVNoiseMaterial);
     f.Field("TVManAssets", &TVManData::TVManAssets);
 }
 

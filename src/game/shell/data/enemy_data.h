@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/audio_clip.h"
+#include "engine/graphics/material.h"
 #include "game/city/disaster_level.h"
 #include "game/combat/effect_type.h"
 #include "game/combat/enemy_type.h"
@@ -71,6 +72,7 @@ struct TVManAsset {
     static void Describe(Fields<TVManAsset>& f);
 
     std::string TName;
+    SharedMaterial TMaterial;
     Asset<AudioClip> TVoice;
 };
 
@@ -79,6 +81,7 @@ struct TVManData {
 
     float TVChangeInterval = 3;  // seconds
     float TVNoiseTime = 0.5f;    // seconds
+    SharedMaterial TVNoiseMaterial;
     std::vector<TVManAsset> TVManAssets;
 };
 

@@ -2,9 +2,11 @@
 
 #include "engine/content/describe.h"
 #include "engine/content/scenes.h"
+#include "engine/input/input.h"
 #include "engine/platform/key_value_store.h"
 #include "game/shell/audio/bgm_manager.h"
 #include "game/shell/audio/sound_manager.h"
+#include "game/shell/helpers/free_cursor.h"
 #include "game/shell/save/save_keys.h"
 #include "game/shell/scenes/load_scene_acync.h"
 #include "game/shell/scenes/time_scale_manager.h"
@@ -23,6 +25,8 @@ struct SceneChange {
 void TidyRunningScene() {
     if (const auto scheduler = UpdateManager::Instance()) scheduler->ClearList();
     Instantiate(Prefab::Load(kLoadCanvas));
+    FreeCursor();
+    Input::Vibrate(0, 0);
     BGMManager::StopBGM();
     SoundManager::SceneLoadStart();
     TimeScaleManager::ToOne();

@@ -1,6 +1,7 @@
 #include "game/shell/scenes/time_scale_manager.h"
 
 #include "engine/content/describe.h"
+#include "engine/input/input.h"
 
 namespace game {
 
@@ -14,6 +15,7 @@ void TimeScaleManager::Describe(Fields<TimeScaleManager>& f) {
 void TimeScaleManager::SetPaused(bool paused) {
     Log("{}", paused ? "ないzero！！" : "ないone！！");
     Time::SetScale(paused ? 0 : 1);
+    Input::Vibrate(0, 0);
 }
 
 }  // namespace game

@@ -11,6 +11,9 @@
 namespace game {
 namespace {
 
+constexpr int kHighFrameRate = 60;
+constexpr int kLowFrameRate = 30;
+
 Settings LoadRecord() {
     Settings loaded = SaveDataManager::Instance()->Load(SaveKeyUtility::SettingsKey, Settings());
     if (!LanguageUtility::IsListed(loaded.Language)) loaded.Language = LanguageUtility::kSimplifiedChinese;
@@ -109,6 +112,7 @@ void SettingsManager::ApplySettings() {
     LanguageUtility::SetLanguage(settings->Language);
     ApplyVolumes(*settings);
     ScreenResolutionSet();
+    Service<Screen>().targetFrameRate = settings->HighFPS ? kHighFrameRate : kLowFrameRate;
 }
 
 void SettingsManager::ScreenResolutionSet() {
@@ -123,6 +127,9 @@ void SettingsManager::SetResolution(int index) {
     if (Settings* settings = DSettings()) settings->ResoIndex = index;
     Screen& screen = Service<Screen>();
     screen.renderScale = ResolitionScaleList[index];
+    screen.verticalSync = true;
+    Log("QualityLevel = {0}, DEVICE DPI = {1}, Current DPI = {2}, RESOLUTION = {3}, {4}", index, screen.dpi,
+        screen.renderScale, screen.displaySize.x, screen.displaySize.y);
 }
 
 void SettingsManager::NextResolution() {

@@ -1,0 +1,82 @@
+#include "engine/audio/audio_listener.h"
+#include "engine/audio/audio_mixer.h"
+#include "engine/graphics/camera.h"
+#include "engine/platform/environment.h"
+#include "engine/platform/files.h"
+#include "engine/platform/screen.h"
+#include "game/shell/language/language_utility.h"
+#include "game/shell/scenes/manager_container.h"
+#include "game/shell/settings/screen_manager.h"
+#include "game/shell/settings/settings_manager.h"
+#include "support/world_test.h"
+
+namespace game {
+namespace {
+
+class SettingsRecord : public WorldTest {
+protected:
+    Settings& Boot() {
+        Restart();
+        SpawnManagerContainer::LoadManagerContainer();
+        Frames();
+        return *SettingsManager::DSettings();
+    }
+    static std::string Language() { return Service<Localization>().CurrentLanguage(); }
+};
+
+TEST_F(SettingsRecord, AFirstRunIsChineseAndSavedChangesAreAppliedAtTheNext) {
+    Settings& first = Boot();
+    EXPECT_EQ(Language(), "简体中文");
+    EXPECT_EQ(SettingsManager::GetCurrentResolutionPer(), "100%");
+    EXPECT_EQ(Service<Screen>().targetFrameRate, 30);
+
+    first.Language = 1;
+    first.Volume = 0.25f;
+    first.Volume_BGM = 0.5f;
+    first.HighFPS = true;
+    for (int i = 0; i < 5; ++i) SettingsManager::NextResolution();
+    SettingsManager::Save();
+    Boot();
+    EXPECT_EQ(Language(), "日本語");
+    EXPECT_EQ(AudioListener::Volume(), 0.25f);
+    EXPECT_EQ(Service<AudioMixer>().Level(MixerGroup::BGM), -10);
+    EXPECT_EQ(Service<Screen>().renderScale, 0.75f);
+    EXPECT_EQ(Service<Screen>().targetFrameRate, 60);
+}
+
+TEST_F(SettingsRecord, ResetKeepsTheLanguageAndTheLowLoadMode) {
+    Settings& settings = Boot();
+    settings = {.Inithialized = true, .CameraSpeed = 9, .Language = 0, .LowLoadMode = true};
+    SettingsManager::Reset();
+    EXPECT_EQ(settings.CameraSpeed, 5);
+    EXPECT_TRUE(settings.LowLoadMode);
+    EXPECT_EQ(Language(), "English");
+}
+
+TEST_F(SettingsRecord, NumbersOutsideTheirListsAreNeverUsedAsIndexes) {
+    ASSERT_TRUE(
+        WriteFileAtomically(DataFolder() + "/save.json",
+                            R"({"SettingsKey": {"Inithialized": true, "Language": 40, "ResoIndex": 9}})"));
+    const Settings& settings = Boot();
+    EXPECT_EQ(settings.Language, 3);
+    EXPECT_EQ(settings.ResoIndex, 0);
+}
+
+TEST_F(SettingsRecord, OnlyAPhoneIsHeldToFullScreen) {
+    const Screen& screen = Service<Screen>();
+    ScreenManager::Resize(false, 1024, 768);
+    EXPECT_EQ(screen.windowSize, Vec2Int(1138, 640));
+    EXPECT_FALSE(screen.fullScreen);
+    Service<Environment>().machine.platform = Platform::Android;
+    ScreenManager::FullScreen(false);
+    EXPECT_TRUE(screen.fullScreen);
+}
+
+TEST_F(SettingsRecord, ATallScreenGetsBarsAboveAndBelow) {
+    Service<Screen>().size = {1080, 2400};
+    const Object& camera = Spawn(R"(object "Camera" { Camera {}, CameraAspectComponents {} })");
+    EXPECT_EQ(camera.GetComponent<Camera>()->viewport, Vec4(0, 0.1f, 1, 0.8f));
+}
+
+}  // namespace
+}  // namespace game
