@@ -3,7 +3,7 @@
 
 local S, vec = require "lib/shapes", require "lib/vec"
 
-local LIFT = 0.004  -- metres that a marking stands off the skin
+local LIFT = 0.001  -- metres that a marking stands off the skin
 
 return function(rows)
   local barrel = {}
@@ -30,7 +30,7 @@ return function(rows)
     local round = barrel.point(z, degrees + 1) - centre
     local out = round:cross(barrel.point(z + 0.01, degrees) - centre):unit()
     if out.x > 0 then out = -out end
-    return S.loft { { centre - out * radius / 2, { radius, radius * 1.25 }, weights = weights }, { centre, radius },
+    return S.loft { { centre - out * radius / 2, radius, weights = weights }, { centre, radius },
                     caps = "flat", segments = sides or 6, color = color }
   end
 

@@ -33,7 +33,7 @@ end
 
 local function cut_face(y, radius, square)
   return S.loft { { { 0, y, HALF - 0.02 }, radius, weights = weights_at(HALF) }, { { 0, y, HALF + 0.004 }, radius },
-                  caps = "flat", square = square, segments = 16, color = CRUMB }
+                  caps = "flat", square = square, segments = 16, color = CRUMB, glow = 0.15 }
 end
 
 -- The top rises in three humps.
