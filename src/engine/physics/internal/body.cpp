@@ -14,9 +14,6 @@ constexpr float kWidestNudge = 20;  // degrees
 // Rounding moves an object this much when it changes parent.
 constexpr float kNoise = 1e-5f;
 
-constexpr float kSleepSpeed = 0.15f;
-constexpr float kSleepSpin = 0.4f;
-
 bool Differ(Quat a, Quat b) {
     const Quat turn = a * Inverse(b);
     return SqrLength({turn.x, turn.y, turn.z}) > kNoise * kNoise;
@@ -27,7 +24,6 @@ bool Differ(Quat a, Quat b) {
 Body::Body(Rigidbody& component, const BodySettings& settings)
     : component(component), settings(settings), rigid(1, nullptr, nullptr) {
     rigid.setUserPointer(this);
-    rigid.setSleepingThresholds(kSleepSpeed, kSleepSpin);
     // Gyroscopic forces are slow, and make thin limbs wobble.
     rigid.setFlags(BT_DISABLE_WORLD_GRAVITY);
 }

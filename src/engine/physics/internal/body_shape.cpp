@@ -12,6 +12,9 @@ constexpr float kCoreShare = 0.6f;      // of the largest solid's least half siz
 constexpr float kBareInertia = 0.4f;    // for each kg of a body without solids
 constexpr float kThinnestAxis = 0.05f;  // of the greatest inertia; needles spin out of control
 constexpr size_t kPartsWorthATree = 8;
+// A body falls asleep when its middle, and its rim, have been slower than these for a while.
+constexpr float kSleepSpeed = 0.15f;
+constexpr float kSleepRimSpeed = 0.3f;
 
 float Bulk(const Fixture* solid) {
     const Vec3 half = solid->shape.HalfSize();
@@ -34,6 +37,8 @@ void Body::Reshape() {
                             (IsDynamic() ? 0 : btCollisionObject::CF_KINEMATIC_OBJECT));
     rigid.setCenterOfMassTransform(ToBullet(pose * massFrame));
     ApplyFreeze();
+    rigid.setSleepingThresholds(kSleepSpeed,
+                                kSleepRimSpeed / (solids.empty() ? 1 : geometry->getAngularMotionDisc()));
 
     LayerMask layers;
     LayerMask touches;

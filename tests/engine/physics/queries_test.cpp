@@ -1,0 +1,59 @@
+#include "engine/physics/physics_test.h"
+
+namespace engine {
+namespace {
+
+using Queries = PhysicsTest;
+
+TEST_F(Queries, FindEveryShapeWhereItWasJustPutAndNotFromInside) {
+    for (const char* shape :
+         {"BoxCollider {}", "SphereCollider {}", "CapsuleCollider {}", "Rigidbody {}, BoxCollider {}",
+          "MeshCollider { { require('lib/shapes').box { 1 } } }",
+          "MeshCollider { { require('lib/shapes').box { 1 } }, convex = true }"}) {
+        SCOPED_TRACE(shape);
+        Object& thing = Thing(shape);
+        Frames(3);
+        thing.SetPose({100, 0, 10}, Euler(0, 90, 0));
+        thing.SetLocalScale(Vec3(2));
+        const Vec3 from{100, 0, 0};
+        const std::pair<std::optional<RaycastHit>, float> casts[] = {
+            {Physics::Raycast(from, kForward * 3.0f), 9},
+            {Physics::SphereCast(from, 0.5f, kForward), 8.5f},
+            {Physics::CapsuleCast(from, from + kForward, 0.25f, kForward, 20), 7.75f}};
+        for (const auto& [hit, distance] : casts) {
+            ASSERT_TRUE(hit) << distance;
+            EXPECT_NEAR(hit->distance, distance, 0.05f);
+            EXPECT_TRUE(IsNear(hit->point, {100, 0, 9}, 0.08f)) << distance;
+            EXPECT_TRUE(IsNear(hit->normal, -kForward, 0.05f)) << distance;
+            EXPECT_EQ(hit->object.Get(), &thing);
+        }
+        EXPECT_FALSE(Physics::Linecast(from, {100, 0, 8.9f}));
+        EXPECT_FALSE(Physics::Raycast(thing.Position(), kForward));
+        EXPECT_EQ(Physics::OverlapSphere({100, 0, 8}, 1.1f).size(), 1u);
+        EXPECT_EQ(Physics::OverlapBox({100, 0, 8}, Vec3(0.9f)).size(), 0u);
+        EXPECT_TRUE(IsNear(thing.GetComponent<Collider>()->ClosestPoint(from), {100, 0, 9}, 0.1f));
+        thing.SetActive(false);
+        EXPECT_FALSE(Physics::Raycast(from, kForward));
+    }
+}
+
+TEST_F(Queries, ListHitsNearestFirstByMaskAndTriggerSwitch) {
+    Thing(R"(object "C" { at = { 0, 0, 9 }, BoxCollider {} },
+        object "T" { at = { 0, 0, 3 }, BoxCollider { isTrigger = true } },
+        object "B" { at = { 0, 0, 6 }, layer = "Enemy", Rigidbody {}, BoxCollider {} },
+        object "A" { BoxCollider {} })");
+    const auto names = [](const std::vector<RaycastHit>& hits) {
+        std::string text;
+        for (const RaycastHit& hit : hits) text += hit.object->Name();
+        return text;
+    };
+    const LayerMask notEnemy = ~LayerMask::Of({LayerNamed("Enemy")});
+    EXPECT_EQ(names(Physics::RaycastAll(kZero, kForward)), "BC");
+    EXPECT_EQ(names(Physics::RaycastAll(kZero, kForward, 99, notEnemy, Triggers::Collide)), "TC");
+    EXPECT_EQ(names(Physics::SphereCastAll(kZero, 0.2f, kForward, 7)), "AB");
+    EXPECT_EQ(Physics::SphereCast(kZero, 0.2f, kForward).value().object->Name(), "B");
+    EXPECT_EQ(Physics::OverlapSphere({0, 0, 8}, 20).at(0)->Owner().Name(), "C");
+}
+
+}  // namespace
+}  // namespace engine
