@@ -1,6 +1,7 @@
 return {
   scenes = {
     { name = "Widgets", file = "scenes/widgets" },
+    { name = "Controls", file = "scenes/controls" },
     { name = "Empty", file = "scenes/empty" },
     { name = "Stairs", file = "scenes/stairs" },
     { name = "Gallery", file = "scenes/gallery" },

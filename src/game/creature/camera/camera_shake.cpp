@@ -12,10 +12,6 @@ constexpr float kNearest = -2.5f;
 constexpr float kFurthest = 5;
 constexpr float kIndicatorIdleTime = 100;
 
-void ShowDistanceIndicator(bool shown) {
-    INDICATOR
-}
-
 }  // namespace
 
 REGISTER_TYPE(CameraShake);
@@ -64,13 +60,11 @@ void CameraShake::UpdateDistance() {
     if (cameraDistance != lastCameraDistance) {
         lastCameraDistance = cameraDistance;
         remainUITime = UITime;
-        ShowDistanceIndicator(true);
         return CameraRigChanger::EnableCameraRigBrain();
     }
     remainUITime -= Time::Delta();
     if (remainUITime >= 0) return;
     remainUITime = kIndicatorIdleTime;
-    ShowDistanceIndicator(false);
 }
 
 }  // namespace game
