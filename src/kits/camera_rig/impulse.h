@@ -6,9 +6,9 @@ namespace engine {
 
 /// A jolt that dies down. It turns the view rather than moving it, so it pushes no camera into a wall.
 struct Impulse {
-    float strength = 1;    // degrees
+    float strength = 1;     // degrees
     float duration = 0.4f;  // seconds
-    float frequency = 13;  // swings a second
+    float frequency = 13;   // swings a second
     float age = 0;
 };
 

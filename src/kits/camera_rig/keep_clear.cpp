@@ -11,7 +11,8 @@ struct Whisker {
     float degrees;
     float weight;
 };
-constexpr Whisker kWhiskers[] = {{-30, 0.25f}, {-20, 0.5f}, {-10, 0.75f}, {10, 0.75f}, {20, 0.5f}, {30, 0.25f}};
+constexpr Whisker kWhiskers[] = {{-30, 0.25f}, {-20, 0.5f}, {-10, 0.75f},
+                                 {10, 0.75f},  {20, 0.5f},  {30, 0.25f}};
 
 // Each stage keeps this much more room than the next needs, so that no cast starts out touching.
 constexpr float kSpareRoom = 0.04f;
@@ -42,7 +43,8 @@ Vec3 KeepClear::Place(Vec3 wanted, float seconds) {
     const Vec3 arm = wanted - from;
     const float free = FreeShare(from, arm);
     const float goal = std::min(free, ComfortableShare(from, arm));
-    if (seconds > 0) share = SmoothDamp(share, goal, shareSpeed, goal < share ? drawInTime : letOutTime, seconds);
+    if (seconds > 0)
+        share = SmoothDamp(share, goal, shareSpeed, goal < share ? drawInTime : letOutTime, seconds);
     if (share > free) {
         share = free;
         shareSpeed = 0;
@@ -51,19 +53,28 @@ Vec3 KeepClear::Place(Vec3 wanted, float seconds) {
     return from + arm * share;
 }
 
+bool KeepClear::IsObstacle(const Collider& collider) const {
+    const Ref<Rigidbody> body = collider.AttachedRigidbody();
+    const Vec3 size = collider.WorldBounds().Size();
+    return (!body || body->IsKinematic()) && std::max(size.x, size.z) >= thinnest;
+}
+
 bool KeepClear::Blocks(const RaycastHit& hit) const {
-    if (hit.distance <= 0 || (hit.rigidbody && !hit.rigidbody->IsKinematic())) return false;
-    const Vec3 size = hit.collider->WorldBounds().Size();
-    return std::max(size.x, size.z) >= thinnest;
+    return hit.distance > 0 && IsObstacle(*hit.collider);
 }
 
 Vec3 KeepClear::WithRoom(Vec3 point) const {
     const float room = radius + kSpareRoom;
-    // However a surface is turned, one of the six rays meets it within this.
+    for (const Ref<Collider>& collider : Physics::OverlapSphere(point, room, obstacles)) {
+        const Vec3 away = point - collider->ClosestPoint(point);
+        if (IsObstacle(*collider)) point += Normalized(away) * std::max(room - Length(away), 0.0f);
+    }
+    // Terrain has no closest point. However it slopes, one of the six rays meets it within this.
     const float reach = room * std::sqrt(3.0f);
     for (const Vec3& direction : {kDown, kUp, kRight, -kRight, kForward, -kForward}) {
         const auto hit = Physics::Raycast(point, direction, reach, obstacles);
-        if (hit && Blocks(*hit)) point += hit->normal * std::max(room - Dot(point - hit->point, hit->normal), 0.0f);
+        if (hit && Blocks(*hit))
+            point += hit->normal * std::max(room - Dot(point - hit->point, hit->normal), 0.0f);
     }
     return point;
 }

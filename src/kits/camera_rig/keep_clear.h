@@ -5,6 +5,7 @@
 
 namespace engine {
 
+class Collider;
 struct RaycastHit;
 
 /// Holds the virtual camera beside it out of walls and the ground, by shortening the arm that runs from the
@@ -19,6 +20,7 @@ public:
     bool IsHoldingBack() const { return holdingBack; }
 
 private:
+    bool IsObstacle(const Collider& collider) const;
     bool Blocks(const RaycastHit& hit) const;
     /// The point, moved away from any surface nearer than the radius.
     Vec3 WithRoom(Vec3 point) const;

@@ -25,7 +25,8 @@ void VirtualCamera::OnDisable() {
 
 Shot VirtualCamera::Solve(float seconds) {
     Shot shot{Owner().Position(), Owner().Rotation(), fieldOfView};
-    if (const auto keepClear = GetComponent<KeepClear>()) shot.position = keepClear->Place(shot.position, seconds);
+    if (const auto keepClear = GetComponent<KeepClear>())
+        shot.position = keepClear->Place(shot.position, seconds);
     if (lookAt) shot.rotation = LookRotation(lookAt->Position() - shot.position);
     return shot;
 }

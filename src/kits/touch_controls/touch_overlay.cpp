@@ -17,7 +17,8 @@ void TouchControl::Work(InputDevice& device, bool inReach) {
 const Pointer* TouchControl::FindFinger() const {
     for (const Pointer& pointer : Input::Pointers()) {
         if (pointer.IsMouse() || !pointer.held) continue;
-        if (fingerId ? pointer.id == fingerId : pointer.pressed && !pointer.claimed && Covers(pointer.position))
+        if (fingerId ? pointer.id == fingerId
+                     : pointer.pressed && !pointer.claimed && Covers(pointer.position))
             return &pointer;
     }
     return nullptr;

@@ -28,8 +28,9 @@ protected:
     }
 
     void AddBlock(Vec3 at, Vec3 size) {
-        Spawn(fmt::format(R"(object "Block" {{ at = {{ {}, {}, {} }}, BoxCollider {{ size = {{ {}, {}, {} }} }} }})",
-                          at.x, at.y, at.z, size.x, size.y, size.z));
+        Spawn(fmt::format(
+            R"(object "Block" {{ at = {{ {}, {}, {} }}, BoxCollider {{ size = {{ {}, {}, {} }} }} }})", at.x,
+            at.y, at.z, size.x, size.y, size.z));
     }
     float Reach() const { return Distance(camera->Position(), body->Position()); }
     /// The furthest that the camera moves in one frame.
@@ -81,7 +82,8 @@ TEST_F(PlayerCamera, NeverEntersAWallWhileItsSubjectIsFlungAround) {
         for (int frame = 0; frame < 60; ++frame) {
             body->SetPosition(MoveTowards(body->Position(), goal, 40 * kFrame));
             Frames();
-            ASSERT_TRUE(Physics::OverlapSphere(camera->Position(), kNearPlaneCorner).empty()) << leg << ":" << frame;
+            ASSERT_TRUE(Physics::OverlapSphere(camera->Position(), kNearPlaneCorner).empty())
+                << leg << ":" << frame;
         }
     }
 }
@@ -110,7 +112,8 @@ TEST_F(PlayerCamera, BlendsToACutSceneAndIsBackInPlaceAfterIt) {
     const Vec3 home = camera->Position();
     CameraRigChanger::EnableCameraRigBrainOnTimeline();
     Time::SetScale(0);
-    Object& shot = Spawn(R"(object "Shot" { at = { 20, 9, 0 }, VirtualCamera { priority = 20, fieldOfView = 30, blendIn = 1 } })");
+    Object& shot = Spawn(
+        R"(object "Shot" { at = { 20, 9, 0 }, VirtualCamera { priority = 20, fieldOfView = 30, blendIn = 1 } })");
     Seconds(0.5f);
     EXPECT_NEAR(camera->Position().x, 10, 0.5f);
     Seconds(4);
@@ -127,7 +130,9 @@ TEST_F(PlayerCamera, BlendsToACutSceneAndIsBackInPlaceAfterIt) {
 TEST_F(PlayerCamera, ShakesAndJoltsShowAndThenLeaveNoTrace) {
     const Vec3 home = camera->Position();
     const Quat facing = camera->Rotation();
-    Spawn(R"(object "Stomp" { ImpulseSource { strength = 3 } })").GetComponent<ImpulseSource>()->GenerateImpulse();
+    Spawn(R"(object "Stomp" { ImpulseSource { strength = 3 } })")
+        .GetComponent<ImpulseSource>()
+        ->GenerateImpulse();
     Frames();
     EXPECT_GT(Angle(camera->Rotation(), facing), 1);
 

@@ -19,7 +19,8 @@ public:
 
 private:
     void Start() override {
-        for (const std::string& name : coverLayerNameList_) layerMask_ = layerMask_ | LayerMask::Of({LayerNamed(name)});
+        for (const std::string& name : coverLayerNameList_)
+            layerMask_ = layerMask_ | LayerMask::Of({LayerNamed(name)});
     }
 
     void UpdateMe() override {

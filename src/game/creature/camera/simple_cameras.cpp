@@ -32,7 +32,8 @@ private:
         const float degrees = Time::Delta() * RotationSensitivity;
         camera.RotateAround(pivot, kUp, Input::Axis("Mouse X") * degrees);
         const float pitch = Input::Axis("Mouse Y") * degrees;
-        const bool wouldTipOver = pitch < 0 ? camera.Forward().y > kSteepest : camera.Forward().y < -kSteepest;
+        const bool wouldTipOver =
+            pitch < 0 ? camera.Forward().y > kSteepest : camera.Forward().y < -kSteepest;
         if (!wouldTipOver) camera.RotateAround(pivot, camera.Right(), pitch);
 
         camera.SetPosition(pivot - camera.Forward() * DistanceToPlayerM);

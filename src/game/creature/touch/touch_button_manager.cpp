@@ -166,7 +166,8 @@ void TouchButtonManager::ShowAction(int index) {
         case TouchAction::Gun: return Button_ActionIcon->SetSprites(sprite_Gun_1, sprite_Gun_2);
         case TouchAction::Go: return Button_ActionIcon->SetSprites(sprite_Go_1, sprite_Go_2);
         case TouchAction::Bread: return Button_ActionIcon->SetSprites(sprite_Bread_1, sprite_Bread_2);
-        case TouchAction::Treasure: return Button_ActionIcon->SetSprites(sprite_Treasure_1, sprite_Treasure_2);
+        case TouchAction::Treasure:
+            return Button_ActionIcon->SetSprites(sprite_Treasure_1, sprite_Treasure_2);
         case TouchAction::Key: return Button_ActionIcon->SetSprites(sprite_Key_1, sprite_Key_2);
     }
 }

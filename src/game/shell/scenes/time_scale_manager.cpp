@@ -2,6 +2,7 @@
 
 #include "engine/content/describe.h"
 #include "engine/input/input.h"
+#include "game/creature/touch/touch_button_manager.h"
 
 namespace game {
 
@@ -16,6 +17,7 @@ void TimeScaleManager::SetPaused(bool paused) {
     Log("{}", paused ? "ないzero！！" : "ないone！！");
     Time::SetScale(paused ? 0 : 1);
     Input::Vibrate(0, 0);
+    if (const auto touch = TouchButtonManager::Instance()) touch->AllButtonSetActive(!paused);
 }
 
 }  // namespace game
