@@ -80,7 +80,7 @@ function shapes.outlined(list, width, color)
   return { rims, list }
 end
 
--- sprite { size = { 100, 100 }, shapes and lists of shapes... }
-function shapes.sprite(body) return { size = body.size, shapes = flatten(body, {}) } end
+-- sprite { size = { 100, 100 }, photo = { prefab = ... }, shapes and lists of shapes... }
+function shapes.sprite(body) return { size = body.size, photo = body.photo, shapes = flatten(body, {}) } end
 
 return shapes

@@ -1,6 +1,7 @@
 #include "engine/ui/sprite.h"
 
 #include "engine/content/describe.h"
+#include "engine/graphics/picture.h"
 
 namespace engine {
 
@@ -18,7 +19,8 @@ void SpriteShape::Describe(Fields<SpriteShape>& f) {
 
 void Sprite::Describe(Fields<Sprite>& f) {
     f.Field("size", &Sprite::size);
-    f.Required("shapes", &Sprite::shapes);
+    f.Field("shapes", &Sprite::shapes);
+    f.Field("photo", &Sprite::photo);
 }
 
 }  // namespace engine

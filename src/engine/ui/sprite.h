@@ -2,11 +2,14 @@
 
 #include <vector>
 
+#include "engine/content/asset.h"
 #include "engine/core/color.h"
 #include "engine/core/component.h"
 #include "engine/core/named_enum.h"
 
 namespace engine {
+
+struct PrefabView;
 
 /// Ellipse and Box take two points, the centre and the full size. Polygon is closed and Line is open.
 NAMED_ENUM(SpriteShapeKind, Ellipse, Box, Polygon, Line);
@@ -32,6 +35,8 @@ struct Sprite {
 
     Vec2 size{100, 100};
     std::vector<SpriteShape> shapes;
+    /// A prefab, photographed over the shapes.
+    Asset<PrefabView> photo;
 };
 
 }  // namespace engine

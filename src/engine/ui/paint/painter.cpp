@@ -121,6 +121,11 @@ void Painter::Begin() {
     atlas.Trim();
     texture = 0;
     clip = {{}, size};
+    SetUpState();
+}
+
+void Painter::SetUpState() const {
+    const Vec2Int size = Service<Screen>().size;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, size.x, size.y);
     glDisable(GL_DEPTH_TEST);
@@ -196,7 +201,14 @@ void Painter::DrawSprite(const UIFrame& frame, const Rect& area, const std::shar
     const Vec2 wanted = area.Size() * frame.Scale();
     const Vec2Int size = glm::min(Vec2Int(SizeStep(wanted.x, 2), SizeStep(wanted.y, 2)), kLargestSprite);
     const auto& entry =
-        atlas.Get({sprite, 0, size.x, size.y}, [&] { return RasteriseSprite(*sprite, size); });
+        atlas.Get({sprite, 0, size.x, size.y}, [&] { 
+        if (!sprite->photo) return RasteriseSprite(*sprite, size);
+        // Photographing draws, in a state of its own.
+        End();
+        UIBitmap bitmap = RasteriseSprite(*sprite, size);
+        SetUpState();
+        return bitmap;
+    });
     DrawTexture(frame, area, entry.texture, entry.uv, color, fill);
 }
 

@@ -56,6 +56,7 @@ private:
     void AddQuad(const UIFrame& frame, const Rect& area, float margin, const Rect& uv, Vertex vertex,
                  Color top, Color bottom);
     Vec4 Faded(Color color) const { return Vec4(color.r, color.g, color.b, 1) * color.a * alpha; }
+    void SetUpState() const;
     void Flush();
 
     UIAtlas atlas;

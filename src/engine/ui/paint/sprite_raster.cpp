@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/core/geometry.h"
+#include "engine/graphics/picture.h"
 #include "engine/ui/paint/bitmap.h"
 #include "engine/ui/sprite.h"
 
@@ -93,6 +94,15 @@ void PaintShape(const SpriteShape& shape, Vec2 spriteSize, UIBitmap& bitmap) {
     }
 }
 
+void PaintPhoto(PrefabView view, UIBitmap& bitmap) {
+    view.size = bitmap.size;
+    const std::shared_ptr<const Image> photo = PictureOf(view);
+    for (int i = 0; i < std::ssize(bitmap.pixels); ++i) {
+        const auto [r, g, b, a] = photo->At(i % bitmap.size.x, bitmap.size.y - 1 - i / bitmap.size.x);
+        bitmap.pixels[i] = glm::mix(Vec4(bitmap.pixels[i]), Vec4(r, g, b, 255), a / 255.0f);
+    }
+}
+
 }  // namespace
 
 UIBitmap RasteriseSprite(const Sprite& sprite, Vec2Int size) {
@@ -100,6 +110,7 @@ UIBitmap RasteriseSprite(const Sprite& sprite, Vec2Int size) {
     for (const SpriteShape& shape : sprite.shapes) {
         if (shape.points.size() >= 2) PaintShape(shape, sprite.size, bitmap);
     }
+    if (sprite.photo) PaintPhoto(*sprite.photo, bitmap);
     return bitmap;
 }
 

@@ -1,0 +1,18 @@
+return {
+  Title = { zh = "设置", en = "Settings", ja = "設定" },
+  Back = { zh = "返回", en = "Back", ja = "もどる" },
+  Reset = { zh = "恢复默认", en = "Reset all", ja = "初期設定に戻す" },
+  Cancel = { zh = "取消", en = "Cancel", ja = "キャンセル" },
+  Volume = { zh = "总音量", en = "Volume", ja = "全体の音量" },
+  Volume_BGM = { zh = "音乐", en = "Music", ja = "音楽" },
+  Volume_SE = { zh = "音效", en = "Effects", ja = "効果音" },
+  CameraSpeed = { zh = "镜头速度", en = "Camera speed", ja = "カメラの速さ" },
+  CameraDistance = { zh = "镜头距离", en = "Camera distance", ja = "カメラの距離" },
+  CameraInverse_X = { zh = "镜头左右反转", en = "Invert left and right", ja = "カメラ左右反転" },
+  CameraInverse_Y = { zh = "镜头上下反转", en = "Invert up and down", ja = "カメラ上下反転" },
+  ResolutionIndex = { zh = "分辨率", en = "Resolution", ja = "解像度" },
+  FullScreen = { zh = "全屏", en = "Full screen", ja = "フルスクリーン" },
+  WaterReflection = { zh = "水面反射", en = "Water reflection", ja = "水面の反射" },
+  LowLoadMode = { zh = "低负荷模式", en = "Character editor", ja = "キャラメイクモード" },
+  Vibration = { zh = "震动", en = "Vibration", ja = "振動" },
+}

@@ -1,0 +1,43 @@
+// What buttons call to open and close the menus. Each acts a frame after the press, so that the same press
+// is not read again by whatever has just opened, or by the game that has just resumed.
+
+#include "engine/content/describe.h"
+#include "game/shell/menus/menu_manager.h"
+#include "game/shell/settings/settings_gui_manager.h"
+
+namespace game {
+
+class MenuCall : public Behaviour {
+public:
+    static void Describe(Fields<MenuCall>& f) { f.Action("DoMenu", &MenuCall::DoMenu); }
+
+    Routine DoMenu(bool open) {
+        co_await NextFrame();
+        if (MenuManager::Instance()) MenuManager::DoMenu(open);
+        if (const auto manager = MenuManagerWithoutUIManager::Instance()) manager->DoMenu(open);
+    }
+};
+
+class SettingCall : public Behaviour {
+public:
+    static void Describe(Fields<SettingCall>& f) {
+        f.Action("DoSettings", &SettingCall::DoSettings);
+        f.Action("ChangeSettings", &SettingCall::ChangeSettings);
+        f.Action("ChangeSettings_Back", &SettingCall::ChangeSettings_Back);
+    }
+
+    Routine DoSettings(bool open) {
+        const auto panel = SettingsGUIManager::Instance();
+        if (!panel) co_return;
+        co_await NextFrame();
+        panel->DoSettings(open);
+    }
+    // The panel has a single page, so there is nothing to change to.
+    void ChangeSettings() {}
+    void ChangeSettings_Back() {}
+};
+
+REGISTER_TYPE(MenuCall);
+REGISTER_TYPE(SettingCall);
+
+}  // namespace game
