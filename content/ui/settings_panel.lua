@@ -45,7 +45,7 @@ end
 local ask_first = {
   call("/Panel", "SelectableButtonGroup.ClearButtons"),
   call("/Panel/Confirm", "SelectableButtonParent.Open"),
-  call("/", "SettingConfirm.showPanel"),
+  call("/Panel", "SettingConfirm.showPanel"),
 }
 
 local rows = {
@@ -91,8 +91,8 @@ local confirm = w.dim "Confirm" {
     size = { 500, 280 }, radius = 22,
     w.title "Title" { anchor = "top", at = { 0, -20 }, size = { 440, 46 }, fontSize = 30, color = style.orange },
     w.text "Msg" { inset = { 36, 74, 36, 92 }, fontSize = 18 },
-    answer("No", -104, { call("/", "SettingConfirm.Confirm", false), call("/Panel", "SelectableButtonGroup.Open") }, { term = "settings/Cancel" }),
-    answer("Yes", 104, call("/", "SettingConfirm.Confirm", true), {}),
+    answer("No", -104, { call("/Panel", "SettingConfirm.Confirm", false), call("/Panel", "SelectableButtonGroup.Open") }, { term = "settings/Cancel" }),
+    answer("Yes", 104, call("/Panel", "SettingConfirm.Confirm", true), {}),
   },
 }
 
@@ -105,10 +105,10 @@ return w.canvas "Settings" {
     privacyPolicyUrl = pages.privacy_policy, userAgreementUrl = pages.user_agreement,
   },
   SettingCall {},
-  SettingConfirm { confirmPanel = ref "Panel/Confirm", lowModeToggle = ref "Panel/Card/Rows/LowLoadMode" },
 
   w.dim "Panel" {
     CanvasGroup {},
+    SettingConfirm { confirmPanel = ref "Confirm", lowModeToggle = ref "Card/Rows/LowLoadMode" },
     SelectableButtonGroup { SelectableButtonList = with({ ref "Sidebar/Button Back", ref "Sidebar/Button Reset" }, each(rows, row_ref)) },
     w.group "Sidebar" {
       at = { -330, -108 }, size = { SIDEBAR, 110 },

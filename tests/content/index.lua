@@ -2,6 +2,7 @@ return {
   scenes = {
     { name = "Widgets", file = "scenes/widgets" },
     { name = "Controls", file = "scenes/controls" },
+    { name = "Menus", file = "scenes/menus" },
     { name = "Empty", file = "scenes/empty" },
     { name = "Stairs", file = "scenes/stairs" },
     { name = "Gallery", file = "scenes/gallery" },

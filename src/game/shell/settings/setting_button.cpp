@@ -130,6 +130,11 @@ void SettingConfirm::Describe(Fields<SettingConfirm>& f) {
     f.Action("Confirm", &SettingConfirm::Confirm);
 }
 
+// Closing the settings with the question still open counts as no.
+void SettingConfirm::OnDisable() {
+    if (confirmPanel->ActiveSelf()) Confirm(false);
+}
+
 void SettingConfirm::FindLabels() {
     if (!titleText) titleText = confirmPanel->FindDescendant("Title")->GetComponent<UIText>();
     if (!msgText) msgText = confirmPanel->FindDescendant("Msg")->GetComponent<UIText>();

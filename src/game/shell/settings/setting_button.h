@@ -47,6 +47,7 @@ public:
     void Confirm(bool isOK);
 
 private:
+    void OnDisable() override;
     void FindLabels();
 
     Ref<Object> confirmPanel;

@@ -1,0 +1,45 @@
+return {
+  Move = { zh = "移动", en = "Move", ja = "移動" },
+  Look = { zh = "转动镜头", en = "Look around", ja = "見まわす" },
+  Jump = { zh = "跳跃", en = "Jump", ja = "ジャンプ" },
+  Neck = { zh = "伸长脖子", en = "Stretch neck", ja = "首をのばす" },
+  Attack = { zh = "攻击", en = "Attack", ja = "攻撃" },
+  Stand = { zh = "站立奔跑", en = "Run upright", ja = "二本足で走る" },
+  Use = { zh = "乘坐・拾取", en = "Ride, pick up", ja = "乗る・拾う" },
+  Menu = { zh = "菜单", en = "Menu", ja = "メニュー" },
+
+  Ride = { zh = "乘坐", en = "Ride", ja = "乗る" },
+  GetOff = { zh = "下来", en = "Get off", ja = "降りる" },
+  Grab = { zh = "抓住", en = "Grab", ja = "つかむ" },
+  GetUp = { zh = "站起来", en = "Get up", ja = "起きあがる" },
+  Enter = { zh = "进入", en = "Go in", ja = "入る" },
+  Equip = { zh = "装备", en = "Equip", ja = "装備する" },
+  Unequip = { zh = "按住卸下", en = "Hold to drop", ja = "長押しで外す" },
+  Dash = { zh = "冲刺", en = "Dash", ja = "ダッシュ" },
+  BeDeer = { zh = "变回鹿", en = "Be a deer", ja = "シカにもどる" },
+  Climb = { zh = "上升", en = "Go up", ja = "上昇" },
+  Fly = { zh = "飞行", en = "Fly", ja = "飛ぶ" },
+  Explode = { zh = "引爆寿司", en = "Blow up sushi", ja = "すしを爆破" },
+  CameraDistance = { zh = "镜头距离", en = "Camera distance", ja = "カメラの距離" },
+  Greet = { zh = "打招呼", en = "Greet", ja = "あいさつ" },
+  Befriend = { zh = "变成鹿友", en = "Befriend", ja = "シカ仲間にする" },
+  Dance = { zh = "跳舞", en = "Dance", ja = "おどる" },
+  Thrill = { zh = "灾害等级", en = "Disaster level", ja = "災害レベル" },
+
+  CautionReset = {
+    zh = "进入后，城市会恢复原样。", en = "The town will be rebuilt while you are inside.", ja = "入ると、街はもとどおりになります。",
+  },
+  CautionDog = { zh = "内有恶犬。非常大的那种。", en = "Beware of the dog. It is very large.", ja = "猛犬注意。とても大きいです。" },
+  CautionTime = {
+    zh = "即将穿越时空。请把鹿角收好。", en = "You are about to leave this era. Mind your antlers.", ja = "時をこえます。ツノにご注意ください。",
+  },
+  EditorLocked = {
+    zh = "先闹到灾害等级 B 再来吧。", en = "Come back once you have reached disaster level B.", ja = "災害レベルBになったら、また来てね。",
+  },
+  Comment = { zh = "这只是一只普通的鹿。", en = "This is a perfectly ordinary deer.", ja = "ごくふつうのシカです。" },
+  Roadworks = { zh = "前方施工中", en = "Roadworks ahead", ja = "この先、工事中" },
+
+  Died = { zh = "鹿倒下了", en = "Oh deer.", ja = "シカたない……" },
+  Retry = { zh = "再来一次", en = "Try again", ja = "もう一度" },
+  RetryArmed = { zh = "带着武器再来", en = "Keep my weapons", ja = "武器を持ったまま" },
+}

@@ -1,0 +1,18 @@
+return {
+  Paused = { zh = "暂停", en = "Paused", ja = "ポーズ" },
+  Resume = { zh = "继续游戏", en = "Resume", ja = "つづける" },
+  Achievements = { zh = "成就", en = "Achievements", ja = "実績" },
+  Restart = { zh = "重新开始", en = "Restart", ja = "やりなおす" },
+  ToTitle = { zh = "返回标题", en = "Back to title", ja = "タイトルへ" },
+  Controls = { zh = "操作说明", en = "Controls", ja = "操作方法" },
+  Map = { zh = "地图", en = "Map", ja = "マップ" },
+
+  Keyboard = { zh = "键盘和鼠标", en = "Keyboard and mouse", ja = "キーボードとマウス" },
+  PadAB = { zh = "手柄（A 在下）", en = "Pad (A at the bottom)", ja = "パッド（Aが下）" },
+  PadShapes = { zh = "手柄（图形按键）", en = "Pad (shapes)", ja = "パッド（図形ボタン）" },
+  PadBA = { zh = "手柄（B 在下）", en = "Pad (B at the bottom)", ja = "パッド（Bが下）" },
+  LeftStick = { zh = "左摇杆", en = "Left stick", ja = "左スティック" },
+  RightStick = { zh = "右摇杆", en = "Right stick", ja = "右スティック" },
+  LeftClick = { zh = "鼠标左键", en = "Left click", ja = "左クリック" },
+  RightDrag = { zh = "右键拖动", en = "Right drag", ja = "右ドラッグ" },
+}

@@ -1,0 +1,49 @@
+-- The town from above, north at the top, with a marker that follows the creature.
+local plan = require "lib/city/plan"
+local s = require "ui/shapes"
+local style = require "ui/style"
+local w = require "ui/widgets"
+
+local map = plan.map
+local width, depth = map.max[1] - map.min[1], map.max[2] - map.min[2]
+local ROOFS = { "#EE8F70", "#F2C46B", "#8FB8DE", "#F5EBD7", "#C9A0D8" }
+
+local function areas(list, color, radius)
+  return each(list, function(area) return s.box(area.x, area.z, area.width, area.depth, radius, color) end)
+end
+
+local rand = random(7)
+local fillings = {}
+for _, block in pairs(plan.blocks) do
+  fillings[#fillings + 1] = each({ { -1, -1 }, { 1, -1 }, { -1, 1 }, { 1, 1 } }, function(corner)
+    local x, z = block.x + 11 * corner[1], block.z + 11 * corner[2]
+    if block.green then return s.circle(x + rand(-4, 4), z + rand(-4, 4), rand(5, 8), "#5FA845") end
+    return s.box(x, z, rand(14, 19), rand(14, 19), 2, rand(ROOFS), { outline = 0.8, outlineColor = style.muted })
+  end)
+end
+
+local picture = s.sprite {
+  size = { width, depth },
+  s.box(0, 0, width, depth, 0, "#A5D36B"),
+  s.polygon(map.water, "#62BDE8", { outline = 12, outlineColor = style.sand }),
+  areas(map.paved, "#E6D7B8", 4), areas(map.parks, "#93CB5E", 3), areas(map.roads, "#77727E", 2), fillings,
+}
+
+local arrow = s.sprite { s.outlined(s.outlined(s.polygon({ 0, 32, 25, -28, 0, -14, -25, -28 }, style.red), 7, style.white), 13) }
+
+return function(name, options)
+  local half = options.size[1] / 2 - 6
+  local marker = options.marker
+  return w.box(name)(with(options, {
+    color = style.cream, radius = 14,
+    w.picture "Town" { inset = 6, sprite = picture },
+    w.box "Frame" { color = style.clear, radius = 14, outline = 8, outlineColor = style.cream },
+    w.box "Line" { inset = -2, color = style.clear, radius = 16, outline = style.line },
+    w.group "Canvas00" { at = { -half, -half }, size = { 0, 0 } },
+    w.group "Canvas11" { at = { half, half }, size = { 0, 0 } },
+    w.picture "Marker" {
+      size = { marker, marker }, sprite = arrow,
+      DeerMapPosition { world00 = ref "/World00", world11 = ref "/World11", canvas00 = ref "../Canvas00", canvas11 = ref "../Canvas11" },
+    },
+  }))
+end

@@ -1,0 +1,67 @@
+-- The pause menu by mouse, keys, pad and touch, and the HUD behind it.
+local function current() return find("SelectableButtonManager").CurrentSelectedButton.object.name end
+local function is_open() return find("MenuManager").IsOpen end
+local function press(button)
+  pad(button, 1) frames(2)
+  pad(button, 0) frames(2)
+end
+
+launch { scene = "Menus" }
+wait(0.5)
+assert(not named "DiedPanel" and not named "RideButton" and not named "Panel", "these start hidden")
+screenshot("hud")
+
+click(named "Pause Button")
+frames(2)
+assert(is_open() and time_scale() == 0 and current() == "Resume")
+screenshot("pause")
+tap("Up")
+assert(current() == "To Title", "the selection wraps")
+tap("Left")
+assert(current() == "To Title" and named "Map" and not named "Controls", "left and right turn the pages")
+screenshot("map")
+click(named "Controls Tab")
+assert(named "Controls" and is_open(), "a click elsewhere does not confirm the current button")
+tap("Down")
+tap("Space")
+frames(2)
+assert(not is_open() and time_scale() == 1)
+assert(#find("SelectableButtonManager").SelectableButtonList == 0)
+
+finger_tap(named "Pause Button")
+frames(3)
+click(named "Family")
+click(named "Option 2")
+assert(named "PS4" and not named "XBOX" and find("ControllerManager").CurrentCTRL == "PS4")
+finger_tap(named "Resume")
+frames(2)
+assert(not is_open())
+
+click(named "Pause Button")
+frames(2)
+press("dpdown")
+assert(current() == "Open Settings")
+press("a")
+assert(not is_open() and find("SettingsGUIManager").IsOpen and time_scale() == 0)
+press("a")
+assert(not find("SettingsGUIManager").IsOpen and time_scale() == 1)
+
+local ui = find "UIManager"
+ui:ZoneButtonActive(true, "EnemyEditor")
+assert(ui.EnemyEditorVoice.IsActive, "the editor is locked until level B")
+wait(0.4)
+ui:ZoneButtonActive(true, "Othello")
+wait(0.4)
+assert(ui.CautionZone_Reset.IsActive and not ui.EnemyEditorVoice.IsActive)
+
+ui:CanvasEnabled(false)
+click(named "Pause Button")
+frames(2)
+assert(not is_open(), "a hidden HUD takes no clicks")
+ui:CanvasEnabled(true)
+
+click(named "Pause Button")
+frames(2)
+click(named "To Title")
+wait_until(function() return scene() == "Title" end, 10)
+assert(time_scale() == 1)
