@@ -39,7 +39,7 @@ local function key_set(family)
 end
 
 local names = {}
-for _, family in ipairs(families) do names[family[1]] = ref("../Names/" .. family[1]) end
+for _, family in ipairs(families) do names[family[1]] = ref("../Names/" .. family[2]) end
 
 return w.group "Controls" {
   inset = { 26, 44, 26, 14 },
@@ -55,7 +55,7 @@ return w.group "Controls" {
   -- Never seen: the dropdown takes its words from these, in the current language.
   w.group "Names" {
     CanvasGroup { alpha = 0 },
-    each(families, function(family) return w.text(family[1]) { term = "menu/" .. family[2] } end),
+    each(families, function(family) return w.text(family[2]) { term = "menu/" .. family[2] } end),
   },
   w.picture "Pad" { anchor = "top_left", at = { 8, 2 }, size = { 52, 52 }, sprite = icons.pad },
   w.dropdown "Family" {

@@ -18,7 +18,8 @@ public:
     void UpdateMe() override {
         if (!rectTransform) return;
         rectTransform->SetAnchoredPosition((FromAbove(kZero) - w00) / wLength * cLength + c00);
-        if (const auto camera = Camera::Main()) Owner().SetLocalEulerAngles({0, 0, -camera->Owner().EulerAngles().y});
+        if (const auto camera = Camera::Main())
+            Owner().SetLocalEulerAngles({0, 0, -camera->Owner().EulerAngles().y});
     }
 
 private:

@@ -200,8 +200,7 @@ void Painter::DrawSprite(const UIFrame& frame, const Rect& area, const std::shar
                          Color color, Fill fill) {
     const Vec2 wanted = area.Size() * frame.Scale();
     const Vec2Int size = glm::min(Vec2Int(SizeStep(wanted.x, 2), SizeStep(wanted.y, 2)), kLargestSprite);
-    const auto& entry =
-        atlas.Get({sprite, 0, size.x, size.y}, [&] { 
+    const auto& entry = atlas.Get({sprite, 0, size.x, size.y}, [&] {
         if (!sprite->photo) return RasteriseSprite(*sprite, size);
         // Photographing draws, in a state of its own.
         End();

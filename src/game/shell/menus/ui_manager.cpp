@@ -1,11 +1,30 @@
 #include "game/shell/menus/ui_manager.h"
 
 #include "engine/content/describe.h"
+#include "game/creature/touch/touch_button_manager.h"
 #include "game/shell/data/data_asset_manager.h"
 #include "game/shell/save/save_keys.h"
 #include "game/shell/ui/ui_helpers.h"
 
 namespace game {
+namespace {
+
+int ActionFor(ZoneType zone) {
+    if (zone == ZoneType::Bread) return TouchAction::Bread;
+    return zone >= ZoneType::ShowingFlight && zone <= ZoneType::ShowingFish ? TouchAction::Key
+                                                                            : TouchAction::Go;
+}
+
+void ShowZoneAction(bool active, ZoneType zone) {
+    const auto touch = TouchButtonManager::Instance();
+    if (!touch) return;
+    if (active) return touch->ButtonSetActive_Action(true, ActionFor(zone));
+    for (const int action : {TouchAction::Go, TouchAction::Bread, TouchAction::Key}) {
+        touch->ButtonSetActive_Action(false, action);
+    }
+}
+
+}  // namespace
 
 REGISTER_TYPE(UIManager);
 
@@ -79,15 +98,21 @@ void UIManager::CanvasEnabled(bool enabled) {
         ui->Canvas->SetEnabled(enabled);
         ui->DeerHPBarCanvas->SetEnabled(enabled);
     }
+    if (const auto touch = TouchButtonManager::Instance()) {
+        touch->AllButtonSetActive(enabled);
+        if (!enabled) touch->FinishAll();
+    }
 }
 
-void UIManager::ZoneButtonActive(bool, ZoneType zone) {
-    const bool resets = zone == ZoneType::Othello || zone == ZoneType::AnimalPuzzle || zone == ZoneType::BossDeer;
+void UIManager::ZoneButtonActive(bool active, ZoneType zone) {
+    const bool resets =
+        zone == ZoneType::Othello || zone == ZoneType::AnimalPuzzle || zone == ZoneType::BossDeer;
     const bool isLocked = zone == ZoneType::EnemyEditor && !SaveKeyUtility::IsReachedLV_B(EraType::Normal);
     // One call each: an element that has been told to close cannot be shown until it has gone.
     CautionZone_Reset->SetActive(resets);
     CautionZone_TimeTravel->SetActive(zone == ZoneType::TimeTravel);
     EnemyEditorVoice->SetActive(isLocked);
+    if (!isLocked) ShowZoneAction(active, zone);
 }
 
 }  // namespace game

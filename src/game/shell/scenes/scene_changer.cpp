@@ -11,6 +11,7 @@
 #include "game/shell/scenes/load_scene_acync.h"
 #include "game/shell/scenes/time_scale_manager.h"
 #include "game/shell/scheduling/update_manager.h"
+#include "game/shell/settings/settings_gui_manager.h"
 
 namespace game {
 namespace {
@@ -30,6 +31,7 @@ void TidyRunningScene() {
     BGMManager::StopBGM();
     SoundManager::SceneLoadStart();
     TimeScaleManager::ToOne();
+    if (SettingsGUIManager::IsOpen()) SettingsGUIManager::Instance()->DoSettings(false);
 }
 
 }  // namespace

@@ -97,7 +97,8 @@ void SettingButton::ShowValue() {
         // A change of the low-load toggle opens its dialog.
         settingType == SettingType::LowLoadMode ? toggle->SetOnSilently(*flag) : toggle->SetOn(*flag);
     }
-    if (settingType == SettingType::ResolutionIndex) text->SetText(SettingsManager::GetCurrentResolutionPer());
+    if (settingType == SettingType::ResolutionIndex)
+        text->SetText(SettingsManager::GetCurrentResolutionPer());
 }
 
 void SettingButton::StoreValue() {

@@ -12,8 +12,8 @@ public:
     void UpdateMe() override {
         if (!_TEXT) _TEXT = GetComponent<UIText>();
         const Screen& screen = Service<Screen>();
-        _TEXT->SetText(
-            fmt::format("{}:{}\n{}:{}", screen.size.x, screen.size.y, screen.displaySize.x, screen.displaySize.y));
+        _TEXT->SetText(fmt::format("{}:{}\n{}:{}", screen.size.x, screen.size.y, screen.displaySize.x,
+                                   screen.displaySize.y));
     }
 
 private:

@@ -80,7 +80,8 @@ void SettingsGUIManager::BuildToggleRow(SettingType type, const char* label, Sel
     const auto row = SettingButtonDictionary[type] = clone.GetComponent<SettingButton>();
     SettingButtonList.push_back(row);
     group.SelectableButtonList.push_back(row);
-    if (const auto manager = SelectableButtonManager::Instance()) manager->SelectableButtonList.push_back(row);
+    if (const auto manager = SelectableButtonManager::Instance())
+        manager->SelectableButtonList.push_back(row);
     row->Setup(type);
     // Only a first run takes the setting from the row; after that the row must not undo the player's choice.
     if (SaveDataManager::Instance()->KeyExists(SaveKeyUtility::SettingsKey)) row->ShowValue();
