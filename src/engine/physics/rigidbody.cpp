@@ -241,7 +241,10 @@ bool Rigidbody::IsSleeping() const {
 
 void Rigidbody::Sleep() {
     // A move that has not been noticed yet would wake it again.
-    Service<Simulation>().Sync();
+    Simulation& simulation = Service<Simulation>();
+    simulation.Sync();
+    if (!body->IsSimulated()) return;
+    simulation.dynamics.updateSingleAabb(&body->rigid);
     body->Stop();
     body->rigid.forceActivationState(ISLAND_SLEEPING);
 }

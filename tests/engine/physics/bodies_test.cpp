@@ -132,6 +132,18 @@ TEST_F(Bodies, ThatAreKinematicPushAndCarry) {
     EXPECT_NEAR(crate.Owner().Position().y, 3, 0.1f);
 }
 
+TEST_F(Bodies, PutToSleepHangWhereTheyWereMovedUntilStruck) {
+    Rigidbody& sleeper = Body("Rigidbody {}, BoxCollider {}");
+    Frames(2);
+    sleeper.Owner().SetPosition({20, 0, 0});
+    sleeper.Sleep();
+    Body("at = { 10, 0, 0 }, Rigidbody { useGravity = false, velocity = { 5, 0, 0 } }, BoxCollider {}");
+    Seconds(1);
+    EXPECT_TRUE(IsNear(sleeper.Owner().Position(), {20, 0, 0}));
+    Seconds(2);
+    EXPECT_LT(sleeper.Owner().Position().y, -1);
+}
+
 TEST_F(Bodies, AtAHundredMetresASecondStopAtAThinWall) {
     for (const float step : {0.02f, 0.033f}) {
         for (const char* shape :

@@ -146,6 +146,22 @@ TEST_P(PuppetTest, HasNoBodiesWhileDisabledAndGoesLimpWhereItsSkeletonIs) {
     EXPECT_NEAR(Named("Pelvis").Position().y, 0.9f, 0.01f);
 }
 
+TEST_P(PuppetTest, StaysWholeWhenSwungAboutByOneLeg) {
+    puppet->SetState(PuppetState::Dead);
+    HingeJoint& grip = Named("Hook").AddComponent<HingeJoint>();
+    grip.SetConnectedAnchor(kZero);
+    grip.SetConnectedBody(Named("LeftShinBody").GetComponent<Rigidbody>());
+    for (int i = 0; i < 300; ++i) {
+        Named("Hook").SetPosition(Euler(0, i * 8.0f, 0) * Vec3(0, 2, 1.5f));
+        Frames();
+        ASSERT_LT(Stretch(), 0.3f) << "frame " << i;
+    }
+    EXPECT_LT(Distance(Named("LeftShinBody").Position(), Named("Hook").Position()), 1);
+    grip.SetConnectedBody(nullptr);
+    Seconds(1);
+    EXPECT_GT(Distance(Named("LeftShinBody").Position(), Named("Hook").Position()), 4);
+}
+
 TEST_P(PuppetTest, FallsTheSameWayTwice) {
     const auto tumble = [&] {
         puppet->SetState(PuppetState::Dead);

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace bench {
+
+/// The milliseconds of this thread's processor time that `work` takes, which other programs disturb least.
+double Milliseconds(const std::function<void()>& work);
+
+/// The cost of each of `count` calls, after `warmUp` that are not counted.
+class Samples {
+public:
+    Samples(int warmUp, int count, const std::function<void()>& work);
+
+    double Percentile(double percent) const;
+    double Median() const { return Percentile(50); }
+
+private:
+    std::vector<double> sorted;
+};
+
+class Report {
+public:
+    explicit Report(double floorMilliseconds) : floor(floorMilliseconds) {}
+
+    /// Prints the figure's `name value` line at once.
+    void Add(std::string name, double value, std::optional<double> budget, std::string what);
+    void AddRatio(std::string name, double milliseconds, double budget, std::string what) {
+        Add(std::move(name), milliseconds / floor, budget, std::move(what));
+    }
+    void PrintTable() const;
+
+private:
+    struct Figure {
+        std::string name;
+        double value = 0;
+        std::optional<double> budget;
+        std::string what;
+    };
+
+    double floor;
+    std::vector<Figure> figures;
+};
+
+/// A static one of these, in a file of its own, adds figures to every run. They run in order of name.
+struct Measurement {
+    Measurement(std::string name, void (*measure)(Report&));
+};
+
+}  // namespace bench
