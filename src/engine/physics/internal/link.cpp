@@ -14,7 +14,45 @@ LinkEnd EndOn(Rigidbody& component, const Pose& local) {
     return {&body, &body.rigid, body.MassFrame().Inverted() * scaled};
 }
 
+/// The lighter one gives way, and the other makes up for whatever a wall did not allow.
+void DrawTogether(const LinkEnd& a, const LinkEnd& b, Vec3 gap) {
+    const float lightness = a.rigid->getInvMass() + b.rigid->getInvMass();
+    a.body->Nudge(gap * a.rigid->getInvMass() / lightness);
+    b.body->Nudge(a.Point() - b.Point());
+
+    const Vec3 direction = Normalized(gap);
+    const float parting = Dot(b.body->component.Velocity() - a.body->component.Velocity(), direction);
+    const btVector3 impulse = ToBullet(direction * std::max(parting, 0.0f) / lightness);
+    a.rigid->applyCentralImpulse(impulse);
+    b.rigid->applyCentralImpulse(-impulse);
+}
+
+/// The holder cannot give way, so everything that hangs from it does.
+void DragChain(const LinkEnd& held, const LinkEnd& holder, Vec3 gap) {
+    const Chain chain(*held.body);
+    for (Body* body : chain.bodies) body->Nudge(gap);
+    const Vec3 direction = Normalized(gap);
+    chain.AddVelocity(direction * std::max(Dot(holder.Velocity() - chain.velocity, direction), 0.0f));
+}
+
 }  // namespace
+
+Chain::Chain(Body& first) : bodies{&first} {
+    for (size_t i = 0; i < bodies.size(); ++i) {
+        const Body& body = *bodies[i];
+        mass += body.settings.mass;
+        velocity += body.component.Velocity() * body.settings.mass;
+        for (const Link* link : body.links) {
+            Body* next = link->Across(body);
+            if (next && next->IsDynamic() && std::ranges::count(bodies, next) == 0) bodies.push_back(next);
+        }
+    }
+    velocity /= mass;
+}
+
+void Chain::AddVelocity(Vec3 change) const {
+    for (Body* body : bodies) body->SetVelocity(body->component.Velocity() + change);
+}
 
 void Link::Enable() {
     Service<Simulation>().links.push_back(this);
@@ -77,25 +115,17 @@ void Link::Prepare(float step) {
 }
 
 bool Link::Tighten() {
-    if (!constraint.solved || constraint.spring || !ends.own.IsDynamic() || !ends.other.IsDynamic())
-        return false;
-    btRigidBody& own = *ends.own.rigid;
-    btRigidBody& other = *ends.other.rigid;
-    if (!own.isActive() || !other.isActive()) return false;
+    if (!constraint.solved || constraint.spring) return false;
+    if (!(ends.own.IsDynamic() ? ends.own : ends.other).rigid->isActive()) return false;
     const Vec3 gap = ends.other.Point() - ends.own.Point();
     if (SqrLength(gap) < kWidestGap * kWidestGap) return false;
 
-    // The lighter one gives way, and the other makes up for whatever a wall did not allow.
-    const float share = own.getInvMass() / (own.getInvMass() + other.getInvMass());
-    ends.own.body->Nudge(gap * share);
-    ends.other.body->Nudge(ends.own.Point() - ends.other.Point());
-
-    const Vec3 direction = Normalized(gap);
-    const float parting = Dot(FromBullet(other.getLinearVelocity() - own.getLinearVelocity()), direction);
-    if (parting > 0) {
-        const btVector3 impulse = ToBullet(direction * parting / (own.getInvMass() + other.getInvMass()));
-        own.applyCentralImpulse(impulse);
-        other.applyCentralImpulse(-impulse);
+    if (!ends.other.IsDynamic()) {
+        DragChain(ends.own, ends.other, gap);
+    } else if (!ends.own.IsDynamic()) {
+        DragChain(ends.other, ends.own, -gap);
+    } else {
+        DrawTogether(ends.own, ends.other, gap);
     }
     return true;
 }

@@ -35,6 +35,16 @@ struct Constraint {
     Spring* spring = nullptr;  // the same, when it is one
 };
 
+/// A dynamic body with all the others that are rigidly jointed to it, such as a ragdoll.
+struct Chain {
+    explicit Chain(Body& first);
+    void AddVelocity(Vec3 change) const;
+
+    std::vector<Body*> bodies;
+    float mass = 0;
+    Vec3 velocity;  // of its centre of mass
+};
+
 /// A joint as the simulation knows it. Its constraint is let go whenever either body changes, and made
 /// again before the next step in which it can act.
 class Link {

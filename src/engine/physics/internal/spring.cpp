@@ -9,18 +9,6 @@ constexpr float kHardestTug = 60;
 constexpr float kHardestHaul = 160;
 constexpr float kWakingChange = 0.1f;  // of the force
 
-std::vector<Body*> ChainFrom(Body& first) {
-    std::vector<Body*> chain{&first};
-    for (size_t i = 0; i < chain.size(); ++i) {
-        for (const Link* link : chain[i]->links) {
-            Body* next = link->Across(*chain[i]);
-            if (next && next->IsDynamic() && std::ranges::find(chain, next) == chain.end())
-                chain.push_back(next);
-        }
-    }
-    return chain;
-}
-
 }  // namespace
 
 Spring::Spring(const SpringJoint& joint, const LinkEnds& ends)
@@ -53,20 +41,12 @@ void Spring::Prepare(float step) {
 // What the joints could not bear is given to every body of the chain alike.
 float Spring::HaulChain(Body& first, Vec3 toward, float force, float step) const {
     if (!first.rigid.isActive()) return force;
-    const std::vector<Body*> chain = ChainFrom(first);
-    float mass = 0;
-    float momentum = 0;
-    for (const Body* body : chain) {
-        mass += body->settings.mass;
-        momentum += body->settings.mass * Dot(body->component.Velocity(), toward);
-    }
-    const float tug = std::min(force / mass, kHardestTug);
-    const float haul = std::min(force / mass, kHardestHaul) - tug;
-    const float gain = std::min(haul * step, closingSpeed - momentum / mass - tug * step);
-    if (gain > 0) {
-        for (Body* body : chain) body->SetVelocity(body->component.Velocity() + toward * gain);
-    }
-    return tug * mass;
+    const Chain chain(first);
+    const float tug = std::min(force / chain.mass, kHardestTug);
+    const float haul = std::min(force / chain.mass, kHardestHaul) - tug;
+    const float gain = std::min(haul * step, closingSpeed - Dot(chain.velocity, toward) - tug * step);
+    if (gain > 0) chain.AddVelocity(toward * gain);
+    return tug * chain.mass;
 }
 
 void Spring::getInfo1(btConstraintInfo1* info) {
