@@ -255,7 +255,10 @@ w.keycap = w.define({ size = { 64, 34 }, color = style.white, radius = 9 }, cap)
 
 -- Whichever key or button works `action` just now. On a touch screen it hides itself, or the canvas group `hides`.
 w.prompt = w.define({ size = { 64, 34 }, color = style.white, radius = 9 }, function(o)
-  return { cap(o), CanvasGroup {}, InputPrompt { action = o.action, label = ref "Label", group = o.hides or ref "." } }
+  return {
+    cap(o), CanvasGroup {},
+    InputPrompt { action = o.action, label = ref "Label", group = o.hides or ref ".", hidesWhilePaused = o.in_play },
+  }
 end)
 
 return w

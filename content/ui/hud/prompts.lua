@@ -9,7 +9,7 @@ local prompts = {}
 local function hint(action, term)
   return w.group(action .. " Hint") {
     anchor = "left", size = { 250, 36 },
-    w.prompt "Key" { anchor = "left", size = { 66, 32 }, action = action, hides = ref "../.." },
+    w.prompt "Key" { anchor = "left", size = { 66, 32 }, action = action, hides = ref "../..", in_play = true },
     w.title "Label" { inset = { 78, 0, 0, 0 }, term = "hud/" .. term, align = "left", fontSize = 20 },
   }
 end
@@ -30,7 +30,7 @@ local function context(name, action, term, icon, extra)
     extra or false,
     w.picture "Icon" { anchor = "left", at = { 8, 0 }, size = { 48, 48 }, sprite = icon },
     w.text "Label" { inset = { 66, 4, 92, 4 }, term = "hud/" .. term, color = style.white, bold = true, align = "left", fontSize = 22 },
-    w.prompt "Key" { anchor = "right", at = { -18, 1 }, action = action, hides = ref ".." },
+    w.prompt "Key" { anchor = "right", at = { -18, 1 }, action = action, hides = ref "..", in_play = true },
   }
 end
 

@@ -22,9 +22,14 @@ for _, block in pairs(plan.blocks) do
   end)
 end
 
+local woods = each(150, function()
+  local x, z = rand(map.min[1], map.max[1]), rand(-120, map.max[2])
+  if math.max(math.abs(x), z) > plan.townEdge + 36 then return s.circle(x, z, rand(7, 12), rand { "#7DBB54", "#6BAE4B" }) end
+end)
+
 local picture = s.sprite {
   size = { width, depth },
-  s.box(0, 0, width, depth, 0, "#A5D36B"),
+  s.box(0, 0, width, depth, 0, "#A5D36B"), woods,
   s.polygon(map.water, "#62BDE8", { outline = 12, outlineColor = style.sand }),
   areas(map.paved, "#E6D7B8", 4), areas(map.parks, "#93CB5E", 3), areas(map.roads, "#77727E", 2), fillings,
 }

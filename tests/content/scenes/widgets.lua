@@ -1,10 +1,15 @@
 -- Every widget and icon of the UI.
 local style = require "ui/style"
 local icons = require "ui/icons"
+local s = require "ui/shapes"
 local w = require "ui/widgets"
 
 local pictures = {}
 for name, sprite in pairs(icons) do pictures[#pictures + 1] = w.picture(name) { sprite = sprite } end
+
+pictures[#pictures + 1] = w.picture "Photo" {
+  sprite = s.sprite { s.circle(0, 0, 46, style.blue, { outline = 4 }), photo = { prefab = "prefabs/creature/deer_figure" } },
+}
 
 local function note(text) return call("/Widgets/Note", "UIText.text", text) end
 

@@ -13,17 +13,19 @@ public:
         f.Required("action", &InputPrompt::action);
         f.Required("label", &InputPrompt::label);
         f.Required("group", &InputPrompt::group);
+        f.Field("hidesWhilePaused", &InputPrompt::hidesWhilePaused);
     }
 
 private:
     void LateUpdate() override {
         label->SetText(Input::PromptFor(action));
-        group->alpha = label->Text().empty() ? 0 : 1;
+        group->alpha = label->Text().empty() || (hidesWhilePaused && Time::Scale() == 0) ? 0 : 1;
     }
 
     std::string action;
     Ref<UIText> label;
     Ref<CanvasGroup> group;
+    bool hidesWhilePaused = false;
 };
 
 REGISTER_TYPE(InputPrompt);
