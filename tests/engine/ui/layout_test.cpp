@@ -29,7 +29,8 @@ TEST_F(UILayout, TextBreaksWhereItsScriptAllows) {
         {"unbreakable", {U"unbreakable"}},
     };
     for (const auto& [text, lines] : cases) {
-        EXPECT_EQ(LinesOf(LayOutText({.text = text, .room = {32, 500}, .size = 10, .shrink = false})), lines) << text;
+        EXPECT_EQ(LinesOf(LayOutText({.text = text, .room = {32, 500}, .size = 10, .shrink = false})), lines)
+            << text;
     }
 }
 
@@ -55,7 +56,8 @@ TEST_F(UILayout, AnAnchoredRectangleKeepsToItsCornerOnAnyScreen) {
 }
 
 TEST_F(UILayout, ThePointerMeetsTheFrontCanvasUnlessItsGroupLetsItThrough) {
-    Object& front = Spawn(R"(object "Front" { Canvas { order = 2 }, CanvasGroup {}, UIImage { blocksPointer = true } })");
+    Object& front =
+        Spawn(R"(object "Front" { Canvas { order = 2 }, CanvasGroup {}, UIImage { blocksPointer = true } })");
     Object& back = Spawn(R"(object "Back" { Canvas { order = 1 }, UIImage { blocksPointer = true } })");
     EXPECT_EQ(UIEvents::ObjectsAt({5, 5}), (std::vector<Ref<Object>>{front, back}));
     front.GetComponent<CanvasGroup>()->SetShown(false);

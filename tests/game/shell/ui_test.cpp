@@ -10,12 +10,14 @@ using namespace game;
 using ShellUI = WorldTest;
 
 TEST_F(ShellUI, AGroupGathersItsRowsOnlyWhenItListsNoneOrTwo) {
-    const auto manager = Spawn(R"(object "M" { SelectableButtonManager {} })").GetComponent<SelectableButtonManager>();
+    const auto manager =
+        Spawn(R"(object "M" { SelectableButtonManager {} })").GetComponent<SelectableButtonManager>();
     const std::pair<const char*, size_t> cases[] = {{"", 3}, {R"(ref "A")", 1}, {R"(ref "A", ref "B")", 5}};
     for (const auto& [listed, reachable] : cases) {
-        Object& group = Spawn(fmt::format(R"(object "G" {{ SelectableButtonGroup {{ SelectableButtonList = {{ {} }} }},
+        Object& group =
+            Spawn(fmt::format(R"(object "G" {{ SelectableButtonGroup {{ SelectableButtonList = {{ {} }} }},
             each({{ "A", "Language", "B", "C" }}, function(name) return object(name) {{ SelectableButton {{}} }} end) }})",
-                                          listed));
+                              listed));
         group.GetComponent<SelectableButtonGroup>()->Open();
         EXPECT_EQ(manager->SelectableButtonList.size(), reachable) << listed;
         EXPECT_EQ(group.Find("Language")->IsActive(), reachable == 1);

@@ -28,6 +28,11 @@ void UIDropdown::ShowCaption() {
     if (value >= 0 && value < std::ssize(options)) caption->SetText(options[value]);
 }
 
+void UIDropdown::OnEnable() {
+    Hide();
+    ShowCaption();
+}
+
 void UIDropdown::OnClick() {
     list->ActiveSelf() ? Hide() : Show();
 }

@@ -21,7 +21,7 @@ public:
     Event<int> onValueChanged;
 
 private:
-    void OnEnable() override { ShowCaption(); }
+    void OnEnable() override;
     void OnClick() override;
     void ShowCaption();
 
