@@ -102,7 +102,7 @@ function ragdoll.biped(rig, options)
     parts[3] = { "Neck", parent = "Chest", to = crown, radius = 0.8 * girth, share = 5, swing = 40, twist = 45 }
   end
   add_limbs(parts, rig, { "Thigh", "Shin", "Foot", parent = "Pelvis", radius = 0.5 * girth, share = 4.5, swing = 65, bend = { -5, 130 }, stands = true }, options.simple)
-  add_limbs(parts, rig, { "UpperArm", "Forearm", "Hand", parent = "Chest", radius = 0.38 * girth, share = 2.5, swing = 130, bend = { -130, 5 } }, options.simple)
+  add_limbs(parts, rig, { "UpperArm", "Forearm", "Hand", parent = "Chest", radius = 0.38 * girth, share = 2.5, swing = 80, bend = { -130, 5 } }, options.simple)
   return ragdoll.build(rig.bones, parts, options)
 end
 

@@ -101,7 +101,10 @@ Constraint RagdollJoint::MakeConstraint(const LinkEnds& ends) const {
     const Quat turn = FromToRotation(kRight, axis);
     auto cone = std::make_unique<btConeTwistConstraint>(ends.own.Rigid(), ends.other.Rigid(),
                                                         ends.own.Frame(turn), ends.other.Frame(turn));
-    cone->setLimit(swing * kDegToRad, swing * kDegToRad, twist * kDegToRad);
+    // In a wider cone the solver cannot tell swing from twist, and the limb thrashes for ever.
+    constexpr float kWidestSwing = 80;
+    const float span = std::min(swing, kWidestSwing) * kDegToRad;
+    cone->setLimit(span, span, twist * kDegToRad);
     return {std::move(cone)};
 }
 

@@ -91,7 +91,7 @@ private:
     physics::Constraint MakeConstraint(const physics::LinkEnds& ends) const override;
 
     Vec3 axis = kDown;  // along the limb
-    float swing = 45;   // degrees each way
+    float swing = 45;   // degrees each way, up to 80
     float twist = 20;
 };
 

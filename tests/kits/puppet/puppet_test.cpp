@@ -1,5 +1,7 @@
 #include "kits/puppet/puppet.h"
 
+#include <algorithm>
+
 #include "engine/core/time.h"
 #include "engine/physics/joints.h"
 #include "engine/physics/physics.h"
@@ -160,6 +162,19 @@ TEST_P(PuppetTest, StaysWholeWhenSwungAboutByOneLeg) {
     grip.SetConnectedBody(nullptr);
     Seconds(1);
     EXPECT_GT(Distance(Named("LeftShinBody").Position(), Named("Hook").Position()), 4);
+}
+
+TEST_P(PuppetTest, OnTwoLegsLiesStillSoonAfterBeingThrown) {
+    Object& crowd = Spawn(R"(object "Crowd" { each(10, function(i)
+        local rig = require("lib/rigs/biped").rig {}
+        return object("Person" .. i) { at = { i * 9, 3, 0 }, rotation = { i * 40, i * 70, 0 },
+          object "Body" { bone_objects(rig.bones) },
+          require("lib/ragdoll").biped(rig, { skeleton = ref "../Body", puppet = { state = "Dead" } }) }
+        end) })");
+    const auto people = crowd.GetComponentsInChildren<Puppet>();
+    for (const Ref<Puppet>& person : people) person->Pelvis()->SetVelocity({0, -200, 60});
+    Seconds(12);
+    EXPECT_GE(std::ranges::count_if(people, [](auto person) { return person->Pelvis()->IsSleeping(); }), 8);
 }
 
 TEST_P(PuppetTest, FallsTheSameWayTwice) {

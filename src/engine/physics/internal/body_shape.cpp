@@ -8,9 +8,9 @@
 namespace engine::physics {
 namespace {
 
-constexpr float kCoreShare = 0.6f;      // of the largest solid's least half size
-constexpr float kBareInertia = 0.4f;    // for each kg of a body without solids
-constexpr float kThinnestAxis = 0.05f;  // of the greatest inertia; needles spin out of control
+constexpr float kCoreShare = 0.6f;     // of the largest solid's least half size
+constexpr float kBareInertia = 0.4f;   // for each kg of a body without solids
+constexpr float kThinnestAxis = 0.2f;  // of the greatest inertia; needles spin out of control
 constexpr size_t kPartsWorthATree = 8;
 // A body falls asleep when its middle, and its rim, have been slower than these for a while.
 constexpr float kSleepSpeed = 0.15f;
