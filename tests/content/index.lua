@@ -3,6 +3,7 @@ return {
     { name = "Widgets", file = "scenes/widgets" },
     { name = "Controls", file = "scenes/controls" },
     { name = "Menus", file = "scenes/menus" },
+    { name = "Window", file = "scenes/window" },
     { name = "Empty", file = "scenes/empty" },
     { name = "Stairs", file = "scenes/stairs" },
     { name = "Gallery", file = "scenes/gallery" },
