@@ -3,6 +3,7 @@
 #include "engine/content/describe.h"
 #include "engine/input/input.h"
 #include "game/creature/camera/camera_rig_changer.h"
+#include "game/shell/menus/ui_manager.h"
 #include "game/shell/settings/settings_manager.h"
 
 namespace game {
@@ -11,6 +12,10 @@ namespace {
 constexpr float kNearest = -2.5f;
 constexpr float kFurthest = 5;
 constexpr float kIndicatorIdleTime = 100;
+
+void ShowDistanceIndicator(bool shown) {
+    if (const auto ui = UIManager::Instance()) ui->CamDistanceButton->SetActive(shown);
+}
 
 }  // namespace
 
@@ -60,11 +65,13 @@ void CameraShake::UpdateDistance() {
     if (cameraDistance != lastCameraDistance) {
         lastCameraDistance = cameraDistance;
         remainUITime = UITime;
+        ShowDistanceIndicator(true);
         return CameraRigChanger::EnableCameraRigBrain();
     }
     remainUITime -= Time::Delta();
     if (remainUITime >= 0) return;
     remainUITime = kIndicatorIdleTime;
+    ShowDistanceIndicator(false);
 }
 
 }  // namespace game
