@@ -9,4 +9,8 @@ return {
   require "scenes/city/shore",
   require "scenes/city/outskirts",
   object "Start" { at = plan.start.at, rotation = { 0, plan.start.heading, 0 } },
+  prefab "prefabs/creature/brambok" { at = plan.start.at, rotation = { 0, plan.start.heading, 0 } },
+  prefab "ui/touch_controls" {},
+  prefab "ui/game_ui" {},
+  prefab "prefabs/shell/bgm_manager" {},
 }

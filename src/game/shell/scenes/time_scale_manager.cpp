@@ -2,6 +2,9 @@
 
 #include "engine/content/describe.h"
 #include "engine/input/input.h"
+#include "game/creature/brambok_manager.h"
+#include "game/creature/d_input_manager.h"
+#include "game/creature/neck/head_controller.h"
 #include "game/creature/touch/touch_button_manager.h"
 
 namespace game {
@@ -14,7 +17,12 @@ void TimeScaleManager::Describe(Fields<TimeScaleManager>& f) {
 }
 
 void TimeScaleManager::SetPaused(bool paused) {
-    Log("{}", paused ? "ないzero！！" : "ないone！！");
+    DInputManager::InputStopMoment();
+    if (const Ref<BrambokManager> creature = BrambokManager::Instance()) {
+        creature->HeadControllerScript->TimeScaleChange(paused);
+    } else {
+        Log("{}", paused ? "ないzero！！" : "ないone！！");
+    }
     Time::SetScale(paused ? 0 : 1);
     Input::Vibrate(0, 0);
     if (const auto touch = TouchButtonManager::Instance()) touch->AllButtonSetActive(!paused);

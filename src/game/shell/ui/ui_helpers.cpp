@@ -16,7 +16,7 @@ void FadeIn::Describe(Fields<FadeIn>& f) {
     f.Field("duration", &FadeIn::duration);
 }
 
-void FadeIn::Awake() {
+void FadeIn::FadeInStart() {
     Log("FadeIn");
     const auto setAlpha = [image = GetComponent<UIImage>()](float alpha) {
         image->SetColor(image->GetColor().WithAlpha(alpha));

@@ -13,8 +13,10 @@ class FadeIn : public Behaviour {
 public:
     static void Describe(Fields<FadeIn>& f);
 
+    void FadeInStart();
+
 private:
-    void Awake() override;
+    void Awake() override { FadeInStart(); }
 
     float duration = 5;
 };

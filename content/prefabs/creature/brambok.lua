@@ -1,0 +1,80 @@
+-- The player: the creature's bodies, its puppet, its camera and its input. Place it where play starts.
+
+local camera_targets, ragdoll = require "lib/camera_targets", require "lib/ragdoll"
+local rig = require "models/creature/deer_rig"
+local vec = require "lib/vec"
+
+local NECK_REACH = 70
+
+-- Tried in turn, as degrees { up, right } of the middle of the screen. The middle mostly meets the road,
+-- which does not count, so a far building is caught well above the ground and the swing has some lift.
+local AIM = { { 0, 0 }, { 19, 0 }, { 11, 0 }, { 19, -6 }, { 19, 6 }, { 11, -6 }, { 11, 6 }, { 26, 0 } }
+
+local function aim_ray(angles, index)
+  return object("Ray" .. index) { rotation = { -angles[1], angles[2], 0 }, RaycastDraw { distance = NECK_REACH } }
+end
+
+local function skinned(name)
+  return ref("Character/Figure/" .. name)
+end
+
+local function bread_end(name)
+  return { CCDIK = ref(name .. "Solver"), Target_Normal = ref("/Character//Bread" .. name .. "Target") }
+end
+
+return object "Brambok" {
+  BrambokManager {
+    HeadControllerScript = ref "Character", hitBox = ref "//Hit Box", DBreadScript = ref "Bread",
+    ProjectorScript = ref "Character/Shadow", Animator_Normal = ref "Character", BrambokCamera = ref "//Main Camera",
+    BrambokPuppet = ref "Puppet", BrambokPuppetPelvisRigidbody = ref "//PelvisBody",
+    BrambokPuppetNeckRigidbody = ref "//NeckBody", inPauseCollider = ref "Character/Pause Stand",
+  },
+  DInputManager {}, DPosition {}, DHead {}, PhotoButton {},
+  DPhoto { SelfieObj = ref "//Selfie", HideObjsInPhoto = {} },
+  DMesh {
+    NormalSMR = skinned "DeerMesh", BreadSMR = ref "Bread",
+    DLC_NormalSet = { skinned "TigerMesh", skinned "BearMesh", false, skinned "GiraffeMesh" },
+    Antlers = { ref "Character//Antlers", ref "Character//SpaceAntlers" }, AntlersMaterialSet = { {}, { glow = 1 } },
+  },
+  camera_targets {
+    rig = "Camera Rig", normal = "Character/Middle", ragdoll = "//PelvisBody", ride = "Character/Middle",
+    human = "Character/Middle",
+  },
+
+  prefab "prefabs/creature/four_legs" {
+    HeadController {
+      headTransform = ref "Figure//Head", neckTransform = ref "Figure//Neck", pelvisTransform = ref "Figure/Pelvis",
+      spring = ref "//NeckBody", stuckPosiObj_original = "prefabs/creature/stuck_mark",
+      backAnimBuffer = { -75, 0, 0 }, frontAnimBuffer = { 25, 0, 0 }, headBackEase = "OutQuad",
+      headStuckRotationBuffer = { 70, 180, 0 }, antlerReach = 0.4, neckSpeed = 0.008,
+      launched = call("Whoosh", "AudioSource.Play"), stoodUp = call(".", "Animator.Play", "Get Up"),
+    },
+    RayController {
+      order = 2, raycastDrawsParent = ref "/Camera Rig/Pivot/Aim", toTra = ref "/Camera Rig/Pivot/Aim/Far",
+      fromTra = ref "/Camera Rig/Pivot/Aim", TargetBackSpeed = 22,
+      ignoreLayer = { except = { "Default", "Ground", "Enemy", "EnemyHitCollider" } },
+    },
+    object "Whoosh" { AudioSource { clip = "sound/creature/neck_stretch" } },
+    override "//Head" { object "Hook" { Rigidbody { isKinematic = true } } },
+    override "//Spine" { object "Hit Box" {} },
+    prefab "prefabs/creature/selfie" {},
+  },
+
+  ragdoll.quadruped(rig, { skeleton = ref "../Character", mass = 70, layer = "DeerRagdoll", puppet = { mappingWeight = 0 } }),
+  override "//PelvisBody" { DAddForce { force = 520, forceMode = "Impulse" } },
+  override "//NeckBody" {
+    SpringJoint {
+      connectedBody = ref "//Hook", anchor = vec(rig.at.Head) - rig.at.Neck,
+      spring = 0, damper = 45, maxDistance = 1, maxSpeed = 30,
+    },
+  },
+
+  prefab "prefabs/creature/bread" {
+    MeshRenderer { enabled = false },
+    DBread { BreadInfos = { bread_end "Front", bread_end "Back" }, BreadPositions = { Normal = ref "//BreadRest" } },
+  },
+
+  prefab "prefabs/creature/camera_rig" {
+    override "Pivot" { object "Aim" { each(AIM, aim_ray), object "Far" { at = { 0, 0, NECK_REACH } } } },
+  },
+}

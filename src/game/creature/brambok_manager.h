@@ -1,0 +1,87 @@
+#pragma once
+
+#include "game/city/zone_type.h"
+#include "game/creature/creature_types.h"
+#include "game/shell/singletons/scene_singleton.h"
+#include "game/shell/singletons/selectable.h"
+
+namespace engine {
+class Animator;
+class Camera;
+class Collider;
+class Projector;
+class Puppet;
+class Rigidbody;
+}  // namespace engine
+
+namespace game {
+
+class CamTargetController;
+class DBread;
+class DMesh;
+class DPhoto;
+class HeadController;
+
+/// The player's creature. It owns the creature's state, rearranges the creature whenever that changes,
+/// and is how the rest of the game reaches the creature's parts.
+class BrambokManager : public SceneSingleton<BrambokManager> {
+public:
+    static void Describe(Fields<BrambokManager>& f);
+
+    // With no creature in the scene these give Normal, Deer and the origin.
+    static DSTATE CurrentSTATEValue();
+    static bool StateEquals(DSTATE dSTATE) { return CurrentSTATEValue() == dSTATE; }
+    static bool StateIsNormalOrHuman() { return StateEquals(DSTATE::Normal) || StateEquals(DSTATE::Human); }
+    static SkinType CurrentSkin();
+    static void SetCurrentSkin(SkinType skin);
+    static Vec3 DPosition();
+    /// The move stick; zero while the game is paused or the creature is dead.
+    static Vec2 MoveInput();
+    static void InPauseCollider(bool active);
+
+    void BecomeDeerFrom(DSTATE fromState);
+    /// Enters photo mode, or leaves it.
+    void BecomePhoto();
+    void SetStartPosition();
+    void SetPosition(ZoneType zone);
+    void SetPosition_Air();
+
+    /// What enemies aim at and look at. Its position is the creature's.
+    Ref<Object> HitBox() const { return hitBox; }
+
+    /// Change it with `SetValueIfNotEqual`; the creature has been rearranged when that returns.
+    Selectable<DSTATE> CurrentSTATE;
+    bool IsNoDamage = false;
+    bool IsMaxPower = false;
+
+    Ref<HeadController> HeadControllerScript;
+    Ref<DBread> DBreadScript;
+    Ref<CamTargetController> CamTargetCTRL;
+    Ref<DMesh> DMeshScript;
+    Ref<DPhoto> DPhotoScript;
+    Ref<Projector> ProjectorScript;
+    Ref<Animator> Animator_Normal;
+    Ref<Camera> BrambokCamera;
+    Ref<Puppet> BrambokPuppet;
+    Ref<Rigidbody> BrambokPuppetPelvisRigidbody;
+    Ref<Rigidbody> BrambokPuppetNeckRigidbody;
+
+private:
+    void Awake() override;
+    void Start() override;
+    void OnDisable() override;
+
+    Routine AfterStart();
+    void StateChanged(DSTATE state);
+    void OnNormal();
+    void OnRagdoll();
+    void OnHuman();
+    void OnDead();
+    void GetReadyToBeMoved();
+    void SettleAfterMove();
+
+    Ref<Object> hitBox;
+    Ref<Collider> inPauseCollider;
+};
+
+}  // namespace game

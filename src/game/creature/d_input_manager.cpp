@@ -1,0 +1,141 @@
+#include "game/creature/d_input_manager.h"
+
+#include "engine/content/describe.h"
+#include "game/combat/equip_type.h"
+#include "game/creature/brambok_manager.h"
+#include "game/creature/neck/head_controller.h"
+#include "game/creature/skins/d_mesh.h"
+#include "game/shell/helpers/free_cursor.h"
+#include "game/shell/input/input_utility.h"
+#include "game/shell/menus/menu_manager.h"
+#include "game/shell/save/save_data_manager.h"
+#include "game/shell/save/save_keys.h"
+#include "game/shell/scenes/scene_changer.h"
+#include "game/shell/scenes/time_scale_manager.h"
+#include "game/shell/settings/settings_gui_manager.h"
+#include "game/shell/settings/settings_manager.h"
+
+namespace game {
+namespace {
+
+using InputUtility::GetButtonDown;
+using InputUtility::GetButtonUp;
+
+// Real seconds.
+constexpr float kMenuDelay = 2;
+constexpr float kInputBlock = 0.1f;
+
+bool VibrationIsOn() {
+    const Settings* settings = SettingsManager::DSettings();
+    return settings && settings->Vibration;
+}
+
+void ForgetEquipment() {
+    SaveDataManager::Instance()->Save(SaveKeyUtility::EquipedItemIndex, std::vector<DEquipType>{});
+    SaveDataManager::Instance()->Save(SaveKeyUtility::UnlockedItemIndex, std::vector<DEquipType>{});
+}
+
+}  // namespace
+
+REGISTER_TYPE(DInputManager);
+
+void DInputManager::Describe(Fields<DInputManager>& f) {
+    f.Field("IsGameFinished", &DInputManager::IsGameFinished);
+    f.Watch("IsEnableInput", &DInputManager::IsEnableInput);
+    f.Action("PressedRetryButton", &DInputManager::PressedRetryButton);
+    f.Action("PressedTitleButton", &DInputManager::PressedTitleButton);
+}
+
+void DInputManager::Vibrate(float leftIntensity, float rightIntensity, float time) {
+    const Ref<DInputManager> self = Instance();
+    if (!self || !VibrationIsOn()) return;
+    Input::Vibrate(leftIntensity, rightIntensity);
+    self->rumbleStop.Kill();
+    self->rumbleStop = Tween::DelayedCall(*self, time, [] { Input::Vibrate(0, 0); }).RealTime();
+}
+
+void DInputManager::Vibrate(float leftIntensity, float rightIntensity) {
+    if (VibrationIsOn()) Input::Vibrate(leftIntensity, rightIntensity);
+}
+
+void DInputManager::InputStopMoment() {
+    if (const Ref<DInputManager> self = Instance()) self->StartRoutine(self->InputStopOneFrame());
+}
+
+Routine DInputManager::InputStopOneFrame() {
+    if (!BrambokManager::Instance() || !IsEnableInput) co_return;
+    IsEnableInput = false;
+    co_await WaitRealSeconds(kInputBlock);
+    IsEnableInput = true;
+}
+
+void DInputManager::PressedRetryButton() {
+    ForgetEquipment();
+    SceneChanger::Reload();
+}
+
+void DInputManager::PressedTitleButton() {
+    ForgetEquipment();
+}
+
+void DInputManager::Start() {
+    Vibrate(0, 0, 0);
+    AfterReal(kMenuDelay, [this] { isEnableMenu = true; });
+    d = BrambokManager::Instance();
+}
+
+void DInputManager::UpdateInput() {
+    if (!IsEnableInput) return;
+    Check_Cursor();
+    if (Check_Dead()) return;
+    Check_GameFinished();
+    if (Check_Settings() || Check_Menu()) return;
+    if (TimeScaleManager::TimeScale() == 0) return;
+    if (Check_SkinFinish()) return;
+    Check_BRAMBOK();
+}
+
+void DInputManager::Check_Cursor() {
+    FreeCursor();
+}
+
+bool DInputManager::Check_Dead() {
+    if (!BrambokManager::StateEquals(DSTATE::Dead)) return false;
+    if (GetButtonDown("Menu")) SceneChanger::Reload();
+    return true;
+}
+
+void DInputManager::Check_GameFinished() const {
+    if (IsGameFinished && GetButtonDown("Menu")) SceneChanger::Reload();
+}
+
+bool DInputManager::Check_Settings() {
+    if (!SettingsGUIManager::IsOpen()) return false;
+    if (GetButtonDown("Menu")) SettingsGUIManager::Instance()->DoSettings(false);
+    if (InputUtility::GetButtonDown_Cancel()) SettingsGUIManager::Instance()->ChangeSettings(false);
+    return true;
+}
+
+bool DInputManager::Check_Menu() const {
+    if (!isEnableMenu || !MenuManager::Instance() || !GetButtonDown("Menu")) return false;
+    MenuManager::DoMenu();
+    return true;
+}
+
+bool DInputManager::Check_SkinFinish() {
+    return GetButtonDown("Neck") && d->DMeshScript->SkinReset(true);
+}
+
+bool DInputManager::Check_BRAMBOK() {
+    HeadController& head = *d->HeadControllerScript;
+    if (!head.CanHeadLong()) return false;
+    if (GetButtonDown("Jump")) head.GetButtonDown_Jump();
+    if (GetButtonDown("Neck")) {
+        head.GetButtonDown_Neck();
+    } else if (GetButtonUp("Neck")) {
+        head.GetButtonUp_Neck();
+    }
+    return false;
+}
+
+}  // namespace game

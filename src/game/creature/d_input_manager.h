@@ -1,0 +1,53 @@
+#pragma once
+
+#include "game/shell/singletons/scene_singleton.h"
+#include "kits/tween/tween.h"
+
+namespace game {
+
+class BrambokManager;
+
+/// Reads the player's input once a frame and hands each press to exactly one receiver, through a fixed
+/// chain of checks. It also owns the pad's rumble.
+class DInputManager : public SceneSingleton<DInputManager> {
+public:
+    static void Describe(Fields<DInputManager>& f);
+
+    // Nothing happens while the player has switched vibration off.
+    /// For `time` seconds of real time. A later request replaces an earlier one.
+    static void Vibrate(float leftIntensity, float rightIntensity, float time);
+    static void Vibrate(float leftIntensity, float rightIntensity);
+
+    /// Ignores input briefly, so that the press that opens or closes a panel does nothing else.
+    static void InputStopMoment();
+
+    // The death screen's buttons.
+    void PressedRetryButton();
+    void PressedTitleButton();
+
+    bool IsEnableInput = true;
+
+private:
+    void Start() override;
+    void Update() override { UpdateInput(); }
+
+    void UpdateInput();
+    Routine InputStopOneFrame();
+
+    // Those that answer say whether the chain stops with them.
+    static void Check_Cursor();
+    static bool Check_Dead();
+    void Check_GameFinished() const;
+    static bool Check_Settings();
+    bool Check_Menu() const;
+    bool Check_SkinFinish();
+    bool Check_BRAMBOK();
+
+    bool IsGameFinished = false;
+
+    Ref<BrambokManager> d;
+    bool isEnableMenu = false;
+    TweenHandle rumbleStop;
+};
+
+}  // namespace game
