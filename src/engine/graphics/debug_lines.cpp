@@ -10,7 +10,7 @@ namespace engine {
 REGISTER_TYPE(DebugLines);
 
 DebugLines::DebugLines() {
-    shape = SpriteShape::Square;
+    shape = ParticleShape::Square;
     glow = 1;
 }
 

@@ -21,7 +21,7 @@ struct KindHash {
 };
 
 /// What shaders/sprite.frag draws: the radius of the hole, the width of the edge, and how square it is.
-Vec3 Outline(SpriteShape shape) {
+Vec3 Outline(ParticleShape shape) {
     constexpr std::array<Vec3, 4> kOutlines{{{-2, 1, 0}, {-2, 0.14f, 0}, {0.62f, 0.18f, 0}, {-2, 0.06f, 1}}};
     return kOutlines[static_cast<size_t>(shape)];
 }

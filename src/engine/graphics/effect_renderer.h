@@ -29,7 +29,7 @@ protected:
     const SharedMaterial& DefaultMaterial() const override;
     SpriteStyle Style() const { return {shape, glow, additive}; }
 
-    SpriteShape shape = SpriteShape::Soft;
+    ParticleShape shape = ParticleShape::Soft;
     float glow = 0;
     float additive = 0;
 

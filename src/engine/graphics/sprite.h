@@ -7,11 +7,11 @@
 
 namespace engine {
 
-NAMED_ENUM(SpriteShape, Soft, Disc, Ring, Square);
+NAMED_ENUM(ParticleShape, Soft, Disc, Ring, Square);
 
 /// The look of a flat quad. It travels in the vertices, so that all sprites can share one draw call.
 struct SpriteStyle {
-    SpriteShape shape = SpriteShape::Soft;
+    ParticleShape shape = ParticleShape::Soft;
     /// 0 takes the scene's light, and 1 shines by itself.
     float glow = 0;
     /// 0 covers what lies behind it, and 1 only adds light.
