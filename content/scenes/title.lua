@@ -1,1 +1,7 @@
-return {}
+return {
+  require "scenes/title/backdrop",
+  require "scenes/title/screen",
+  prefab "ui/settings_panel" {},
+  prefab "prefabs/shell/achievements" {},
+  prefab "prefabs/shell/bgm_manager" {},
+}

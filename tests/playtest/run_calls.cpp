@@ -1,5 +1,6 @@
 // Starting, quitting, waiting and the log.
 
+#include "engine/platform/files.h"
 #include "playtest/playthrough.h"
 
 namespace playtest {
@@ -23,6 +24,8 @@ app::LaunchOptions ReadLaunch(const Value& given) {
         launch.seed = static_cast<uint64_t>(static_cast<int64_t>(given["seed"].Number()));
     const std::vector<Value>& size = given["size"].Items();
     if (size.size() == 2) launch.size = Vec2Int(size[0].Number(), size[1].Number());
+    if (given["content"].IsText())
+        launch.extraContent = {InstallFolder() + "/test_content/" + given["content"].Text()};
     return launch;
 }
 

@@ -1,1 +1,2 @@
-return object "Load Canvas" {}
+-- Covers the running scene from the moment a change begins.
+return require("ui/loading").picture("Load Canvas", require("ui/style").order.overlay)

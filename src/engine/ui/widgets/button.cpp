@@ -45,6 +45,7 @@ void UIToggle::Describe(Fields<UIToggle>& f) {
     f.Field("mark", &UIToggle::mark);
     f.Field("onValueChanged", &UIToggle::onValueChanged);
     f.Action("SetOn", &UIToggle::SetOn);
+    f.Action("Flip", &UIToggle::OnClick);
 }
 
 void UIToggle::SetOn(bool value) {

@@ -2,6 +2,7 @@
 
 #include "engine/content/content.h"
 #include "engine/platform/environment.h"
+#include "game/shell/framework/alert_dialog.h"
 #include "game/shell/framework/tw_core_utils.h"
 
 namespace game {
@@ -22,6 +23,10 @@ public:
         const auto text = [&](size_t index) { return JavaAs<std::string>(arguments.at(index)); };
         if (className == TWCoreUtils::JAVA_CLASS && method == "readTextFileFromAssets")
             return ReadAsset(text(1));
+        if (className == TWCoreUtils::JAVA_CLASS && method == "showAlertDialog") {
+            AlertDialog::Show(text(1), text(2));
+            return {};
+        }
         if (className == TWCoreUtils::kApkClass && method == "getDataFromAssets") {
             const std::string bytes = ReadAsset(text(1));
             return JavaBytes(bytes.begin(), bytes.end());

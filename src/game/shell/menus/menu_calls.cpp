@@ -2,6 +2,7 @@
 // is not read again by whatever has just opened, or by the game that has just resumed.
 
 #include "engine/content/describe.h"
+#include "game/shell/achievements/steam_achievements.h"
 #include "game/shell/menus/menu_manager.h"
 #include "game/shell/settings/settings_gui_manager.h"
 
@@ -37,6 +38,19 @@ public:
     void ChangeSettings_Back() {}
 };
 
+class AchievementsCall : public Behaviour {
+public:
+    static void Describe(Fields<AchievementsCall>& f) {
+        f.Action("DoAchievements", &AchievementsCall::DoAchievements);
+    }
+
+    Routine DoAchievements(bool open) {
+        co_await NextFrame();
+        if (const auto list = SteamAchievements::Instance()) list->DoAchievements(open);
+    }
+};
+
+REGISTER_TYPE(AchievementsCall);
 REGISTER_TYPE(MenuCall);
 REGISTER_TYPE(SettingCall);
 

@@ -2,6 +2,7 @@
 
 #include "engine/content/describe.h"
 #include "engine/platform/key_value_store.h"
+#include "game/shell/achievements/steam_achievements.h"
 #include "game/shell/save/save_data_manager.h"
 #include "game/shell/scenes/scene_changer.h"
 #include "game/shell/settings/settings_manager.h"
@@ -18,6 +19,7 @@ void EraseData::StaticEraseDataAll() {
     Log("セーブデータ全部消す。");
     SaveDataManager::Instance()->DeleteFile();
     Service<KeyValueStore>().DeleteAll();
+    SteamAchievements::DeleteData();
     SettingsManager::Save();
     SceneChanger::Load(SceneName::Title);
 }

@@ -4,6 +4,7 @@
 #include "engine/content/scenes.h"
 #include "engine/input/input.h"
 #include "engine/platform/key_value_store.h"
+#include "game/shell/achievements/steam_achievements.h"
 #include "game/shell/audio/bgm_manager.h"
 #include "game/shell/audio/sound_manager.h"
 #include "game/shell/helpers/free_cursor.h"
@@ -32,6 +33,7 @@ void TidyRunningScene() {
     SoundManager::SceneLoadStart();
     TimeScaleManager::ToOne();
     if (SettingsGUIManager::IsOpen()) SettingsGUIManager::Instance()->DoSettings(false);
+    if (SteamAchievements::IsOpen()) SteamAchievements::Instance()->DoAchievements(false);
 }
 
 }  // namespace

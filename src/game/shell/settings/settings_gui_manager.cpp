@@ -2,11 +2,13 @@
 
 #include "engine/content/describe.h"
 #include "engine/platform/machine.h"
+#include "game/shell/helpers/free_cursor.h"
 #include "game/shell/menus/menu_manager.h"
 #include "game/shell/save/save_data_manager.h"
 #include "game/shell/scenes/time_scale_manager.h"
 #include "game/shell/settings/setting_button.h"
 #include "game/shell/settings/settings_manager.h"
+#include "game/shell/title/title_manager.h"
 #include "kits/localization/localize.h"
 
 namespace game {
@@ -106,8 +108,11 @@ void SettingsGUIManager::Start() {
 void SettingsGUIManager::DoSettings(bool open) {
     ClosePauseMenus();
     if (!open) SettingsManager::ApplySettings();
+    if (open) TitleManager::ShowTitlePanel(false);
     SetActiveCanvasGroup(open);
     SettingGroup->SetActive(open);
+    if (!open) TitleManager::ShowTitlePanel(true);
+    if (open && TitleManager::Instance()) FreeCursor();
     if (open) {
         TimeScaleManager::ToZero();
         ApplySettings_GUI();

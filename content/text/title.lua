@@ -1,0 +1,47 @@
+return {
+  Tagline = { zh = "一头鹿，一根脖子，一座倒霉的城市", en = "A deer, a neck and a city that had it coming", ja = "シカと、首と、ツイてない街" },
+  Start = { zh = "开始游戏", en = "Start", ja = "スタート" },
+  Boss = { zh = "最终决战", en = "Final Battle", ja = "最終決戦" },
+  Settings = { zh = "设置", en = "Settings", ja = "設定" },
+  Credits = { zh = "演员表", en = "Credits", ja = "クレジット" },
+  Erase = { zh = "清除存档", en = "Erase Data", ja = "データ消去" },
+  EraseQuestion = {
+    zh = "要清除全部进度和成就吗？\n设置会保留，此操作无法撤销。",
+    en = "Erase all progress and achievements?\nYour settings stay. This cannot be undone.",
+    ja = "進行状況と実績をすべて消しますか？\n設定は残ります。元にはもどせません。",
+  },
+  EraseYes = { zh = "全部清除", en = "Erase", ja = "消去する" },
+  EraseNo = { zh = "保留", en = "Keep", ja = "やめる" },
+  OK = { zh = "知道了", en = "OK", ja = "OK" },
+
+  Hint = { zh = "玩法提示", en = "How to Play", ja = "あそびかた" },
+  HintMove = { zh = "移动", en = "Move", ja = "移動" },
+  HintJump = { zh = "跳跃、确认", en = "Jump, confirm", ja = "ジャンプ・決定" },
+  HintNeck = { zh = "伸长脖子", en = "Stretch your neck", ja = "首をのばす" },
+  HintAttack = { zh = "攻击", en = "Attack", ja = "攻撃" },
+  HintHuman = { zh = "站起来", en = "Stand upright", ja = "立ちあがる" },
+  HintMount = { zh = "骑乘、拾取", en = "Ride, pick up", ja = "乗る・ひろう" },
+  HintGoal = {
+    zh = "破坏得越多，灾害等级就越高。",
+    en = "The more you wreck, the higher the disaster level climbs.",
+    ja = "こわせばこわすほど、災害レベルが上がります。",
+  },
+  HintLanguage = {
+    zh = "Press 1 for English  ·  2キーで日本語\n（再次应用设置后恢复为简体中文）",
+    en = "Press 1 for English  ·  2キーで日本語\n(until the settings are next applied)",
+    ja = "Press 1 for English  ·  2キーで日本語\n（次に設定を適用するまで）",
+  },
+  HintOff = { zh = "不再提示", en = "Don't show again", ja = "次から表示しない" },
+
+  Agree = { zh = "我已阅读并同意", en = "I have read and accept", ja = "読んで同意します" },
+  Agreement = { zh = "用户协议", en = "User Agreement", ja = "利用規約" },
+  Privacy = { zh = "隐私政策", en = "Privacy Policy", ja = "プライバシー" },
+  LowLoad = { zh = "低负荷模式", en = "Low-load mode", ja = "低負荷モード" },
+  Age = { zh = "适龄提示", en = "Age Advice", ja = "対象年齢" },
+  AgeDetails = {
+    zh = "本游戏是一款卡通风格的动作游戏，适合12周岁及以上的玩家。\n游戏含有夸张的破坏与打斗，没有血腥内容，也没有聊天功能。建议未成年人在家长的指导下游玩。",
+    en = "This is a cartoon action game for players of 12 and over.\nIt has slapstick fighting and destruction, no blood and no chat. Children should play with a parent's guidance.",
+    ja = "本作は12歳以上向けのカートゥーン調アクションゲームです。\nコミカルな戦闘や破壊の表現がありますが、流血表現やチャット機能はありません。未成年の方は保護者といっしょに遊んでください。",
+  },
+  Store = { zh = "在合作商店发现更多游戏", en = "More games in our partner store", ja = "提携ストアでほかのゲームも" },
+}
