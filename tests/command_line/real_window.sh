@@ -65,8 +65,8 @@ eventually "a click after the resize" click_far
 stop
 
 start
+eventually "a first start that fills the screen" measures 800x450
 stop
-grep -q '"WindowFullScreen": *"1"' "$folder"/data/* || fail "the first start should be full screen"
 sed -i -E 's/("WindowFullScreen": *)"1"/\1"0"/; s/"1280"/"400"/; s/"720"/"300"/' $(grep -l WindowFullScreen "$folder"/data/*)
 start
 eventually "the remembered window" measures 400x300

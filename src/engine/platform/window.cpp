@@ -92,18 +92,36 @@ void Window::EnsureContext() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    const Screen& screen = Service<Screen>();
-    const Uint32 shown =
-        options.headless ? 0 : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | ModeFlag(screen);
-    window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                              screen.size.x, screen.size.y, SDL_WINDOW_OPENGL | shown);
-    Require(window, "cannot open a window with OpenGL ES 3.0");
+    Open();
     context = SDL_GL_CreateContext(window);
     Require(context, "cannot start OpenGL ES 3.0");
     if (options.headless) return;
     SDL_SetWindowMinimumSize(window, kSmallestWindow.x, kSmallestWindow.y);
-    SDL_GL_SetSwapInterval(screen.verticalSync);
+    SDL_GL_SetSwapInterval(applied.verticalSync);
     Measure();
+}
+
+void Window::Open() {
+    const Screen& screen = Service<Screen>();
+    Vec2Int size = screen.size;
+    // Without a window manager nobody else would make it fill the display.
+    if (SDL_DisplayMode mode; screen.fullScreen && SDL_GetDesktopDisplayMode(0, &mode) == 0)
+        size = {mode.w, mode.h};
+    const Uint32 shown =
+        options.headless ? 0 : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | ModeFlag(screen);
+    window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                              size.y, SDL_WINDOW_OPENGL | shown);
+    Require(window, "cannot open a window with OpenGL ES 3.0");
+}
+
+void Window::ResizeHeadless(Vec2Int size) {
+    Service<Screen>().size = glm::max(size, kSmallestWindow);
+    if (!window) return;
+    // An offscreen surface keeps the size it was made with.
+    SDL_Window* old = window;
+    Open();
+    SDL_GL_MakeCurrent(window, context);
+    SDL_DestroyWindow(old);
 }
 
 void Window::PumpEvents() {
@@ -130,8 +148,7 @@ void Window::OnWindowEvent(const SDL_WindowEvent& event) {
         case SDL_WINDOWEVENT_RESTORED: return SetPaused(false);
         case SDL_WINDOWEVENT_DISPLAY_CHANGED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
-            if (!options.headless) return Measure();
-            Service<Screen>().size = glm::max(Vec2Int(event.data1, event.data2), kSmallestWindow);
+            return options.headless ? ResizeHeadless({event.data1, event.data2}) : Measure();
     }
 }
 
@@ -150,6 +167,9 @@ void Window::FollowScreen() {
     if (!wanted.fullScreen && (modeChanged || wanted.windowSize != before.windowSize)) {
         const Vec2Int points = Vec2(glm::min(wanted.windowSize, wanted.displaySize)) / wanted.pixelsPerPoint;
         SDL_SetWindowSize(window, points.x, points.y);
+        const int centred =
+            static_cast<int>(SDL_WINDOWPOS_CENTERED_DISPLAY(SDL_GetWindowDisplayIndex(window)));
+        SDL_SetWindowPosition(window, centred, centred);
     }
     if (modeChanged) RememberMode(wanted);
     if (wanted.verticalSync != before.verticalSync) SDL_GL_SetSwapInterval(wanted.verticalSync);

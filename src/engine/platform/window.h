@@ -39,7 +39,9 @@ public:
     Event<const SDL_Event&> events;
 
 private:
+    void Open();
     void Close();
+    void ResizeHeadless(Vec2Int size);
     void PumpEvents();
     void OnWindowEvent(const SDL_WindowEvent& event);
     void SetPaused(bool value);
