@@ -7,7 +7,7 @@ return {
     },
   },
   require "scenes/title/town",
-  prefab "prefabs/creature/deer_figure" { name = "Deer", at = { -2.9, 0, 1.6 }, rotation = { 0, 125, 0 } },
+  prefab "prefabs/creature/deer_figure" { name = "Deer", at = { -2.75, 0, 2.6 }, rotation = { 0, 125, 0 } },
   prefab "prefabs/shell/credits_roll" {},
   prefab "prefabs/shell/bgm_manager" {},
 }

@@ -41,8 +41,8 @@ add("Kept_You_Waiting", { "让你久等了", "坐上机器人" }, { "Kept You Wa
   { "お待たせしました", "ロボに乗りこむ" })
 add("Rhinosaber", { "犀牛光刃", "让犀牛交出光刃" }, { "Rhinosaber", "Make the rhino give up its blade" },
   { "サイセーバー", "サイから光の剣を手に入れる" })
-add("The_Divine_Move", { "神之一手", "在黑白棋中战胜电脑" }, { "The Divine Move", "Beat the computer at the board game" },
-  { "神の一手", "盤上の勝負でコンピューターに勝つ" })
+add("The_Divine_Move", { "神之一手", "在黑白棋中战胜电脑" }, { "The Divine Move", "Win the board game" },
+  { "神の一手", "盤上でコンピューターに勝つ" })
 add("Genius", { "天才", "完成动物魔方" }, { "Genius", "Solve the animal cube" }, { "天才", "どうぶつキューブを完成させる" })
 add("_100_BEEF", { "百分百牛肉", "骑着龙烤熟4头巨牛" }, { "100% Beef", "Grill 4 giant cows from the dragon" },
   { "ビーフ100%", "ドラゴンで巨大ウシを4頭焼く" })

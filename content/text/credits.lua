@@ -2,9 +2,9 @@ local terms = {
   Cast = { zh = "演员表", en = "The Cast", ja = "出演" },
   MadeWith = { zh = "制作所用", en = "Made With", ja = "使用ライブラリ" },
   Unharmed = {
-    zh = "本作制作过程中没有动物受伤。城市就不好说了。",
-    en = "No animals were harmed. The city declined to comment.",
-    ja = "動物は一匹も傷ついていません。街はノーコメントです。",
+    zh = "本作制作过程中没有动物受伤。\n城市就不好说了。",
+    en = "No animals were harmed.\nThe city declined to comment.",
+    ja = "動物は一匹も傷ついていません。\n街はノーコメントです。",
   },
   ThankYou = { zh = "感谢游玩！", en = "Thank you for playing!", ja = "遊んでくれてありがとう！" },
   TheEnd = { zh = "完", en = "The End", ja = "おしまい" },

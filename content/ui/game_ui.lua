@@ -77,7 +77,7 @@ local elements = {
 }
 
 return object "Game UI" {
-  MenuManager {}, MenuCall {}, SettingCall {}, SceneChanger {},
+  MenuManager {}, MenuCall {}, SettingCall {}, AchievementsCall {}, SceneChanger {},
   object "World00" { at = { map.min[1], 0, map.min[2] } },
   object "World11" { at = { map.max[1], 0, map.max[2] } },
   health,
@@ -88,4 +88,5 @@ return object "Game UI" {
     w.box "FadeIn" { color = style.ink, radius = 0, inset = -2, FadeIn { duration = 0.4 } },
   },
   prefab "ui/settings_panel" {},
+  prefab "prefabs/shell/achievements" {},
 }

@@ -1,4 +1,5 @@
--- The achievements with their list and their pop-ups. A scene needs this for anything to be unlocked in it.
+-- The achievements with their list and their pop-ups. A scene needs this for anything to be unlocked in it;
+-- "ui/game_ui" brings it along.
 local w, style, icons = require "ui/widgets", require "ui/style", require "ui/icons"
 local medals = require "ui/pictures/medals"
 

@@ -40,9 +40,12 @@ local opening = {
 local closing = w.group "Closing" {
   size = { WIDTH, 1240 },
   heading("MadeWith", -30),
-  w.group "Libraries" {
-    anchor = "top", at = { 0, -130 }, size = { WIDTH, 440 }, UIGrid { cell = { WIDTH / 2, 44 }, columns = 2 },
-    each(LIBRARIES, function(name, i) return w.title("Library " .. i) { text = name, fontSize = 25 } end),
+  w.panel "Libraries" {
+    anchor = "top", at = { 0, -124 }, size = { WIDTH, 488 }, blocksPointer = false,
+    w.group "Names" {
+      inset = { 20, 24, 20, 24 }, UIGrid { cell = { WIDTH / 2 - 20, 44 }, columns = 2 },
+      each(LIBRARIES, function(name, i) return w.text("Library " .. i) { text = name, bold = true } end),
+    },
   },
   w.picture "Farewell" { anchor = "bottom", at = { 0, 350 }, size = { 220, 220 }, sprite = faces.deer },
   w.title "Unharmed" { anchor = "bottom", at = { 0, 240 }, size = { WIDTH, 90 }, fontSize = 27, term = "credits/Unharmed" },

@@ -128,7 +128,7 @@ local screen = w.canvas "Title Screen" {
     { name = "Erase All", icon = icons.trash, term = "title/EraseYes", choose = act "EraseData.EraseDataAll" },
   }),
   card("Age Panel", {
-    size = { 780, 400 }, title = "title/Age", color = style.blue, message = "title/AgeDetails",
+    size = { 880, 380 }, title = "title/Age", color = style.blue, message = "title/AgeDetails",
     { name = "Close Age", icon = icons.check, term = "title/OK", choose = title("OnClickCadpa", false) },
   }),
 }

@@ -1,14 +1,13 @@
 #include "game/creature/d_input_manager.h"
 
 #include "engine/content/describe.h"
-#include "game/combat/equip_type.h"
 #include "game/creature/brambok_manager.h"
 #include "game/creature/neck/head_controller.h"
 #include "game/creature/skins/d_mesh.h"
+#include "game/shell/achievements/steam_achievements.h"
 #include "game/shell/helpers/free_cursor.h"
 #include "game/shell/input/input_utility.h"
 #include "game/shell/menus/menu_manager.h"
-#include "game/shell/save/save_data_manager.h"
 #include "game/shell/save/save_keys.h"
 #include "game/shell/scenes/scene_changer.h"
 #include "game/shell/scenes/time_scale_manager.h"
@@ -28,11 +27,6 @@ constexpr float kInputBlock = 0.1f;
 bool VibrationIsOn() {
     const Settings* settings = SettingsManager::DSettings();
     return settings && settings->Vibration;
-}
-
-void ForgetEquipment() {
-    SaveDataManager::Instance()->Save(SaveKeyUtility::EquipedItemIndex, std::vector<DEquipType>{});
-    SaveDataManager::Instance()->Save(SaveKeyUtility::UnlockedItemIndex, std::vector<DEquipType>{});
 }
 
 }  // namespace
@@ -70,12 +64,12 @@ Routine DInputManager::InputStopOneFrame() {
 }
 
 void DInputManager::PressedRetryButton() {
-    ForgetEquipment();
+    SaveKeyUtility::ResetEquip();
     SceneChanger::Reload();
 }
 
 void DInputManager::PressedTitleButton() {
-    ForgetEquipment();
+    SaveKeyUtility::ResetEquip();
 }
 
 void DInputManager::Start() {
@@ -89,7 +83,7 @@ void DInputManager::UpdateInput() {
     Check_Cursor();
     if (Check_Dead()) return;
     Check_GameFinished();
-    if (Check_Settings() || Check_Menu()) return;
+    if (Check_Achievements() || Check_Settings() || Check_Menu()) return;
     if (TimeScaleManager::TimeScale() == 0) return;
     if (Check_SkinFinish()) return;
     Check_BRAMBOK();
@@ -107,6 +101,12 @@ bool DInputManager::Check_Dead() {
 
 void DInputManager::Check_GameFinished() const {
     if (IsGameFinished && GetButtonDown("Menu")) SceneChanger::Reload();
+}
+
+bool DInputManager::Check_Achievements() {
+    if (!SteamAchievements::IsOpen()) return false;
+    if (GetButtonDown("Menu")) SteamAchievements::Instance()->DoAchievements(false);
+    return true;
 }
 
 bool DInputManager::Check_Settings() {

@@ -38,6 +38,7 @@ private:
     static void Check_Cursor();
     static bool Check_Dead();
     void Check_GameFinished() const;
+    static bool Check_Achievements();
     static bool Check_Settings();
     bool Check_Menu() const;
     bool Check_SkinFinish();

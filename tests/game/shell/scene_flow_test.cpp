@@ -56,6 +56,15 @@ TEST_F(SceneFlow, AReloadRebuildsTheSceneAndEndsThePause) {
     EXPECT_EQ(Time::Scale(), 1);
 }
 
+TEST_F(SceneFlow, TheLoadingPicturesNeckStretches) {
+    Scenes::Start("Load Scene");
+    Frames();
+    const auto neck = FindObject("Neck")->GetComponent<UIRect>();
+    const float before = neck->size.x;
+    Frames(2);
+    EXPECT_GT(neck->size.x, before);
+}
+
 TEST_F(SceneFlow, AHandOverThatNamesNoSceneLeadsToTheTitle) {
     Launch("Meadow");
     SceneChanger::Load("Nowhere");

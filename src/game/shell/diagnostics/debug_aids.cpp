@@ -3,6 +3,7 @@
 #include <ranges>
 
 #include "engine/content/describe.h"
+#include "game/creature/brambok_manager.h"
 #include "game/shell/scheduling/update_from_ex.h"
 #include "game/shell/singletons/scene_singleton.h"
 
@@ -21,6 +22,8 @@ public:
     void DebugActive(bool active) {
         DebugMode = active;
         debugPanel->SetActive(active);
+        if (const auto creature = BrambokManager::Instance())
+            creature->IsMaxPower = creature->IsNoDamage = active;
     }
 
 private:

@@ -2,6 +2,7 @@
 
 #include "game/city/zone_type.h"
 #include "game/combat/equip_type.h"
+#include "game/creature/brambok_manager.h"
 #include "game/shell/save/save_data_manager.h"
 
 namespace game::SaveKeyUtility {
@@ -35,6 +36,7 @@ void ResetWhenQuit() {
     store->Save(SpaceLoseCount, 1);
     store->Save(FutureDeerLoseCount, 1);
     store->Save(GunTimelinePlayed, false);
+    if (BrambokManager::StateEquals(DSTATE::Dead)) ResetEquip();
 }
 
 }  // namespace game::SaveKeyUtility
