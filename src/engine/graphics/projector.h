@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
+
+#include "engine/core/layers.h"
 #include "engine/graphics/effect_renderer.h"
-#include "engine/graphics/surface_probe.h"
 
 namespace engine {
 
@@ -22,7 +24,7 @@ private:
     float size = 1.6f;   // metres across
     float farClip = 40;  // it has faded away by here
     Color color{0.08f, 0.08f, 0.16f, 0.4f};
-    std::optional<SurfaceProbe::Hit> hit;
+    std::optional<Ray> ground;  // where it falls, and the normal there
 };
 
 }  // namespace engine

@@ -5,8 +5,8 @@
 #include "engine/content/describe.h"
 #include "engine/core/service.h"
 #include "engine/core/time.h"
-#include "engine/graphics/surface_probe.h"
 #include "engine/mesh/mesh.h"
+#include "engine/physics/queries.h"
 
 namespace engine {
 namespace {
@@ -52,6 +52,7 @@ void ParticleSystem::Describe(Fields<ParticleSystem>& f) {
     f.Field("stretch", &S::stretch);
     f.Field("mesh", &S::mesh);
     f.Field("collidesWith", &S::collidesWith);
+    f.Field("hitsTriggers", &S::hitsTriggers);
     f.Field("bounce", &S::bounce);
     f.Field("dieOnCollision", &S::dieOnCollision);
     f.Field("sendCollisionMessages", &S::sendCollisionMessages);
@@ -181,8 +182,7 @@ void ParticleSystem::Move(Particle& particle, float seconds, std::vector<Ref<Obj
     const Vec3 from = std::exchange(particle.position, particle.position + particle.velocity * seconds);
     if (localSpace || collidesWith == LayerMask{} || from == particle.position) return;
 
-    const Ray path{from, Normalized(particle.velocity)};
-    const auto hit = Service<SurfaceProbe>().cast(path, Distance(from, particle.position), collidesWith);
+    const auto hit = Physics::Linecast(from, particle.position, collidesWith, hitsTriggers ? Triggers::Collide : Triggers::Ignore);
     if (!hit) return;
     const Vec3 into = Project(particle.velocity, hit->normal);
     particle.velocity = (particle.velocity - into) * kSlide - into * bounce;

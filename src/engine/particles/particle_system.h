@@ -114,6 +114,7 @@ private:
     Asset<Mesh> mesh;
 
     LayerMask collidesWith;
+    bool hitsTriggers = false;
     float bounce = 0.3f;
     bool dieOnCollision = false;
     /// Calls `OnParticleCollision` on both objects, once a frame for each thing that was hit.

@@ -102,7 +102,7 @@ void Painter::BeginScreen(Vec2Int size) {
     meshes.Sweep();
     textures.Sweep();
     ResetState();
-    if (!screen || screen->size != size) screen.emplace(size, software ? 0 : kSamples);
+    if (!screen || screen->size != size) screen.emplace(size, software && !getenv("MSAA") ? 0 : kSamples);
     glBindFramebuffer(GL_FRAMEBUFFER, screen->DrawBuffer());
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
