@@ -19,7 +19,7 @@ layout(std140) uniform Frame {
 };
 
 uniform sampler2D mainTexture;
-uniform sampler2D noiseTexture;  // a height in red, its slopes in green and blue
+uniform sampler2D noiseTexture;  // a height in red, its slopes in green and blue, and clouds in alpha
 
 float saturate(float value) { return clamp(value, 0.0, 1.0); }
 

@@ -21,14 +21,16 @@ void main() {
 
   float fromSun = 1.0 - dot(towards, toSun.xyz);
   float halo = 0.35 / (1.0 + fromSun * 90.0) * saturate(towards.y * 8.0);
-  sky += sqrt(sunLight.rgb) * (halo + saturate((0.0011 - fromSun) * 6000.0) * 1.5);
+  float disc = saturate((0.0011 - fromSun) * 6000.0) * saturate(sunLight.g * 20.0);
+  sky += sqrt(sunLight.rgb) * halo + disc * 0.85;
 
-  vec2 overhead = towards.xz / (max(towards.y, 0.0) + 0.22);
-  vec3 noise = textureLod(noiseTexture, overhead * 0.16 + eye.w * vec2(0.0016, 0.0006), 0.0).rgb;
-  float thickness = noise.r - mix(0.95, 0.1, cloudColor.w);
-  // The side of a cloud that is nearer to the horizon is its underside.
-  float underside = saturate(0.15 + thickness * 1.6 - dot(noise.gb - 0.5, towards.xz) * 0.9);
-  vec3 cloud = mix(cloudColor.rgb, mix(cloudColor.rgb * 0.9, skyAt(0.25), 0.4), underside);
-  float cover = saturate(thickness * 22.0) * saturate(towards.y * 7.0 - 0.1) * saturate(cloudColor.w * 20.0);
+  vec2 overhead = towards.xz / (max(towards.y, 0.0) + 0.38) * 0.3 + eye.w * vec2(0.002, 0.0008);
+  float edge = mix(0.9, 0.15, cloudColor.w);
+  float thickness = textureLod(noiseTexture, overhead, 0.0).a - edge;
+  // Where there is more cloud a little higher up and less below, this is its underside.
+  float above = textureLod(noiseTexture, overhead - towards.xz * 0.016, 0.0).a - edge;
+  float underside = saturate(0.2 + (above - thickness) * 5.0 + min(above, 0.1) * 2.0);
+  vec3 cloud = mix(cloudColor.rgb, mix(cloudColor.rgb * 0.92, skyAt(0.25), 0.35), underside);
+  float cover = saturate(thickness * 35.0) * saturate(towards.y * 8.0 - 0.15) * saturate(cloudColor.w * 20.0);
   pixel = vec4(mix(sky, cloud, cover * 0.95), 1.0);
 }

@@ -9,18 +9,14 @@ in vec2 texturePoint;
 in vec4 outline;
 out vec4 pixel;
 
-#ifdef SHADOW_TAPS
+#ifdef SHADOWED
 uniform highp sampler2DShadow shadowMap;
 
-float tap(float x, float y) { return texture(shadowMap, shadowPoint + vec3(vec2(x, y) * haze.z, 0.0)); }
+float tap(float x, float y) { return textureLod(shadowMap, shadowPoint + vec3(vec2(x, y) * haze.z, 0.0), 0.0); }
 
 // 0 in shadow and 1 in the sun. Shadows fade out towards the edge of their map.
 float sunshine() {
-#if SHADOW_TAPS == 2
-  float open = (tap(-0.45, -0.3) + tap(0.45, 0.3)) * 0.5;
-#else
-  float open = (tap(-0.8, -0.4) + tap(0.8, 0.4) + tap(-0.4, 0.8) + tap(0.4, -0.8)) * 0.25;
-#endif
+  float open = (tap(0.8, 0.2) + tap(-0.57, 0.59) + tap(-0.23, -0.79)) / 3.0;
   vec3 off = abs(shadowPoint - 0.5);
   return max(open, saturate(max(max(off.x, off.y), off.z) * 14.0 - 6.0));
 }

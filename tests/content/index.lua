@@ -7,6 +7,7 @@ return {
     { name = "Empty", file = "scenes/empty" },
     { name = "Stairs", file = "scenes/stairs" },
     { name = "Gallery", file = "scenes/gallery" },
+    { name = "Gallery With Widgets", file = "scenes/gallery_with_widgets" },
     { name = "Bells", file = "scenes/bells" },
   },
 }

@@ -15,12 +15,12 @@ struct Atmosphere {
     // Degrees above the horizon, and clockwise from +Z as seen from above. At night the sun is the moon.
     float sunHeight = 48;
     float sunBearing = 140;
-    Color sunColor{1, 0.94f, 0.82f};
-    float sunIntensity = 0.78f;
+    Color sunColor{1, 0.92f, 0.71f};
+    float sunIntensity = 0.59f;
     float shadowStrength = 1;
     // What lights the faces that look up, and those that look down.
-    Color ambientSky{0.62f, 0.68f, 0.81f};
-    Color ambientGround{0.60f, 0.54f, 0.50f};
+    Color ambientSky{0.73f, 0.77f, 0.89f};
+    Color ambientGround{0.78f, 0.72f, 0.68f};
 
     Color skyTop{0.20f, 0.50f, 0.92f};
     Color horizon{0.78f, 0.89f, 0.97f};  // the haze too
@@ -28,7 +28,7 @@ struct Atmosphere {
     float clouds = 0.4f;  // the share of the sky that they cover
     float stars = 0;
     float hazeStart = 35;  // metres
-    float hazeEnd = 900;
+    float hazeEnd = 1100;
 
     /// From 0 to 1: how brightly windows and lamps are lit.
     float night = 0;

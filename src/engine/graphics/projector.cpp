@@ -22,7 +22,8 @@ void Projector::OnEnable() {
 }
 
 bool Projector::Advance() {
-    const auto hit = Physics::Raycast(Owner().Position(), Owner().Forward(), farClip, Physics::kCastLayers & ~ignoreLayers);
+    const auto hit = Physics::Raycast(Owner().Position(), Owner().Forward(), farClip,
+                                      Physics::kCastLayers & ~ignoreLayers);
     ground.reset();
     if (hit) ground = Ray{hit->point, hit->normal};
     return true;

@@ -182,7 +182,8 @@ void ParticleSystem::Move(Particle& particle, float seconds, std::vector<Ref<Obj
     const Vec3 from = std::exchange(particle.position, particle.position + particle.velocity * seconds);
     if (localSpace || collidesWith == LayerMask{} || from == particle.position) return;
 
-    const auto hit = Physics::Linecast(from, particle.position, collidesWith, hitsTriggers ? Triggers::Collide : Triggers::Ignore);
+    const auto hit = Physics::Linecast(from, particle.position, collidesWith,
+                                       hitsTriggers ? Triggers::Collide : Triggers::Ignore);
     if (!hit) return;
     const Vec3 into = Project(particle.velocity, hit->normal);
     particle.velocity = (particle.velocity - into) * kSlide - into * bounce;

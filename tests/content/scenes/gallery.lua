@@ -51,5 +51,10 @@ return {
   object "Smoke" { at = { 1, 0, 4 }, particles.puffs { looping = true, burst = 0, rate = 25, spread = 15, speed = 6, drag = 1, lifetime = 1 } },
   object "Fountain" { at = { 3.4, 0, 3 }, particles.streaks { looping = true, burst = 0, rate = 120, spread = 20 } },
   object "Beam" { LineRenderer { positions = { { -7, 4, 2 }, { 0, 5, 6 }, { 7, 4, 2 } }, width = 0.25, color = P.neonPink, glow = 1 } },
+  object "Floor" { at = { 0, -0.5, 0 }, BoxCollider { size = { 18, 1, 18 } } },
+  object "Blob" { at = { -1.5, 3, -3.5 }, rotation = { 90, 0, 0 }, Projector {} },
+  thing("Portrait", { 5.6, 3.1, 1 }, { S.quad { { 2, 2 }, facing = "back", color = "#FFFFFF" } }, { materials = {
+    { shader = "unlit", texture = { picture = { object "Sitter" { Model { "models/serpent" } }, background = P.butter } } },
+  } }),
   object "Comet" { at = { -4, 0.4, -3 }, TrailRenderer { width = 0.3, endWidth = 0, color = P.yellow, time = 1, shape = "Disc" } },
 }

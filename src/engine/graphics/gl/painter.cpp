@@ -102,7 +102,7 @@ void Painter::BeginScreen(Vec2Int size) {
     meshes.Sweep();
     textures.Sweep();
     ResetState();
-    if (!screen || screen->size != size) screen.emplace(size, software && !getenv("MSAA") ? 0 : kSamples);
+    if (!screen || screen->size != size) screen.emplace(size, software ? 0 : kSamples);
     glBindFramebuffer(GL_FRAMEBUFFER, screen->DrawBuffer());
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -241,7 +241,7 @@ bool Painter::UseMaterial(const Material& material, int bonesPerVertex, bool sha
     Program::Recipe recipe{"surface", material.shader, material.keywords};
     recipe.macros.push_back(BonesMacro(bonesPerVertex));
     recipe.macros.push_back("SHADER_" + material.shader);
-    if (shadowed) recipe.macros.emplace_back(software ? "SHADOW_TAPS 2" : "SHADOW_TAPS 4");
+    if (shadowed) recipe.macros.emplace_back("SHADOWED");
     if (material.texture) recipe.macros.emplace_back("TEXTURED");
     if (pass == Pass::Blended) recipe.macros.emplace_back("BLENDED");
     const Program& program = GetProgram(recipe);

@@ -53,15 +53,19 @@ void Attach(GLenum attachment, GLuint renderbuffer, GLenum format, Vec2Int size,
 }
 
 /// `at` runs from 0 to 1 across one repeat.
+float Octave(Vec2 at, int cells) {
+    const auto scale = static_cast<float>(cells);
+    return stb_perlin_noise3(at.x * scale, at.y * scale, 0.37f * scale, cells, cells, 0);
+}
+
 float NoiseHeight(Vec2 at) {
-    float height = 0;
-    float strength = 1;
-    for (int cells = 4; cells <= 32; cells *= 2, strength *= 0.45f) {
-        const Vec2 point = at * static_cast<float>(cells);
-        height += strength *
-                  stb_perlin_noise3(point.x, point.y, 0.37f * static_cast<float>(cells), cells, cells, 0);
-    }
-    return height;
+    return Octave(at, 4) + Octave(at, 8) * 0.45f + Octave(at, 16) * 0.2f + Octave(at, 32) * 0.09f;
+}
+
+// Folding the finer octaves gives round billows with creases between them.
+float CloudThickness(Vec2 at) {
+    return 0.38f + Octave(at, 4) * 0.35f + Octave(at, 8) * 0.55f + std::abs(Octave(at, 16)) * 0.3f +
+           std::abs(Octave(at, 32)) * 0.2f;
 }
 
 }  // namespace
@@ -159,8 +163,8 @@ Image ReadPixels(Vec2Int size) {
 }
 
 Image MakeNoise() {
-    constexpr int kSize = 256;
-    constexpr float kSlopeGain = 7;
+    constexpr int kSize = 384;
+    constexpr float kSlopeGain = 10;
     std::vector<float> heights;
     for (int i = 0; i < kSize * kSize; ++i)
         heights.push_back(NoiseHeight(Vec2(i % kSize, i / kSize) / float{kSize}));
@@ -171,7 +175,8 @@ Image MakeNoise() {
         for (int x = 0; x < kSize; ++x) {
             const float here = height(x, y);
             const Vec2 slope = (Vec2(height(x + 1, y), height(x, y + 1)) - here) * kSlopeGain;
-            noise.At(x, y) = ToPixel({0.5f + here * 0.7f, 0.5f + slope.x, 0.5f - slope.y});
+            noise.At(x, y) = ToPixel({0.5f + here * 0.7f, 0.5f + slope.x, 0.5f - slope.y,
+                                      CloudThickness(Vec2(x, y) / float{kSize})});
         }
     }
     return noise;

@@ -98,7 +98,7 @@ struct ShadowMap {
 /// From the framebuffer that is bound for reading.
 Image ReadPixels(Vec2Int size);
 
-/// Smooth noise that repeats, for clouds and waves: a height in red, and its slopes in green and blue.
+/// Smooth noise that repeats, for waves and clouds. shaders/common.glsl says what its channels hold.
 Image MakeNoise();
 
 }  // namespace engine::gl

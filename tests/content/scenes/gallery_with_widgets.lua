@@ -1,0 +1,5 @@
+return {
+  require "scenes/gallery",
+  require "scenes/widgets",
+  override "Widgets/Sky" { active = false },
+}

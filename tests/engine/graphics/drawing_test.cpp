@@ -1,0 +1,169 @@
+#include "engine/core/service.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/debug_lines.h"
+#include "engine/graphics/graphics.h"
+#include "engine/graphics/line_renderer.h"
+#include "engine/graphics/mesh_renderer.h"
+#include "support/near.h"
+#include "support/world_test.h"
+
+namespace engine {
+namespace {
+
+/// A camera at the origin that looks along +Z, and cubes of 12 triangles.
+class Drawing : public WorldTest {
+protected:
+    void SetUp() override {
+        AddFile("models/cube", R"(return { require("lib/shapes").box { { 1, 1, 1 } } })");
+        camera = Spawn(R"(object "Camera" { Camera { background = "Color", shadowDistance = 0 } })")
+                     .GetComponent<Camera>();
+    }
+
+    MeshRenderer& Cube(Vec3 at, const std::string& fields = "") {
+        Object& cube = Spawn(R"(object "Cube" { MeshRenderer { mesh = "models/cube", )" + fields + "} }");
+        cube.SetPosition(at);
+        return *cube.GetComponent<MeshRenderer>();
+    }
+
+    const DrawList& List() {
+        list.Begin(camera->GetView(), Lighting::Current(), Service<RenderScene>().Refresh());
+        list.End();
+        return list;
+    }
+    int Triangles() { return List().Stats().triangles; }
+    int Calls() { return List().Stats().drawCalls; }
+
+    Ref<Camera> camera;
+    DrawList list;
+};
+
+TEST_F(Drawing, CopiesShareACallUntilOneHasItsOwnMaterial) {
+    for (int i = 0; i < 50; ++i) Cube({0, 0, 5 + i}).tint = Color::FromHsv(i / 50.0f, 1, 1);
+    MeshRenderer& odd = Cube({1, 0, 5});
+    EXPECT_EQ(Calls(), 1);
+    EXPECT_EQ(Triangles(), 51 * 12);
+
+    odd.OwnMaterial().SetColor("_Color", {1, 0, 0});
+    EXPECT_EQ(&odd.OwnMaterial(), &*odd.GetSharedMaterial());
+    EXPECT_EQ(Service<DefaultMaterials>().lit->color, Color{});
+    EXPECT_EQ(Calls(), 2);
+}
+
+TEST_F(Drawing, ASharedMaterialChangesForAllThatWearIt) {
+    const MeshRenderer& cube = Cube({0, 0, 5}, R"(materials = { "materials/glass" })");
+    SharedMaterial::Load("materials/glass")->SetFloat("_LineSize", 3);
+    EXPECT_EQ(cube.GetSharedMaterial()->GetFloat("_LineSize"), 3);
+
+    Cube({}, R"(materials = { { shader = "velvet" } })");
+    ExpectError("unknown shader \"velvet\"");
+}
+
+TEST_F(Drawing, CullingKeepsUpWithEveryChange) {
+    Object& cart = Spawn(R"(object "Cart" {})");
+    MeshRenderer& first = Cube({0, 0, -5});
+    MeshRenderer& cube = Cube({0, 0, -5});
+    cube.Owner().SetParent(cart);
+    EXPECT_EQ(Triangles(), 0);
+    EXPECT_FALSE(cube.IsVisible());
+
+    Destroy(first.Owner());
+    Frames();
+    cart.SetPosition({0, 0, 10});
+    EXPECT_EQ(Triangles(), 12);
+    EXPECT_TRUE(cube.IsVisible());
+
+    cart.SetPosition({0, 0, 500});
+    EXPECT_EQ(Triangles(), 0) << "too small to see";
+    cube.drawDistance = 600;
+    EXPECT_EQ(Triangles(), 12);
+
+    camera->cullingMask = LayerMask::Of({0});
+    cube.Owner().SetLayer(5);
+    EXPECT_EQ(Triangles(), 0);
+    cube.Owner().SetLayer(0);
+    cube.SetEnabled(false);
+    EXPECT_EQ(Triangles(), 0);
+}
+
+TEST_F(Drawing, WhatIsOutOfSightCastsAShadowOnlyIntoSight) {
+    camera->shadowDistance = 90;
+    Cube({0, 8, -2});
+    Lighting::Current().sunBearing = 180;
+    EXPECT_EQ(List().shadowBatches.size(), 1u);
+    EXPECT_TRUE(list.opaqueBatches.empty());
+    Lighting::Current().sunBearing = 0;
+    EXPECT_TRUE(List().shadowBatches.empty());
+}
+
+TEST_F(Drawing, TheShadowMapMovesInWholeTexels) {
+    const auto texelOfOrigin = [this] {
+        return Vec2(ShadowProjection(camera->GetView(), Atmosphere{}.ToSun())[3]) * (kShadowMapSize / 2.0f);
+    };
+    camera->shadowDistance = 90;
+    const Vec2 before = texelOfOrigin();
+    camera->Owner().SetPose({1.234f, 0.5f, 7.89f}, Euler(10, 33, 0));
+    const Vec3 moved(texelOfOrigin() - before, 0);
+    EXPECT_GT(Length(moved), 10);
+    EXPECT_TRUE(Near(moved, glm::round(moved), 0.01f));
+}
+
+TEST_F(Drawing, FadedThingsAreDrawnFromFarToNear) {
+    for (const float z : {5, 20, 10}) Cube({0, 0, z}, R"(tint = "#FFFFFF80")");
+    ASSERT_EQ(List().blendedBatches.size(), 1u);
+    std::vector<float> order;
+    for (int i = 0; i < 3; ++i)
+        order.push_back(list.instances[list.blendedBatches[0].firstInstance + i].rows[2].w);
+    EXPECT_EQ(order, (std::vector<float>{20, 10, 5}));
+}
+
+TEST_F(Drawing, AFarMeshStandsIn) {
+    MeshRenderer& cube =
+        Cube({0, 0, 5}, R"(farDistance = 20, farMesh = { require("lib/shapes").quad { { 1, 1 } } })");
+    EXPECT_EQ(Triangles(), 12);
+    cube.Owner().SetPosition({0, 0, 25});
+    EXPECT_EQ(Triangles(), 2);
+}
+
+TEST_F(Drawing, SkinnedBoundsFollowABoneEvenOutOfItsSkeleton) {
+    AddFile("models/snake", R"(return {
+        bones = { { name = "Tail", at = { 0, 0, 0 } }, { name = "Head", parent = "Tail", at = { 0, 1, 0 } } },
+        require("lib/shapes").limb { { 0, 0, 0 }, { 0, 1, 0 }, radius = 0.2, bone = "Tail", toBone = "Head" } })");
+    const std::string snake = R"(object "Snake" { at = { 0, 0, -30 }, Model { "models/snake" } })";
+    const std::array heads{Spawn(snake).FindDescendant("Head"), Spawn(snake).FindDescendant("Head")};
+    EXPECT_EQ(Calls(), 0);
+    for (const Ref<Object>& head : heads) {
+        head->SetParent(nullptr);
+        head->SetPosition({0, 0, 10});
+    }
+    EXPECT_EQ(Calls(), 1);
+    EXPECT_EQ(list.bones.size(), 4u);
+
+    for (const Ref<Object>& head : heads) Destroy(head);
+    Frames();
+    EXPECT_EQ(Calls(), 0);
+}
+
+TEST_F(Drawing, ATrailCoversOnlyItsLastMoments) {
+    Object& comet = Spawn(R"(object "Comet" { TrailRenderer { time = 0.5, width = 0 } })");
+    for (int frame = 1; frame <= 60; ++frame) {
+        comet.SetPosition({frame / 6.0f, 0, 20});
+        Frames();
+    }
+    const Bounds bounds = comet.GetComponent<TrailRenderer>()->GetBounds();
+    EXPECT_TRUE(Near(bounds.min, {5, 0, 20}, 0.2f));
+    EXPECT_TRUE(Near(bounds.max, {10, 0, 20}));
+    EXPECT_EQ(Calls(), 1);
+}
+
+TEST_F(Drawing, DebugLinesShowOnlyWhenSwitchedOnAndForTheirTime) {
+    DebugLines::Draw({0, 0, 5}, {1, 0, 5}, {}, 1);
+    Spawn(R"(object "Lines" { DebugLines {} })");
+    DebugLines::Draw({0, 0, 5}, {1, 0, 5}, {}, 0.1f);
+    Frames();
+    EXPECT_EQ(Triangles(), 2);
+    Seconds(0.2f);
+    EXPECT_EQ(Triangles(), 0);
+}
+
+}  // namespace
+}  // namespace engine
