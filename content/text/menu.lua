@@ -1,7 +1,6 @@
 return {
   Paused = { zh = "暂停", en = "Paused", ja = "ポーズ" },
   Resume = { zh = "继续游戏", en = "Resume", ja = "つづける" },
-  Achievements = { zh = "成就", en = "Achievements", ja = "実績" },
   Restart = { zh = "重新开始", en = "Restart", ja = "やりなおす" },
   ToTitle = { zh = "返回标题", en = "Back to title", ja = "タイトルへ" },
   Controls = { zh = "操作说明", en = "Controls", ja = "操作方法" },

@@ -35,14 +35,15 @@ local died = w.panel "DiedPanel" {
   w.group "Buttons" {
     inset = { 0, 44, 0, 14 }, UIStack { spacing = 10, align = 0.5 },
     w.plain_button "Retry" {
-      size = { 420, 62 }, term = "hud/Retry", icon = icons.restart, click = call("/", "SceneChanger.Reload_ForEvent"),
+      size = { 420, 62 }, term = "hud/Retry", icon = icons.restart, click = call("/", "DiedPanelCall.Retry"),
       w.prompt "Key" { anchor = "right", at = { -14, 1 }, action = "Menu" },
     },
     w.plain_button "WeaponSaveButton" {
       active = false, size = { 420, 62 }, term = "hud/RetryArmed", icon = icons.gun, UIAnimation { duration = 0 },
     },
     w.plain_button "Give Up" {
-      size = { 420, 62 }, term = "menu/ToTitle", icon = icons.home, click = call("/", "SceneChanger.Load_ForEvent", "Title"),
+      size = { 420, 62 }, term = "menu/ToTitle", icon = icons.home,
+      click = { call("/", "DiedPanelCall.GiveUp"), call("/", "SceneChanger.Load_ForEvent", "Title") },
     },
   },
 }
@@ -77,7 +78,7 @@ local elements = {
 }
 
 return object "Game UI" {
-  MenuManager {}, MenuCall {}, SettingCall {}, AchievementsCall {}, SceneChanger {},
+  MenuManager {}, MenuCall {}, SettingCall {}, AchievementsCall {}, DiedPanelCall {}, SceneChanger {},
   object "World00" { at = { map.min[1], 0, map.min[2] } },
   object "World11" { at = { map.max[1], 0, map.max[2] } },
   health,

@@ -28,7 +28,7 @@ local menu = w.dim "Menu" {
       inset = { 0, 50, 0, 20 }, UIStack { spacing = 16, align = 0.5 },
       entry("Resume", "menu/Resume", icons.play, call("/", "MenuCall.DoMenu", false)),
       entry("Open Settings", "settings/Title", icons.gear, call("/", "SettingCall.DoSettings", true)),
-      entry("Open Achievements", "menu/Achievements", icons.trophy, call("/", "AchievementsCall.DoAchievements", true)),
+      entry("Open Achievements", "achievements/Title", icons.trophy, call("/", "AchievementsCall.DoAchievements", true)),
       entry("Restart", "menu/Restart", icons.restart, call("/", "SceneChanger.Reload_ForEvent")),
       entry("To Title", "menu/ToTitle", icons.home, call("/", "SceneChanger.Load_ForEvent", "Title")),
     },

@@ -1,6 +1,7 @@
 #include "engine/content/describe.h"
 #include "engine/graphics/camera.h"
 #include "engine/ui/rect.h"
+#include "game/creature/brambok_manager.h"
 #include "game/shell/scheduling/update_from_ex.h"
 
 namespace game {
@@ -17,7 +18,8 @@ public:
 
     void UpdateMe() override {
         if (!rectTransform) return;
-        rectTransform->SetAnchoredPosition((FromAbove(kZero) - w00) / wLength * cLength + c00);
+        rectTransform->SetAnchoredPosition(
+            (FromAbove(BrambokManager::DPosition()) - w00) / wLength * cLength + c00);
         if (const auto camera = Camera::Main())
             Owner().SetLocalEulerAngles({0, 0, -camera->Owner().EulerAngles().y});
     }

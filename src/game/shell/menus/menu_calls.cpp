@@ -2,6 +2,7 @@
 // is not read again by whatever has just opened, or by the game that has just resumed.
 
 #include "engine/content/describe.h"
+#include "game/creature/d_input_manager.h"
 #include "game/shell/achievements/steam_achievements.h"
 #include "game/shell/menus/menu_manager.h"
 #include "game/shell/settings/settings_gui_manager.h"
@@ -51,6 +52,19 @@ public:
 };
 
 REGISTER_TYPE(AchievementsCall);
+/// Takes the death panel's buttons to the creature, which stands in another prefab. These act at once.
+class DiedPanelCall : public Behaviour {
+public:
+    static void Describe(Fields<DiedPanelCall>& f) {
+        f.Action("Retry", &DiedPanelCall::Retry);
+        f.Action("GiveUp", &DiedPanelCall::GiveUp);
+    }
+
+    static void Retry() { DInputManager::Instance()->PressedRetryButton(); }
+    static void GiveUp() { DInputManager::Instance()->PressedTitleButton(); }
+};
+
+REGISTER_TYPE(DiedPanelCall);
 REGISTER_TYPE(MenuCall);
 REGISTER_TYPE(SettingCall);
 

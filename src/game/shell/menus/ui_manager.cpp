@@ -1,6 +1,7 @@
 #include "game/shell/menus/ui_manager.h"
 
 #include "engine/content/describe.h"
+#include "game/creature/brambok_manager.h"
 #include "game/creature/touch/touch_button_manager.h"
 #include "game/shell/data/data_asset_manager.h"
 #include "game/shell/save/save_keys.h"
@@ -18,6 +19,9 @@ int ActionFor(ZoneType zone) {
 void ShowZoneAction(bool active, ZoneType zone) {
     const auto touch = TouchButtonManager::Instance();
     if (!touch) return;
+    if (zone == ZoneType::Bread && BrambokManager::CurrentSkin() == SkinType::Bread) {
+        return touch->ButtonSetActive_Action(false, TouchAction::Bread);
+    }
     if (active) return touch->ButtonSetActive_Action(true, ActionFor(zone));
     for (const int action : {TouchAction::Go, TouchAction::Bread, TouchAction::Key}) {
         touch->ButtonSetActive_Action(false, action);
