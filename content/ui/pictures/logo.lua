@@ -23,7 +23,7 @@ local strokes = {
 
 -- { letter, x, y, tilt }
 local WORD = { { "B", -305, -30, 7 }, { "R", -213, -20, -3 }, { "A", -116, -26, 3 }, { "M", 0, -16, -2 }, { "B", 108, -26, 4 },
-  { "K", 312, -28, -7 } }
+  { "K", 326, -28, -7 } }
 
 local function letters(color, width, drop, more)
   return each(WORD, function(letter)
@@ -32,10 +32,10 @@ local function letters(color, width, drop, more)
   end)
 end
 
-local deer = s.moved(require("ui/pictures/faces").deer, 209, 4, 1.95, -5)
+local deer = s.moved(require("ui/pictures/faces").deer, 212, 0, 1.75, -5)
 
 return s.sprite {
-  size = { 780, 240 },
+  size = { 790, 240 },
   letters(c.white, STROKE + 32, 5), s.outlined(deer, 15, c.white),
   letters(c.ink, STROKE + 16, 9), letters(c.ink, STROKE + 16, 0),
   letters(c.orange, STROKE, 3), letters(c.yellow, STROKE - 6, -2),

@@ -46,3 +46,10 @@ for _, device in ipairs { "mouse", "touch", "keys", "pad" } do
   assert(not named("Hint Panel"), "the hint shows once a run")
   assert(title.current() == "Start")
 end
+
+-- A button that appears where a finger last was is not pressed by the next tap elsewhere.
+title.launch()
+devices.touch("Open Settings")
+devices.touch("Button Back")
+touch(1, 900, 600) frames(2) touch(1) frames(3)
+assert(named("Title Panel") and not named("Load Canvas") and scene() == "Title")

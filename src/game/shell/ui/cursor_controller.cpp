@@ -26,7 +26,8 @@ void CursorController::Start() {
 void CursorController::UpdateMe() {
     if (!IsEnable || TimeScaleManager::TimeScale() == 0) return;
     UpdatePosition();
-    CheckUI();
+    // A lifted finger hovers over nothing, and no exit would ever follow an entry made in its name.
+    if (Input::LastUsed() != InputKind::Touch) CheckUI();
 }
 
 void CursorController::UpdatePosition() {
