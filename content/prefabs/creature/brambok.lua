@@ -26,6 +26,7 @@ return object "Brambok" {
   BrambokManager {
     HeadControllerScript = ref "Character", hitBox = ref "//Hit Box", DBreadScript = ref "Bread",
     ProjectorScript = ref "Character/Shadow", Animator_Normal = ref "Character", BrambokCamera = ref "//Main Camera",
+    CameraShakeScript = ref "//Virtual Camera",
     BrambokPuppet = ref "Puppet", BrambokPuppetPelvisRigidbody = ref "//PelvisBody",
     BrambokPuppetNeckRigidbody = ref "//NeckBody", inPauseCollider = ref "Character/Pause Stand",
   },

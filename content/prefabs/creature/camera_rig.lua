@@ -1,7 +1,7 @@
 -- The player's orbit camera. It follows "Target", which lib/camera_targets hangs on the body in use.
 -- Its parent must stand still.
 local solid = { "Default", "Ground" }
-local lens = { 0, 0, -4.2 }
+local lens = { 0, 0, -4.5 }
 
 return object "Camera Rig" {
   DFreeLookCamera {
@@ -12,7 +12,7 @@ return object "Camera Rig" {
 
   -- High enough for the middle of the screen, where the neck aims, to clear the antlers.
   object "Pivot" {
-    at = { 0, 1.25, 0 },
+    at = { 0, 1.4, 0 },
     object "Main Camera" {
       at = lens, tag = "MainCamera",
       Camera { fieldOfView = 58, nearClip = 0.15, farClip = 1000 },

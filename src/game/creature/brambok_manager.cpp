@@ -8,6 +8,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/platform/screen.h"
 #include "game/creature/camera/cam_target_controller.h"
+#include "game/creature/camera/camera_shake.h"
 #include "game/creature/neck/head_controller.h"
 #include "game/creature/skins/d_bread.h"
 #include "game/creature/skins/d_mesh.h"
@@ -48,6 +49,7 @@ void BrambokManager::Describe(Fields<BrambokManager>& f) {
     f.Required("ProjectorScript", &BrambokManager::ProjectorScript);
     f.Required("Animator_Normal", &BrambokManager::Animator_Normal);
     f.Required("BrambokCamera", &BrambokManager::BrambokCamera);
+    f.Required("CameraShakeScript", &BrambokManager::CameraShakeScript);
     f.Required("BrambokPuppet", &BrambokManager::BrambokPuppet);
     f.Required("BrambokPuppetPelvisRigidbody", &BrambokManager::BrambokPuppetPelvisRigidbody);
     f.Required("BrambokPuppetNeckRigidbody", &BrambokManager::BrambokPuppetNeckRigidbody);

@@ -16,6 +16,7 @@ class Rigidbody;
 
 namespace game {
 
+class CameraShake;
 class CamTargetController;
 class DBread;
 class DMesh;
@@ -57,6 +58,7 @@ public:
     Ref<HeadController> HeadControllerScript;
     Ref<DBread> DBreadScript;
     Ref<CamTargetController> CamTargetCTRL;
+    Ref<CameraShake> CameraShakeScript;
     Ref<DMesh> DMeshScript;
     Ref<DPhoto> DPhotoScript;
     Ref<Projector> ProjectorScript;

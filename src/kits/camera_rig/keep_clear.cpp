@@ -16,6 +16,8 @@ constexpr Whisker kWhiskers[] = {{-30, 0.25f}, {-20, 0.5f}, {-10, 0.75f},
 
 // Each stage keeps this much more room than the next needs, so that no cast starts out touching.
 constexpr float kSpareRoom = 0.04f;
+
+constexpr float kLowestPivot = 0.4f;  // of its height over the subject
 constexpr float kAtRest = 0.001f;
 
 }  // namespace
@@ -37,7 +39,10 @@ Vec3 KeepClear::Place(Vec3 wanted, float seconds) {
     if (!subject) return wanted;
     Vec3 from = WithRoom(subject->Position());
     if (pivot) {
-        const Vec3 rise = pivot->Position() - from;
+        // On a short arm a high pivot would leave the subject below the picture.
+        const Vec3 drop = kUp * ((pivot->Position().y - from.y) * Lerp(kLowestPivot - 1, 0, share));
+        wanted += drop;
+        const Vec3 rise = pivot->Position() + drop - from;
         from = WithRoom(from + rise * FreeShare(from, rise));
     }
     const Vec3 arm = wanted - from;

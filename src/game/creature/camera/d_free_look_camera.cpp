@@ -3,6 +3,7 @@
 #include "engine/content/describe.h"
 #include "engine/graphics/camera.h"
 #include "engine/physics/queries.h"
+#include "game/creature/brambok_manager.h"
 #include "game/creature/camera/camera_rig_changer.h"
 #include "game/shell/input/input_utility.h"
 #include "game/shell/settings/settings_manager.h"
@@ -36,6 +37,9 @@ void DFreeLookCamera::Awake() {
     cam = GetComponentInChildren<Camera>()->Owner();
     pivot = cam->Parent();
     m_PivotEulers = pivot->LocalEulerAngles();
+    // Less the rig's own yaw, which it has when it was placed together with the creature.
+    if (const auto creature = BrambokManager::Instance())
+        m_PivotEulers.y = creature->Owner().EulerAngles().y - Owner().EulerAngles().y;
     m_PivotTargetRot = Euler(m_TiltAngle, m_PivotEulers.y, m_PivotEulers.z);
     pivot->SetLocalRotation(m_PivotTargetRot);
     m_TransformTargetRot = Owner().LocalRotation();

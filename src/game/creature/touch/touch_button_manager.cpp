@@ -4,6 +4,7 @@
 
 #include "engine/content/describe.h"
 #include "engine/ui/sprite.h"
+#include "game/creature/brambok_manager.h"
 #include "game/shell/settings/settings_manager.h"
 #include "kits/touch_controls/touch_button.h"
 #include "kits/touch_controls/touch_stick.h"
@@ -105,6 +106,8 @@ void TouchButtonManager::ButtonCivilActive(bool isEnabled) {
 }
 
 void TouchButtonManager::ButtonSetActive_Neck(bool isEnabled) {
+    const DSTATE state = BrambokManager::CurrentSTATEValue();
+    if (isEnabled && state != DSTATE::Normal && state != DSTATE::Ragdoll) return;
     Button_Neck->SetAcitive(isEnabled);
 }
 
@@ -137,6 +140,7 @@ void TouchButtonManager::ButtonSetActiove_Ragdoll(bool isEnabled) {
 
 void TouchButtonManager::ButtonSetActive_Grab(bool isEnabled) {
     if (Button_Jump_Ragdoll->IsEnabled()) return;
+    if (isEnabled && BrambokManager::CurrentSTATEValue() == DSTATE::Human) return;
     if (!Button_Grab->IsEnabled() && !Button_Dash->IsEnabled()) return;
     Button_Grab->SetAcitive(isEnabled);
     Button_Dash->SetAcitive(!isEnabled);

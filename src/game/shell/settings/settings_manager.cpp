@@ -2,7 +2,11 @@
 
 #include "engine/audio/audio_listener.h"
 #include "engine/content/describe.h"
+#include "engine/graphics/projector.h"
 #include "engine/platform/screen.h"
+#include "game/creature/brambok_manager.h"
+#include "game/creature/camera/camera_rig_changer.h"
+#include "game/creature/camera/camera_shake.h"
 #include "game/shell/audio/sound_manager.h"
 #include "game/shell/data/constants.h"
 #include "game/shell/language/language_utility.h"
@@ -35,6 +39,13 @@ Ref<SettingsManager> ManagerOrComplain() {
     const Ref<SettingsManager> manager = SettingsManager::Instance();
     if (!manager) Log("SettingsManagerない");
     return manager;
+}
+
+void ApplyToCreature(const Settings& settings, BrambokManager& creature) {
+    creature.CameraShakeScript->cameraDistance = settings.CameraDistance;
+    CameraRigChanger::EnableCameraRigBrain();
+    Log("BrambokManager");
+    creature.ProjectorScript->SetEnabled(!settings.LowLoadMode);
 }
 
 }  // namespace
@@ -111,6 +122,7 @@ void SettingsManager::ApplySettings() {
     if (!settings) return;
     LanguageUtility::SetLanguage(settings->Language);
     ApplyVolumes(*settings);
+    if (const auto creature = BrambokManager::Instance()) ApplyToCreature(*settings, *creature);
     ScreenResolutionSet();
     Service<Screen>().targetFrameRate = settings->HighFPS ? kHighFrameRate : kLowFrameRate;
 }
