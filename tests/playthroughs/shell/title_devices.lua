@@ -49,7 +49,8 @@ end
 
 -- A button that appears where a finger last was is not pressed by the next tap elsewhere.
 title.launch()
-devices.touch("Open Settings")
-devices.touch("Button Back")
-touch(1, 900, 600) frames(2) touch(1) frames(3)
+local function tap_at(x, y) touch(1, x, y) frames(2) touch(1) frames(5) end
+devices.touch("Erase")
+tap_at(385, 275) -- on "Keep", where a button of the title comes back
+tap_at(900, 600)
 assert(named("Title Panel") and not named("Load Canvas") and scene() == "Title")
