@@ -4,6 +4,7 @@
 
 #include "engine/content/describe.h"
 #include "engine/core/service.h"
+#include "engine/graphics/coarse_meshes.h"
 #include "engine/graphics/draw_list.h"
 #include "engine/graphics/per_asset.h"
 #include "engine/mesh/mesh.h"
@@ -54,6 +55,10 @@ void MeshRenderer::CheckNames(Reader& reader) {
     if (!mesh) return;
     for (const auto& [name, weight] : blendShapes) {
         if (!HasBlendShape(name)) reader.Error("unknown blend shape \"{}\"", name);
+    }
+    // Without a skeleton of its own, code may yet give it one.
+    for (const Mesh::Bone& bone : mesh->bones) {
+        if (skeleton && !FindBone(bone.name)) reader.Error("the skeleton has no bone \"{}\"", bone.name);
     }
     if (farMesh && !farMesh->skin.empty() &&
         !std::ranges::equal(farMesh->bones, mesh->bones, {}, &Mesh::Bone::name, &Mesh::Bone::name)) {
@@ -168,18 +173,33 @@ size_t MeshRenderer::SubmitBones(DrawList& list) const {
     return first;
 }
 
+const std::shared_ptr<const Mesh>& MeshRenderer::MeshFor(const View& view, const Sighting& sighting,
+                                                         bool shadow) const {
+    // What may be lost, as a share of half the view's height: about 4 pixels of 720.
+    constexpr float kDetail = 0.011f;
+    constexpr float kShadowDetail = 0.02f;
+    if (view.fullDetail) return Shaped();
+    if (farMesh) return shadow || sighting.distance > farDistance ? farMesh.Shared() : Shaped();
+    if (mesh->skin.empty() || Shaped() != mesh.Shared()) return Shaped();
+
+    const Ref<Object>& root = Bones().front().object;
+    const float scale = Length((root ? *root : Owner()).WorldScale()) / Length(kOne);
+    const float nearest = std::max(sighting.distance - sighting.radius, 0.0f);
+    const float detail = view.HalfHeightAt(nearest) * (shadow ? kShadowDetail : kDetail) / scale;
+    const auto* coarse = Service<PerAsset<Mesh, CoarseMeshes>>().Get(mesh.Shared()).Within(detail);
+    return coarse ? *coarse : mesh.Shared();
+}
+
 void MeshRenderer::Submit(DrawList& list, const Sighting& sighting) const {
     if (!mesh) return;
-    const bool simplifies = farMesh && !list.view.fullDetail;
-    const bool isFar = simplifies && sighting.distance > farDistance;
-    const std::shared_ptr<const Mesh>& shown = isFar ? farMesh.Shared() : Shaped();
+    const std::shared_ptr<const Mesh>& shown = MeshFor(list.view, sighting, false);
     const Mat4& matrix = Owner().WorldMatrix();
     const bool mirrored = glm::determinant(glm::mat3(matrix)) < 0;
     Instance instance{.rows = ToRows(matrix), .tint = tint};
     if (!mesh->skin.empty()) instance.firstBone = static_cast<float>(SubmitBones(list));
 
     if (sighting.inShadowMap && GetSharedMaterial()->blend == BlendMode::Opaque) {
-        list.AddShadow(simplifies ? farMesh.Shared() : shown, instance, mirrored);
+        list.AddShadow(MeshFor(list.view, sighting, true), instance, mirrored);
     }
     if (!sighting.inView) return;
     for (size_t slot = 0; slot < shown->slots.size(); ++slot) {

@@ -5,6 +5,7 @@
 namespace engine {
 
 struct Mesh;
+struct View;
 
 /// Draws a mesh. A skinned one follows the objects that bear its bones' names, wherever they go.
 /// All that share a mesh and a material are drawn in one call, unless their blend shapes are in use.
@@ -28,6 +29,7 @@ public:
     void Submit(DrawList& list, const Sighting& sighting) const override;
 
     /// A plainer mesh with the same bones, which casts the shadow and stands in beyond `farDistance`.
+    /// A skinned mesh without one is coarsened automatically.
     Asset<Mesh> farMesh;
     float farDistance = 60;
 
@@ -47,6 +49,7 @@ private:
     /// Gives the number of the first.
     size_t SubmitBones(DrawList& list) const;
     const std::shared_ptr<const Mesh>& Shaped() const;
+    const std::shared_ptr<const Mesh>& MeshFor(const View& view, const Sighting& sighting, bool shadow) const;
 
     Asset<Mesh> mesh;
     Ref<Object> skeleton;

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/core/service.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/debug_lines.h"
@@ -124,6 +126,21 @@ TEST_F(Drawing, AFarMeshStandsIn) {
     EXPECT_EQ(Triangles(), 2);
 }
 
+TEST_F(Drawing, AFarFigureIsCoarsenedWithoutLosingItsThinLimbs) {
+    Object& deer = Spawn(R"(object "Deer" { at = { 0, 0, 5 }, Model { "models/creature/deer" } })");
+    const int near = Triangles();
+    deer.SetPosition({0, 0, 80});
+    EXPECT_LT(Triangles(), near / 4);
+    const Mesh& full = *deer.GetComponent<MeshRenderer>()->GetMesh();
+    const Mesh& coarse = *list.opaqueBatches.at(0).mesh;
+    const auto shin = std::ranges::find(full.bones, "LeftShin", &Mesh::Bone::name) - full.bones.begin();
+    Bounds leg{Vec3(9), Vec3(-9)};
+    for (size_t v = 0; v < coarse.vertices.size(); ++v) {
+        if (coarse.skin[v].bones[0] == shin) leg = leg.Including(coarse.vertices[v].position);
+    }
+    EXPECT_GT(leg.Size().x, 0.02f);
+}
+
 TEST_F(Drawing, SkinnedBoundsFollowABoneEvenOutOfItsSkeleton) {
     AddFile("models/snake", R"(return {
         bones = { { name = "Tail", at = { 0, 0, 0 } }, { name = "Head", parent = "Tail", at = { 0, 1, 0 } } },
@@ -141,6 +158,9 @@ TEST_F(Drawing, SkinnedBoundsFollowABoneEvenOutOfItsSkeleton) {
     for (const Ref<Object>& head : heads) Destroy(head);
     Frames();
     EXPECT_EQ(Calls(), 0);
+
+    Spawn(R"(object "Coat" { Model { "models/snake", skeleton = ref "." }, object "Tail" {} })");
+    ExpectError("no bone \"Head\"");
 }
 
 TEST_F(Drawing, ATrailCoversOnlyItsLastMoments) {

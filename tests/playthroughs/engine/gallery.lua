@@ -55,6 +55,9 @@ assert(not is_yellow(look(beside_head).point))
 serpent:SetBlendShapeWeight("Swell", 100)
 assert(is_yellow(look(beside_head).point), "the head swells")
 
+find("Camera").viewport = { 0.5, 0, 0.5, 1 }
+assert(is_yellow(look(points()).head) and brightness(colors_at { { 100, 400 } }[1]) == 0, "a viewport leaves black bars")
+
 assert(contact_sheet("models/serpent", "serpent").colors > 60)
 
 launch { scene = "Gallery With Widgets" }
