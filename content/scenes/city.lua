@@ -9,8 +9,6 @@ return {
   require "scenes/city/shore",
   require "scenes/city/outskirts",
   object "Start" { at = plan.start.at, rotation = { 0, plan.start.heading, 0 } },
-  prefab "prefabs/creature/brambok" { at = plan.start.at, rotation = { 0, plan.start.heading, 0 } },
-  prefab "ui/touch_controls" {},
-  prefab "ui/game_ui" {},
+  require "lib/player" (plan.start),
   prefab "prefabs/shell/bgm_manager" {},
 }

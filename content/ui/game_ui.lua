@@ -78,7 +78,7 @@ local elements = {
 }
 
 return object "Game UI" {
-  MenuManager {}, MenuCall {}, SettingCall {}, AchievementsCall {}, DiedPanelCall {}, SceneChanger {},
+  MenuManager {}, MenuCall {}, StartPositionCall {}, SettingCall {}, AchievementsCall {}, DiedPanelCall {}, SceneChanger {},
   object "World00" { at = { map.min[1], 0, map.min[2] } },
   object "World11" { at = { map.max[1], 0, map.max[2] } },
   health,

@@ -31,7 +31,7 @@ return object "Brambok" {
     BrambokPuppetNeckRigidbody = ref "//NeckBody", inPauseCollider = ref "Character/Pause Stand",
   },
   DInputManager {}, DPosition {}, DHead {}, PhotoButton {},
-  DPhoto { SelfieObj = ref "//Selfie", HideObjsInPhoto = {} },
+  DPhoto { SelfieObj = ref "//Selfie" },
   DMesh {
     NormalSMR = skinned "DeerMesh", BreadSMR = ref "Bread",
     DLC_NormalSet = { skinned "TigerMesh", skinned "BearMesh", false, skinned "GiraffeMesh" },

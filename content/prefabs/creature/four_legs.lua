@@ -51,6 +51,7 @@ return object "Character" {
   pivot("Water Pivot", { 0, 9, 0 }, 10),
 
   prefab "prefabs/creature/deer_figure" {},
+  object "Fade" { at = { 0, 1, 0 }, TransparentShaderController { smeshRenderer = ref "../Figure/DeerMesh", tStartDistance = 1.1 } },
   LookAt { UseCamera = true, LimitAngle = 85, Bones = {
     { ref "Figure//Neck", weight = 0.3 }, { ref "Figure//Head", weight = 0.45, offset = { -6, 0, 0 } },
   } },

@@ -5,7 +5,7 @@ local town_map = require "ui/hud/town_map"
 local w = require "ui/widgets"
 
 local function entry(name, term, icon, choose)
-  return w.button(name) { size = { 330, 72 }, term = term, icon = icon, choose = choose }
+  return w.button(name) { size = { 330, 64 }, term = term, icon = icon, choose = choose }
 end
 
 local function tab(name, x)
@@ -25,10 +25,11 @@ local menu = w.dim "Menu" {
   w.panel "Entries" {
     at = { -370, -14 }, size = { 410, 540 }, title = "menu/Paused", titleSize = { 280, 72 },
     w.group "Buttons" {
-      inset = { 0, 50, 0, 20 }, UIStack { spacing = 16, align = 0.5 },
+      inset = { 0, 50, 0, 20 }, UIStack { spacing = 12, align = 0.5 },
       entry("Resume", "menu/Resume", icons.play, call("/", "MenuCall.DoMenu", false)),
       entry("Open Settings", "settings/Title", icons.gear, call("/", "SettingCall.DoSettings", true)),
       entry("Open Achievements", "achievements/Title", icons.trophy, call("/", "AchievementsCall.DoAchievements", true)),
+      entry("To Start", "menu/ToStart", icons.deer, call("/", "StartPositionCall.GoToStart")),
       entry("Restart", "menu/Restart", icons.restart, call("/", "SceneChanger.Reload_ForEvent")),
       entry("To Title", "menu/ToTitle", icons.home, call("/", "SceneChanger.Load_ForEvent", "Title")),
     },

@@ -48,6 +48,7 @@ void DMesh::Start() {
 
 void DMesh::SetCurrentSkinType(SkinType skin) {
     currentSkinType = skin;
+    for (const Ref<MeshRenderer>& pair : Antlers) pair->SetEnabled(skin == SkinType::Deer);
     if (const Ref<UIManager> ui = UIManager::Instance()) ui->BeDeerButton->SetActive(skin != SkinType::Deer);
     skinChanged.Invoke(skin);
 }

@@ -1,0 +1,11 @@
+-- What a scene needs for the creature to be played in it. `start` is { at =, heading = }.
+return function(start)
+  return {
+    prefab "prefabs/creature/brambok" {
+      at = start.at, rotation = { 0, start.heading, 0 },
+      DPhoto { HideObjsInPhoto = { ref "/Game UI/HUD", ref "/Game UI/Health" } },
+    },
+    prefab "ui/touch_controls" {},
+    prefab "ui/game_ui" {},
+  }
+end

@@ -1,0 +1,3 @@
+return object "Floating Crate" {
+  Rigidbody { isKinematic = true }, BoxCollider { size = 4 },
+}

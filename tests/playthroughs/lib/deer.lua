@@ -1,0 +1,57 @@
+-- For playthroughs with the creature. `place` and the two that turn the camera set the stage; the rest is input.
+local deer = {}
+
+function deer.hub() return find("BrambokManager") end
+function deer.body() return deer.hub().HeadControllerScript.object end
+function deer.animal() return deer.body():get("Animal") end
+function deer.position() return deer.body().position end
+function deer.state() return deer.hub().CurrentSTATE end
+
+function deer.distance(a, b)
+  b = b or deer.position()
+  return math.sqrt((a.x - b.x) ^ 2 + (a.y - b.y) ^ 2 + (a.z - b.z) ^ 2)
+end
+
+function deer.bearing(point)
+  local here = deer.position()
+  return math.deg(math.atan(point.x - here.x, point.z - here.z))
+end
+
+-- Points the camera: degrees clockwise from north, and below the horizon.
+function deer.look(yaw, tilt)
+  local rig = find("DFreeLookCamera")
+  rig.m_LookAngle, rig.m_TiltAngle = yaw, tilt or 8
+end
+
+-- Puts the middle of the screen on a point.
+function deer.aim_at(point)
+  local eye = find("DFreeLookCamera").object.position
+  local level = math.sqrt((point.x - eye.x) ^ 2 + (point.z - eye.z) ^ 2)
+  deer.look(deer.bearing(point), math.deg(math.atan(eye.y + 1.25 - point.y, level)))
+  wait(0.4)
+end
+
+-- Stands it on whatever is highest there, unless a height is given, facing `yaw`.
+function deer.place(x, z, yaw, y)
+  local ground = raycast({ x = x, y = 200, z = z }, { x = 0, y = -1, z = 0 }, 400, { "Default", "Ground" })
+  deer.body().position = { x = x, y = y or ground.point.y, z = z }
+  deer.body().rotation = { x = 0, y = yaw or 0, z = 0 }
+  deer.look(yaw or 0)
+  if not y then wait(0.7) end
+end
+
+-- Holds forward, steering with the camera, until within `near` metres on the map.
+function deer.run_to(point, near, seconds)
+  key("W", true)
+  wait_until(function()
+    deer.look(deer.bearing(point))
+    return deer.distance({ x = point.x, y = deer.position().y, z = point.z }) < (near or 1)
+  end, seconds or 20)
+  key("W", false)
+end
+
+function deer.is_standing()
+  return deer.state() == "Normal" and deer.animal().stand
+end
+
+return deer
