@@ -7,7 +7,9 @@ namespace game {
 /// For the pause menu's button that takes the creature back to the start.
 class StartPositionCall : public Behaviour {
 public:
-    static void Describe(Fields<StartPositionCall>& f) { f.Action("GoToStart", &StartPositionCall::GoToStart); }
+    static void Describe(Fields<StartPositionCall>& f) {
+        f.Action("GoToStart", &StartPositionCall::GoToStart);
+    }
 
 private:
     Routine GoToStart() {

@@ -1,7 +1,7 @@
 -- Minutes of seeded button mashing, at both step lengths: nothing leaves the world or gets stuck.
 local deer = require "lib/deer"
 
-local SECONDS = tonumber(os.getenv("BRAMBOK_SOAK_SECONDS")) or 60
+local SECONDS = tonumber(os.getenv("BRAMBOK_SOAK_SECONDS")) or 300
 local SEED = tonumber(os.getenv("BRAMBOK_SOAK_SEED")) or 1
 local KEYS = { "W", "W", "W", "A", "S", "D", "Space", "Space", "E", "E", "I", "J", "K", "L" }
 

@@ -23,7 +23,8 @@ private:
         c = GetComponent<Collider>();
         c->SetEnabled(false);
         After(kArmingTime, [this] { c->SetEnabled(true); });
-        if (const Ref<Rigidbody> body = GetComponent<Rigidbody>()) body->AddForce(Owner().Forward() * velocity);
+        if (const Ref<Rigidbody> body = GetComponent<Rigidbody>())
+            body->AddForce(Owner().Forward() * velocity);
         Destroy(Owner(), life);
     }
 
@@ -37,7 +38,8 @@ private:
     void Burst() {
         const Vec3 position = Owner().Position();
         for (const Ref<Collider>& near : Physics::OverlapSphere(position, radius)) {
-            if (const Ref<Rigidbody> body = near->AttachedRigidbody()) body->AddExplosionForce(force, position, radius);
+            if (const Ref<Rigidbody> body = near->AttachedRigidbody())
+                body->AddExplosionForce(force, position, radius);
         }
         if (explotion) Destroy(Instantiate(explotion, position, kNoRotation), 2);
         Destroy(Owner());

@@ -42,7 +42,8 @@ private:
     void Start() override { camTransform = Camera::Main()->Owner(); }
     void UpdateMe() override {
         const float distance = Distance(Owner().Position(), camTransform->Position());
-        smeshRenderer->OwnMaterial().SetColor("_Color", Color{}.WithAlpha(Clamp01(distance / tStartDistance)));
+        smeshRenderer->OwnMaterial().SetColor("_Color",
+                                              Color{}.WithAlpha(Clamp01(distance / tStartDistance)));
     }
 
     Ref<MeshRenderer> smeshRenderer;

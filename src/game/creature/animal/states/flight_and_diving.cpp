@@ -29,7 +29,8 @@ protected:
         Object& body = animal.Owner();
         const float pitch = -animal.movementAxis.y * Ylimit * Clamp01(animal.vertical);
         const float roll = -Clamp(animal.horizontal, -1, 1) * Bank;
-        body.SetRotation(Slerp(body.Rotation(), Euler(pitch, body.EulerAngles().y, roll), Time::Delta() * kRate));
+        body.SetRotation(
+            Slerp(body.Rotation(), Euler(pitch, body.EulerAngles().y, roll), Time::Delta() * kRate));
     }
 
     /// Straight up or down, for when the nose cannot lead because the animal is hardly moving forward.
@@ -90,7 +91,8 @@ private:
     void Update(Animal& animal, const StateInfo& state) override {
         if (IsLeaving()) return;
         FlyBehavior::Update(animal, state);
-        animal.DeltaPosition += animal.Owner().Forward() * (animal.vertical * animal.flySpeed.position * Time::Delta());
+        animal.DeltaPosition +=
+            animal.Owner().Forward() * (animal.vertical * animal.flySpeed.position * Time::Delta());
         const bool skimming = animal.isInWater && animal.Owner().Position().y <= animal.waterLevel;
         if (CanNotSwim && skimming) animal.DeltaPosition.y = std::max(animal.DeltaPosition.y, 0.0f);
     }
@@ -175,7 +177,8 @@ class UnderWaterBehaviour : public FreeMovement {
         Lean(animal);
         animal.DeltaPosition += Hover(animal, kHoverSpeed) * Time::Delta();
         const Vec3 above = animal.MainPivot() + kUp * kDeepest;
-        const bool submerged = Physics::Raycast(above, kDown, kDeepest, animal.WaterLayer, Triggers::Collide).has_value();
+        const bool submerged =
+            Physics::Raycast(above, kDown, kDeepest, animal.WaterLayer, Triggers::Collide).has_value();
         if (!submerged && !animal.down) animal.underwater = false;
     }
 };
