@@ -14,3 +14,9 @@ pkg_check_modules(openal REQUIRED IMPORTED_TARGET openal)
 pkg_check_modules(sdl REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(sdl_ttf REQUIRED IMPORTED_TARGET SDL2_ttf)
 pkg_check_modules(stb REQUIRED IMPORTED_TARGET stb)
+
+# These come without a pkg-config file.
+find_path(recast_headers Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
+add_library(recast INTERFACE)
+target_include_directories(recast SYSTEM INTERFACE ${recast_headers})
+target_link_libraries(recast INTERFACE Recast Detour DetourCrowd)

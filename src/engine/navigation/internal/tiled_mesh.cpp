@@ -1,0 +1,69 @@
+#include "engine/navigation/internal/tiled_mesh.h"
+
+#include <DetourAlloc.h>
+
+#include <algorithm>
+#include <bit>
+#include <stdexcept>
+
+#include "engine/physics/queries.h"
+#include "engine/physics/rigidbody.h"
+
+namespace engine::navigation {
+namespace {
+
+constexpr int kReferenceBits = 22;  // shared by a tile's number and a polygon's
+constexpr size_t kChecksAFrame = 24;
+constexpr float kTolerance = 1;  // metres; a building that only shudders stays as it was
+
+}  // namespace
+
+TiledMesh::TiledMesh(const NavMeshSettings& settings) : settings(settings) {
+    const float side = kTileCells * settings.cellSize;
+    const glm::ivec3 tiles = glm::max(glm::ceil((settings.max - settings.min) / side), 1.0f);
+    const int maxTiles = static_cast<int>(std::bit_ceil(static_cast<unsigned>(tiles.x * tiles.z)));
+    const dtNavMeshParams layout{
+        {settings.min.x, settings.min.y, settings.min.z}, side, side, maxTiles, (1 << kReferenceBits) / maxTiles};
+    if (dtStatusFailed(polygons.init(&layout))) throw std::runtime_error("the navigation mesh is too large");
+    for (int z = 0; z < tiles.z; ++z) {
+        for (int x = 0; x < tiles.x; ++x) Build({x, z});
+    }
+}
+
+bool TiledMesh::Counts(const Collider& collider) const {
+    if (!collider.IsLive() || collider.IsTrigger() || collider.AttachedRigidbody()) return false;
+    const Vec3 size = collider.WorldBounds().Size();
+    return std::max(size.x, size.z) >= settings.smallestObstacle;
+}
+
+bool TiledMesh::HasChanged(const Source& source) const {
+    if (!source.collider || !Counts(*source.collider)) return true;
+    return Length(Flat(source.collider->WorldBounds().Center() - source.bounds.Center())) > kTolerance;
+}
+
+void TiledMesh::Build(Vec2Int tile) {
+    const Bounds reach = TileReach(settings, tile);
+    auto colliders = Physics::OverlapBox(reach.Center(), reach.Extents(), kNoRotation, settings.layers);
+    std::erase_if(colliders, [&](const Ref<Collider>& collider) { return !Counts(*collider); });
+    for (const Ref<Collider>& collider : colliders) sources.push_back({collider, collider->WorldBounds(), tile});
+
+    polygons.removeTile(polygons.getTileRefAt(tile.x, tile.y, 0), nullptr, nullptr);
+    const TileData data = BuildTile(settings, tile, colliders);
+    if (data.bytes && dtStatusFailed(polygons.addTile(data.bytes, data.size, DT_TILE_FREE_DATA, 0, nullptr)))
+        dtFree(data.bytes);
+}
+
+void TiledMesh::Mend() {
+    for (size_t i = 0; i < std::min(kChecksAFrame, sources.size()); ++i) {
+        const Source& source = sources[nextSource++ % sources.size()];
+        if (HasChanged(source) && std::ranges::find(stale, source.tile) == stale.end())
+            stale.push_back(source.tile);
+    }
+    if (stale.empty()) return;
+    const Vec2Int tile = stale.front();
+    stale.pop_front();
+    std::erase_if(sources, [&](const Source& source) { return source.tile == tile; });
+    Build(tile);
+}
+
+}  // namespace engine::navigation
