@@ -1,5 +1,7 @@
 #include "engine/navigation/nav_mesh.h"
 
+#include <algorithm>
+
 #include "engine/content/describe.h"
 #include "engine/core/find.h"
 #include "engine/core/time.h"

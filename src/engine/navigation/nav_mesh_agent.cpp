@@ -8,9 +8,9 @@
 namespace engine {
 namespace {
 
-constexpr float kProbeStride = 0.6f;  // metres
-constexpr float kProbeReach = 0.7f;   // metres above and below the mesh, for an agent of no width
-constexpr float kLiftSpeed = 2;       // m/s
+constexpr float kProbeStride = 0.6f;     // metres
+constexpr float kProbeReach = 0.7f;      // metres above and below the mesh, for an agent of no width
+constexpr float kLiftSpeed = 2;          // m/s
 constexpr float kSlowestTurning = 0.3f;  // m/s; below this it is only being jostled
 
 }  // namespace

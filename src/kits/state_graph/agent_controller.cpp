@@ -55,7 +55,8 @@ void AgentTurnTo::OnStateUpdate() {
     const Ref<Object> other = target.In(Graph());
     const Vec3 toward = other ? Normalized(Flat(other->Position() - Owner().Position())) : kZero;
     if (toward == kZero) return Transition(done);
-    Owner().SetRotation(RotateTowards(Owner().Rotation(), LookRotation(toward), angularSpeed * Time::Delta()));
+    Owner().SetRotation(
+        RotateTowards(Owner().Rotation(), LookRotation(toward), angularSpeed * Time::Delta()));
     if (Angle(Owner().Forward(), toward) < kFacing) Transition(done);
 }
 

@@ -172,7 +172,8 @@ Bounds TileReach(const NavMeshSettings& settings, Vec2Int tile) {
     return {corner - border, corner + Vec3(side, settings.max.y - settings.min.y, side) + border};
 }
 
-TileData BuildTile(const NavMeshSettings& settings, Vec2Int tile, const std::vector<Ref<Collider>>& colliders) {
+TileData BuildTile(const NavMeshSettings& settings, Vec2Int tile,
+                   const std::vector<Ref<Collider>>& colliders) {
     if (colliders.empty()) return {};
     TileBuilder builder(settings, tile);
     for (const Ref<Collider>& collider : colliders) builder.Add(SolidOf(*collider));

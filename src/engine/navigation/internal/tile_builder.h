@@ -22,6 +22,7 @@ struct TileData {
 /// All that has a say in a tile: its square, and a border around that.
 Bounds TileReach(const NavMeshSettings& settings, Vec2Int tile);
 
-TileData BuildTile(const NavMeshSettings& settings, Vec2Int tile, const std::vector<Ref<Collider>>& colliders);
+TileData BuildTile(const NavMeshSettings& settings, Vec2Int tile,
+                   const std::vector<Ref<Collider>>& colliders);
 
 }  // namespace engine::navigation

@@ -22,8 +22,11 @@ TiledMesh::TiledMesh(const NavMeshSettings& settings) : settings(settings) {
     const float side = kTileCells * settings.cellSize;
     const glm::ivec3 tiles = glm::max(glm::ceil((settings.max - settings.min) / side), 1.0f);
     const int maxTiles = static_cast<int>(std::bit_ceil(static_cast<unsigned>(tiles.x * tiles.z)));
-    const dtNavMeshParams layout{
-        {settings.min.x, settings.min.y, settings.min.z}, side, side, maxTiles, (1 << kReferenceBits) / maxTiles};
+    const dtNavMeshParams layout{{settings.min.x, settings.min.y, settings.min.z},
+                                 side,
+                                 side,
+                                 maxTiles,
+                                 (1 << kReferenceBits) / maxTiles};
     if (dtStatusFailed(polygons.init(&layout))) throw std::runtime_error("the navigation mesh is too large");
     for (int z = 0; z < tiles.z; ++z) {
         for (int x = 0; x < tiles.x; ++x) Build({x, z});
@@ -45,7 +48,8 @@ void TiledMesh::Build(Vec2Int tile) {
     const Bounds reach = TileReach(settings, tile);
     auto colliders = Physics::OverlapBox(reach.Center(), reach.Extents(), kNoRotation, settings.layers);
     std::erase_if(colliders, [&](const Ref<Collider>& collider) { return !Counts(*collider); });
-    for (const Ref<Collider>& collider : colliders) sources.push_back({collider, collider->WorldBounds(), tile});
+    for (const Ref<Collider>& collider : colliders)
+        sources.push_back({collider, collider->WorldBounds(), tile});
 
     polygons.removeTile(polygons.getTileRefAt(tile.x, tile.y, 0), nullptr, nullptr);
     const TileData data = BuildTile(settings, tile, colliders);

@@ -14,6 +14,8 @@ public:
     /// Raises `onValueChanged` when that is a change.
     void SetText(std::string value);
     bool IsEditing() const { return editing; }
+    /// Takes the keys, as a click does.
+    void BeginEdit() { OnClick(); }
     void Arrange() override;
 
     Event<std::string> onValueChanged;
