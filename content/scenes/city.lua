@@ -11,4 +11,7 @@ return {
   object "Start" { at = plan.start.at, rotation = { 0, plan.start.heading, 0 } },
   require "lib/player" (plan.start),
   prefab "prefabs/shell/bgm_manager" {},
+  require "scenes/city/day_and_night",
+  override "Day And Night" { TimeManager { timeDisplay = ref "/Game UI//Clock" } },
+  require "lib/city/progress" { era = "Normal" },
 }

@@ -4,6 +4,7 @@
 
 uniform vec4 _Color;
 uniform vec4 _EmissionColor;
+uniform vec4 _Emissive_Color; // what windows and lamps shine with, given the keyword _OWN_LAMPLIGHT
 uniform vec4 finish;          // the least glow, the least gloss, and 1 when it adds to what lies behind
 uniform vec4 textureMapping;  // scale and offset
 
@@ -38,7 +39,11 @@ void light(vec3 paint, vec3 facing) {
   fromSun += sunLight.rgb * (gloss * 0.45 * glint * glint * saturate(towardsSun * 4.0));
 
 #ifdef _EMISSION
+#ifdef _OWN_LAMPLIGHT
+  vec3 lamplight = _Emissive_Color.rgb * _Emissive_Color.rgb;
+#else
   const vec3 lamplight = vec3(1.0, 0.72, 0.32);
+#endif
   vec3 emission = _EmissionColor.rgb * _EmissionColor.rgb;
   float glow = max(vertexFinish.x, finish.x);
   // What glows shows its own colour rather than washing out in the sun.

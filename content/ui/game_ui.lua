@@ -7,6 +7,7 @@ local pause_menu = require "ui/hud/pause_menu"
 local prompts = require "ui/hud/prompts"
 local s = require "ui/shapes"
 local style = require "ui/style"
+local thrill = require("ui/hud/thrill").panel
 local town_map = require "ui/hud/town_map"
 local w = require "ui/widgets"
 
@@ -20,13 +21,6 @@ end
 local health = w.canvas "Health" {
   order = style.order.hud,
   w.bar "HPBar" { anchor = "top_left", at = { 78, -40 }, size = { 260, 32 }, max = 100, badge("Portrait", icons.deer, style.cream) },
-}
-
-local thrill = w.group "ThirilLevel" {
-  active = false, anchor = "top", at = { 30, -40 }, size = { 280, 32 }, UIAnimation { move = { 0, 130, 0 } },
-  w.bar "Gauge" { inset = 0, color = style.orange, max = 100, value = 0 },
-  w.title "Caption" { anchor = "top_left", at = { 26, 30 }, size = { 220, 28 }, term = "hud/Thrill", fontSize = 19, align = "left" },
-  with(badge("Badge", nil, style.red), { w.title "Letter" { text = "E", fontSize = 42 } }),
 }
 
 local died = w.panel "DiedPanel" {

@@ -21,6 +21,7 @@ local function build(design, seen)
   local solids = design.solids or {}
   return object(design.name) {
     MeshRenderer {
+      materials = { "materials/building" },
       mesh = { solids, table.unpack(design) }, drawDistance = seen, farMesh = design.far, farDistance = design.far and FAR,
     },
     each(solids, collider),

@@ -76,7 +76,7 @@ local function backdrop()
 end
 
 return object "Terrain" {
-  Lighting { ambientSky = { 0.72, 0.76, 0.87 }, ambientGround = { 0.72, 0.66, 0.6 }, sunIntensity = 0.64, sunBearing = 155, hazeStart = 70, hazeEnd = 1400 },
+  Lighting(require("lib/city/skies").day),
   field("North", -FAR, EDGE, FAR, FAR), field("Shore", -FAR, -FAR + 16, FAR, -EDGE),
   field("West", -FAR, -EDGE, -EDGE, EDGE), field("East", EDGE, -EDGE, FAR, EDGE),
   sea(), walls(), backdrop(),

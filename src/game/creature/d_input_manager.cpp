@@ -1,6 +1,7 @@
 #include "game/creature/d_input_manager.h"
 
 #include "engine/content/describe.h"
+#include "game/city/eras/era_manager.h"
 #include "game/creature/brambok_manager.h"
 #include "game/creature/neck/head_controller.h"
 #include "game/creature/skins/d_mesh.h"
@@ -79,7 +80,7 @@ void DInputManager::Start() {
 }
 
 void DInputManager::UpdateInput() {
-    if (!IsEnableInput) return;
+    if (!IsEnableInput || EraManager::IsTravering()) return;
     Check_Cursor();
     if (Check_Dead()) return;
     Check_GameFinished();

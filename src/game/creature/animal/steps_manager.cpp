@@ -3,6 +3,7 @@
 #include "engine/content/describe.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/queries.h"
+#include "game/city/eras/era_manager.h"
 #include "game/shell/audio/sound_manager.h"
 
 namespace game {
@@ -52,6 +53,7 @@ void StepsManager::Describe(Fields<StepsManager>& f) {
 }
 
 void StepsManager::Start() {
+    if (EraManager::CurrentEra() == EraType::Space) Active = false;
     Dust = CopyOfTemplate(Dust);
     Dust_Sea = CopyOfTemplate(Dust_Sea);
 }

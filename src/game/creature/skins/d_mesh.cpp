@@ -2,6 +2,7 @@
 
 #include "engine/content/describe.h"
 #include "engine/graphics/mesh_renderer.h"
+#include "game/city/eras/era_manager.h"
 #include "game/creature/brambok_manager.h"
 #include "game/creature/skins/d_bread.h"
 #include "game/shell/audio/sound_manager.h"
@@ -44,6 +45,9 @@ void DMesh::Describe(Fields<DMesh>& f) {
 void DMesh::Start() {
     AllMeshObjectHide();
     DeerMeshSetActive(true);
+    if (EraManager::CurrentEra() != EraType::Space) return;
+    ShowBody(Antlers.at(0), false);
+    ShowBody(Antlers.at(1), true);
 }
 
 void DMesh::SetCurrentSkinType(SkinType skin) {

@@ -2,6 +2,7 @@
 
 #include "engine/content/describe.h"
 #include "engine/content/scenes.h"
+#include "game/city/eras/era_manager.h"
 #include "game/shell/audio/sound_manager.h"
 #include "game/shell/data/data_asset_manager.h"
 #include "game/shell/scenes/scene_name.h"
@@ -11,6 +12,10 @@ namespace {
 
 constexpr float kBossDeerEntranceSeconds = 23;
 constexpr float kFadeOutSeconds = 3;
+
+bool IsFuture() {
+    return EraManager::CurrentEra() == EraType::Future;
+}
 
 bool IsExtraMusic(const Asset<AudioClip>& clip) {
     return clip == BGMManager::BGM().BGM_DLC || clip == BGMManager::BGM().BGM_DLC_2;
@@ -57,16 +62,16 @@ void BGMManager::PlayBGM(DisasterLevel disasterLevel) {
     if (!self) return;
     switch (disasterLevel) {
         case DisasterLevel::E: return PlayBGM(self->BGM_Normal, 0);
-        case DisasterLevel::D: return PlayBGM(BGM().BGM_D, 0);
-        case DisasterLevel::C: return PlayBGM(BGM().BGM_C, 0);
-        case DisasterLevel::B: return PlayBGM(BGM().BGM_B, 0);
+        case DisasterLevel::D: return PlayBGM(IsFuture() ? BGM().BGM_D_Future : BGM().BGM_D, 0);
+        case DisasterLevel::C: return PlayBGM(IsFuture() ? BGM().BGM_C_Future : BGM().BGM_C, 0);
+        case DisasterLevel::B: return PlayBGM(IsFuture() ? BGM().BGM_B_Future : BGM().BGM_B, 0);
         case DisasterLevel::A: return PlayBGM(BGM().BGM_A, 0);
         case DisasterLevel::S: return;
     }
 }
 
 void BGMManager::InitBGM_Normal() {
-    if (const auto self = Instance()) self->BGM_Normal = BGM().BGM_E;
+    if (const auto self = Instance()) self->BGM_Normal = IsFuture() ? BGM().BGM_Future : BGM().BGM_E;
 }
 
 void BGMManager::PlayBGM_Title() {

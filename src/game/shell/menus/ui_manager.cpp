@@ -1,6 +1,7 @@
 #include "game/shell/menus/ui_manager.h"
 
 #include "engine/content/describe.h"
+#include "game/city/eras/era_manager.h"
 #include "game/creature/brambok_manager.h"
 #include "game/creature/touch/touch_button_manager.h"
 #include "game/shell/data/data_asset_manager.h"
@@ -111,7 +112,8 @@ void UIManager::CanvasEnabled(bool enabled) {
 void UIManager::ZoneButtonActive(bool active, ZoneType zone) {
     const bool resets =
         zone == ZoneType::Othello || zone == ZoneType::AnimalPuzzle || zone == ZoneType::BossDeer;
-    const bool isLocked = zone == ZoneType::EnemyEditor && !SaveKeyUtility::IsReachedLV_B(EraType::Normal);
+    const bool isLocked =
+        zone == ZoneType::EnemyEditor && !SaveKeyUtility::IsReachedLV_B(EraManager::CurrentEra());
     // One call each: an element that has been told to close cannot be shown until it has gone.
     CautionZone_Reset->SetActive(resets);
     CautionZone_TimeTravel->SetActive(zone == ZoneType::TimeTravel);

@@ -1,0 +1,1 @@
+return object "Day Cycle" { DayCycle {} }
