@@ -80,11 +80,19 @@ local base = {
   },
 }
 
+-- One for each blow that the attack table allows.
+local function butt(name, following, effect)
+  return {
+    name, clips.attack, tag = "Attack", speed = 1.75, behaviours = { FootAttackState { effectIndex = effect } },
+    transitions = { { following, "IsAttacking", exitTime = 0.88, duration = 0.04 }, { "Free", exitTime = 0.9, duration = 0.1 } },
+  }
+end
+
 -- The head and neck, so that the legs keep running through a butt or a blow.
 local front = {
   { "Free" },
-  { "Attack", clips.attack, tag = "Attack", speed = 1.3,
-    transitions = { { "Attack", "IsAttacking", exitTime = 0.9, duration = 0.05 }, { "Free", exitTime = 0.9, duration = 0.1 } } },
+  butt("Attack", "Attack Again", 1),
+  butt("Attack Again", "Attack", 0),
   { "Flinch", clips.hit, transitions = { { "Free", exitTime = 0.85, duration = 0.1 } } },
 }
 front[1].transitions = { { "Attack", "IsAttacking", duration = 0.05 } }

@@ -6,6 +6,9 @@
 --   bounds   convex shapes that only collide, for things too fine to collide as they are drawn
 --   seen     from how many metres away a prop is drawn
 --   far      simpler shapes, to be drawn at a distance
+--   durability  how hard it is to break, where lib/city/durability does not say; false for never
+
+local durabilities = require "lib/city/durability"
 
 local structure = {}
 
@@ -17,8 +20,9 @@ local function collider(shape)
   return MeshCollider { mesh = shape, convex = true }
 end
 
-local function build(design, seen)
+local function build(design, seen, usual_durability)
   local solids = design.solids or {}
+  local breaks = design.durability ~= false and (design.solids or design.bounds) ~= nil
   return object(design.name) {
     MeshRenderer {
       materials = { "materials/building" },
@@ -26,10 +30,11 @@ local function build(design, seen)
     },
     each(solids, collider),
     each(design.bounds or {}, collider),
+    breaks and ObjectHasHealthBar { Durability = design.durability or durabilities[design.name] or usual_durability },
   }
 end
 
-function structure.building(design) return build(design) end
-function structure.prop(design) return build(design, design.seen or PROP_SEEN) end
+function structure.building(design) return build(design, nil, 2.5) end
+function structure.prop(design) return build(design, design.seen or PROP_SEEN, 0) end
 
 return structure

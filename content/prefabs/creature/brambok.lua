@@ -24,13 +24,18 @@ end
 
 return object "Brambok" {
   BrambokManager {
-    HeadControllerScript = ref "Character", hitBox = ref "//Hit Box", DBreadScript = ref "Bread",
+    HeadControllerScript = ref "Character", DHitboxScript = ref "//Hit Box", DBreadScript = ref "Bread",
     ProjectorScript = ref "Character/Shadow", Animator_Normal = ref "Character", BrambokCamera = ref "//Main Camera",
     CameraShakeScript = ref "//Virtual Camera",
     BrambokPuppet = ref "Puppet", BrambokPuppetPelvisRigidbody = ref "//PelvisBody",
     BrambokPuppetNeckRigidbody = ref "//NeckBody", inPauseCollider = ref "Character/Pause Stand",
   },
   DInputManager {}, DPosition {}, DHead {}, PhotoButton {},
+  DStatus {},
+  DAttack {
+    InAttackCollider = ref "//Attack Reach",
+    EffectEventList = each({ "Stamp", "Swipe", "Claws" }, function(name) return call("//" .. name, "ParticleSystem.Play") end),
+  },
   DPhoto { SelfieObj = ref "//Selfie" },
   DMesh {
     NormalSMR = skinned "DeerMesh", BreadSMR = ref "Bread",
@@ -57,7 +62,7 @@ return object "Brambok" {
     },
     object "Whoosh" { AudioSource { clip = "sound/creature/neck_stretch" } },
     override "//Head" { object "Hook" { Rigidbody { isKinematic = true } } },
-    override "//Spine" { object "Hit Box" {} },
+    require "lib/creature_combat",
     prefab "prefabs/creature/selfie" {},
   },
 

@@ -7,8 +7,11 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/platform/screen.h"
+#include "game/creature/attack/d_attack.h"
 #include "game/creature/camera/cam_target_controller.h"
 #include "game/creature/camera/camera_shake.h"
+#include "game/creature/health/d_hitbox.h"
+#include "game/creature/health/d_status.h"
 #include "game/creature/neck/head_controller.h"
 #include "game/creature/skins/d_bread.h"
 #include "game/creature/skins/d_mesh.h"
@@ -44,7 +47,7 @@ REGISTER_TYPE(BrambokManager);
 
 void BrambokManager::Describe(Fields<BrambokManager>& f) {
     f.Required("HeadControllerScript", &BrambokManager::HeadControllerScript);
-    f.Required("hitBox", &BrambokManager::hitBox);
+    f.Required("DHitboxScript", &BrambokManager::DHitboxScript);
     f.Required("DBreadScript", &BrambokManager::DBreadScript);
     f.Required("ProjectorScript", &BrambokManager::ProjectorScript);
     f.Required("Animator_Normal", &BrambokManager::Animator_Normal);
@@ -83,6 +86,10 @@ Vec3 BrambokManager::DPosition() {
     return creature ? creature->HitBox()->Position() : kZero;
 }
 
+Ref<Object> BrambokManager::HitBox() const {
+    return DHitboxScript->Owner();
+}
+
 Vec2 BrambokManager::MoveInput() {
     return TimeScaleManager::TimeScale() == 0 || StateEquals(DSTATE::Dead) ? Vec2()
                                                                            : InputUtility::LeftStick();
@@ -99,6 +106,8 @@ void BrambokManager::Awake() {
     CamTargetCTRL = GetComponent<CamTargetController>();
     DMeshScript = GetComponent<DMesh>();
     DPhotoScript = GetComponent<DPhoto>();
+    DAttackScript = GetComponent<DAttack>();
+    DStatusScript = GetComponent<DStatus>();
 
     CurrentSTATE.SetValue(DSTATE::Normal);
     StateChanged(DSTATE::Normal);
@@ -131,9 +140,14 @@ void BrambokManager::BecomePhoto() {
     BecomeDeerFrom(DSTATE::Photo);
 }
 
+void BrambokManager::AttackFinish() const {
+    DAttackScript->GetButtonUp_Attack(false);
+}
+
 void BrambokManager::StateChanged(DSTATE state) {
     DMeshScript->ChangeSkin_ByState();
     DPhotoScript->DoSelfie(false);
+    AttackFinish();
     ArrangeTouchButtons(state);
     if (const Ref<UIManager> ui = UIManager::Instance()) ui->GetUpButton->SetActive(state == DSTATE::Ragdoll);
 
@@ -149,6 +163,7 @@ void BrambokManager::StateChanged(DSTATE state) {
 }
 
 void BrambokManager::OnNormal() {
+    DHitboxScript->SetHitBoxPoint_Normal();
     CamTargetCTRL->ChangeCamPosi_Normal();
     HeadControllerScript->ActivateBrambokMode();
 }
@@ -159,6 +174,7 @@ void BrambokManager::OnRagdoll() {
 }
 
 void BrambokManager::OnHuman() {
+    DHitboxScript->SetHitBoxPoint_Human();
     CamTargetCTRL->ChangeCamPosi_Human();
     HeadControllerScript->DisactivateBrambokMode();
 }

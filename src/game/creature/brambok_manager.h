@@ -18,9 +18,12 @@ namespace game {
 
 class CameraShake;
 class CamTargetController;
+class DAttack;
 class DBread;
+class DHitbox;
 class DMesh;
 class DPhoto;
+class DStatus;
 class HeadController;
 
 /// The player's creature. It owns the creature's state, rearranges the creature whenever that changes,
@@ -43,12 +46,14 @@ public:
     void BecomeDeerFrom(DSTATE fromState);
     /// Enters photo mode, or leaves it.
     void BecomePhoto();
+    /// Ends every attack that is under way.
+    void AttackFinish() const;
     void SetStartPosition();
     void SetPosition(ZoneType zone);
     void SetPosition_Air();
 
     /// What enemies aim at and look at. Its position is the creature's.
-    Ref<Object> HitBox() const { return hitBox; }
+    Ref<Object> HitBox() const;
 
     /// Change it with `SetValueIfNotEqual`; the creature has been rearranged when that returns.
     Selectable<DSTATE> CurrentSTATE;
@@ -56,6 +61,9 @@ public:
     bool IsMaxPower = false;
 
     Ref<HeadController> HeadControllerScript;
+    Ref<DHitbox> DHitboxScript;
+    Ref<DAttack> DAttackScript;
+    Ref<DStatus> DStatusScript;
     Ref<DBread> DBreadScript;
     Ref<CamTargetController> CamTargetCTRL;
     Ref<CameraShake> CameraShakeScript;
@@ -82,7 +90,6 @@ private:
     void GetReadyToBeMoved();
     void SettleAfterMove();
 
-    Ref<Object> hitBox;
     Ref<Collider> inPauseCollider;
 };
 

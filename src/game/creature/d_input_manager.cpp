@@ -2,6 +2,7 @@
 
 #include "engine/content/describe.h"
 #include "game/city/eras/era_manager.h"
+#include "game/creature/attack/d_attack.h"
 #include "game/creature/brambok_manager.h"
 #include "game/creature/neck/head_controller.h"
 #include "game/creature/skins/d_mesh.h"
@@ -84,6 +85,7 @@ void DInputManager::UpdateInput() {
     Check_Cursor();
     if (Check_Dead()) return;
     Check_GameFinished();
+    Check_AttackFinish();
     if (Check_Achievements() || Check_Settings() || Check_Menu()) return;
     if (TimeScaleManager::TimeScale() == 0) return;
     if (Check_SkinFinish()) return;
@@ -102,6 +104,11 @@ bool DInputManager::Check_Dead() {
 
 void DInputManager::Check_GameFinished() const {
     if (IsGameFinished && GetButtonDown("Menu")) SceneChanger::Reload();
+}
+
+void DInputManager::Check_AttackFinish() {
+    const bool wasAttacking = std::exchange(isAttacking, InputUtility::GetButton("Attack"));
+    if (wasAttacking && !isAttacking) d->AttackFinish();
 }
 
 bool DInputManager::Check_Achievements() {
@@ -130,11 +137,19 @@ bool DInputManager::Check_SkinFinish() {
 bool DInputManager::Check_BRAMBOK() {
     HeadController& head = *d->HeadControllerScript;
     if (!head.CanHeadLong()) return false;
-    if (GetButtonDown("Jump")) head.GetButtonDown_Jump();
+    if (GetButtonDown("Jump")) {
+        head.GetButtonDown_Jump();
+        d->DAttackScript->GetButtonUp_Attack(true);
+    }
     if (GetButtonDown("Neck")) {
         head.GetButtonDown_Neck();
     } else if (GetButtonUp("Neck")) {
         head.GetButtonUp_Neck();
+    }
+    if (GetButtonDown("Attack")) {
+        // A press that is over within its frame must be seen to end too.
+        isAttacking = true;
+        d->DAttackScript->GetButtonDown_Attack();
     }
     return false;
 }

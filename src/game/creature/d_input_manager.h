@@ -38,6 +38,7 @@ private:
     static void Check_Cursor();
     static bool Check_Dead();
     void Check_GameFinished() const;
+    void Check_AttackFinish();
     static bool Check_Achievements();
     static bool Check_Settings();
     bool Check_Menu() const;
@@ -48,6 +49,7 @@ private:
 
     Ref<BrambokManager> d;
     bool isEnableMenu = false;
+    bool isAttacking = false;
     TweenHandle rumbleStop;
 };
 

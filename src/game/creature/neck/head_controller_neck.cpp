@@ -2,6 +2,7 @@
 
 #include "engine/graphics/camera.h"
 #include "engine/physics/joints.h"
+#include "game/combat/effects/effect_manager.h"
 #include "game/creature/brambok_manager.h"
 #include "game/creature/d_input_manager.h"
 #include "game/creature/neck/head_controller.h"
@@ -70,7 +71,9 @@ Routine HeadController::Travel(Ref<Object> marker, float time) {
         headTransform->SetPosition(Lerp(start, marker->Position(), time > 0 ? 1 - remaining / time : 1));
         co_await EndOfFrame();
     }
-    if (IsThere(marker)) headLongFin();
+    if (!IsThere(marker)) co_return;
+    EffectManager::EffectPlay(EffectType::AntlersStuck, headTransform->Position());
+    headLongFin();
 }
 
 void HeadController::headLongFin() {

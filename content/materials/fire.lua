@@ -1,0 +1,2 @@
+-- For flames and sparks that are meshes.
+return { glow = 1 }

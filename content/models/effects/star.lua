@@ -1,0 +1,9 @@
+-- A white five-pointed star a metre across.
+local S = require "lib/shapes"
+
+local points = each(10, function(i)
+  local angle, radius = i * math.pi / 5, i % 2 == 0 and 0.5 or 0.22
+  return { radius * math.sin(angle), radius * math.cos(angle) }
+end)
+
+return { S.extrude(with(points, { depth = 0.14, color = "#FFFFFF", glow = 0.8 })) }

@@ -1,0 +1,73 @@
+#include "game/combat/damage/damage_manager.h"
+
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "game/combat/destructibles/object_has_health_bar.h"
+#include "game/combat/effects/effect_manager.h"
+#include "game/creature/brambok_manager.h"
+#include "game/creature/camera/camera_shake.h"
+#include "game/creature/health/d_hitbox.h"
+#include "game/shell/data/data_asset_manager.h"
+
+namespace game::DamageManager {
+namespace {
+
+constexpr float kMaxPowerDamage = 1e6f;
+constexpr float kSamePoint = 1e-5f;  // metres
+
+}  // namespace
+
+bool DamageFromDeer(Collider& other, DAttackType dAttackType, Vec3 hitPosition) {
+    if (other.IsTrigger()) return false;
+    const DeerAttack& attack = DataAssetManager::DeerAttackData().AttackList[dAttackType];
+    const Vec3 creaturePosition = BrambokManager::DPosition();
+    if (Length(hitPosition) < kSamePoint) hitPosition = other.ClosestPointOnBounds(creaturePosition);
+
+    Object& target = other.Owner();
+    if (!DamageFromDeer(target, static_cast<float>(attack.Damage), attack.DamageInterval,
+                        attack.activateRagdoll))
+        return false;
+
+    if (attack.activateRagdoll) BlowOff(target, hitPosition - creaturePosition);
+    EffectManager::EffectPlay(attack.effectType, hitPosition);
+    if (const auto creature = BrambokManager::Instance()) creature->CameraShakeScript->Shake();
+    return true;
+}
+
+bool DamageFromDeer(Object& target, float damage, float damageInterval, bool) {
+    if (const auto creature = BrambokManager::Instance(); creature && creature->IsMaxPower)
+        damage = kMaxPowerDamage;
+    if (const auto object = target.GetComponent<ObjectHasHealthBar>(); object && object->HP > 0) {
+        return object->GetDamage(damage, damageInterval);
+    }
+    return false;
+}
+
+bool DamageFromEnemy(Collider& collider, const EnemyAttack& eAttack, Vec3 from) {
+    if (const auto creature = BrambokManager::Instance(); creature && creature->IsNoDamage) return false;
+    const auto hitbox = collider.GetComponent<DHitbox>();
+    if (!hitbox) return false;
+    if (!hitbox->GetDamage(static_cast<float>(eAttack.Damage), eAttack.DamageInterval,
+                           eAttack.activateRagdoll))
+        return false;
+
+    hitbox->GetDamageReaction(collider, from);
+    EffectManager::EffectPlay(eAttack.effectType, collider.ClosestPointOnBounds(from));
+    return true;
+}
+
+void BlowOff(Rigidbody& body, Vec3 direction, float force) {
+    body.AddForce(direction * force, ForceMode::VelocityChange);
+    body.AddTorque(kOne * force, ForceMode::VelocityChange);
+}
+
+void BlowOff(Object& target, Vec3 direction) {
+    if (const auto body = target.GetComponent<Rigidbody>())
+        BlowOff(*body, direction, DataAssetManager::Constant().FORCE_SMALL);
+}
+
+void BlowOff(Vec3 direction, float force) {
+    BlowOff(*BrambokManager::Instance()->BrambokPuppetPelvisRigidbody, direction, force);
+}
+
+}  // namespace game::DamageManager

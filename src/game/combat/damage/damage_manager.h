@@ -1,0 +1,33 @@
+#pragma once
+
+#include "game/creature/attack_type.h"
+#include "game/game.h"
+
+namespace engine {
+class Rigidbody;
+}
+
+namespace game {
+
+struct EnemyAttack;
+
+/// The one place where an attack meets what it hits. It keeps nothing: the receivers pace the blows.
+namespace DamageManager {
+
+/// An attack of the creature, with its push, effect and camera shake. A zero `hitPosition` stands for the
+/// collider's point nearest to the creature. Says whether it did anything.
+bool DamageFromDeer(Collider& other, DAttackType dAttackType, Vec3 hitPosition);
+/// The damage alone. A destructible object takes it before an enemy's hit box does.
+bool DamageFromDeer(Object& target, float damage, float damageInterval, bool activateRagdoll);
+/// Says whether the collider is the creature's hit box, and took the blow.
+bool DamageFromEnemy(Collider& collider, const EnemyAttack& eAttack, Vec3 from);
+
+/// Adds `direction` times `force` to the velocity, and a spin. The direction's length counts.
+void BlowOff(Rigidbody& body, Vec3 direction, float force);
+/// With the small force, if the object has a body of its own.
+void BlowOff(Object& target, Vec3 direction);
+/// Throws the creature's ragdoll.
+void BlowOff(Vec3 direction, float force);
+
+}  // namespace DamageManager
+}  // namespace game

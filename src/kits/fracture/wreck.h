@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/core/behaviour.h"
+#include "engine/core/random.h"
+#include "kits/fracture/shattered_mesh.h"
+
+namespace engine {
+
+class Fracturer;
+class MeshRenderer;
+
+/// What is left of one mesh: its children are the pieces, on the layer "Fragment". It removes itself.
+class Wreck : public Behaviour {
+public:
+    /// Makes the pieces where `original` shows them, and throws them apart.
+    void Build(const fracture::ShatteredMesh& shattered, const MeshRenderer& original, Fracturer& fracturer,
+               RandomStream& dice);
+    /// The pieces stop being bodies, and shrink into the ground.
+    void Sink();
+    int BodyCount() const { return sinking ? 0 : static_cast<int>(Owner().Children().size()); }
+
+private:
+    Routine ShrinkAway();
+
+    float floor = 0;  // the height of the original's foot
+    bool sinking = false;
+};
+
+}  // namespace engine
