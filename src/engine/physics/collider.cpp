@@ -130,9 +130,9 @@ void MeshCollider::SetConvex(bool value) {
 }
 
 Shape MeshCollider::MakeShape(Vec3 scale, bool movable) const {
-    if (!mesh || mesh->indices.size() < 3) return {};
+    if (!mesh || mesh->vertices.size() < 3) return {};
     if (convex || movable || IsTrigger()) return Shape::Hull(mesh.Shared(), scale);
-    return Shape::Triangles(mesh.Shared(), scale);
+    return mesh->indices.size() < 3 ? Shape{} : Shape::Triangles(mesh.Shared(), scale);
 }
 
 }  // namespace engine
