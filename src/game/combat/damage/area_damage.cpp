@@ -1,6 +1,7 @@
 #include "game/combat/damage/area_damage.h"
 
 #include "engine/physics/queries.h"
+#include "game/combat/damage/enemy_hit_box.h"
 #include "game/combat/destructibles/object_has_health_bar.h"
 #include "game/combat/effects/effect_manager.h"
 #include "game/shell/data/data_asset_manager.h"
@@ -18,6 +19,8 @@ void DamageFromDeer(DAttackType dAttackType, float radius, Vec3 position) {
     for (const Ref<Collider>& collider : caught) {
         if (const auto object = collider->GetComponent<ObjectHasHealthBar>()) {
             object->GetDamage(damage);
+        } else if (const auto hitBox = collider->GetComponent<EnemyHitBox>()) {
+            hitBox->GetDamage(damage, attack.activateRagdoll);
         }
     }
 }

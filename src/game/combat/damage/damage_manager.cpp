@@ -2,8 +2,11 @@
 
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "game/combat/damage/enemy_hit_box.h"
+#include "game/combat/damage/head_scale_changer.h"
 #include "game/combat/destructibles/object_has_health_bar.h"
 #include "game/combat/effects/effect_manager.h"
+#include "game/combat/enemies/enemy_controller.h"
 #include "game/creature/brambok_manager.h"
 #include "game/creature/camera/camera_shake.h"
 #include "game/creature/health/d_hitbox.h"
@@ -15,6 +18,13 @@ namespace {
 constexpr float kMaxPowerDamage = 1e6f;
 constexpr float kSamePoint = 1e-5f;  // metres
 
+enum HeadPart { kScale, kLongHead, kLongChest };
+
+bool IsBodyBlow(DAttackType type) {
+    return type == DAttackType::Foot || type == DAttackType::Human_Tackle || type == DAttackType::PunchRuch ||
+           type == DAttackType::PunchFinish;
+}
+
 }  // namespace
 
 bool DamageFromDeer(Collider& other, DAttackType dAttackType, Vec3 hitPosition) {
@@ -23,6 +33,10 @@ bool DamageFromDeer(Collider& other, DAttackType dAttackType, Vec3 hitPosition) 
     const Vec3 creaturePosition = BrambokManager::DPosition();
     if (Length(hitPosition) < kSamePoint) hitPosition = other.ClosestPointOnBounds(creaturePosition);
 
+    if (DLCAttckCheck(dAttackType, other)) {
+        EffectManager::EffectPlay(attack.effectType, hitPosition);
+        return true;
+    }
     Object& target = other.Owner();
     if (!DamageFromDeer(target, static_cast<float>(attack.Damage), attack.DamageInterval,
                         attack.activateRagdoll))
@@ -34,13 +48,21 @@ bool DamageFromDeer(Collider& other, DAttackType dAttackType, Vec3 hitPosition) 
     return true;
 }
 
-bool DamageFromDeer(Object& target, float damage, float damageInterval, bool) {
+bool DamageFromDeer(Object& target, float damage, float damageInterval, bool activateRagdoll) {
     if (const auto creature = BrambokManager::Instance(); creature && creature->IsMaxPower)
         damage = kMaxPowerDamage;
     if (const auto object = target.GetComponent<ObjectHasHealthBar>(); object && object->HP > 0) {
         return object->GetDamage(damage, damageInterval);
     }
-    return false;
+
+    const auto hitBox = target.GetComponent<EnemyHitBox>();
+    if (!hitBox) return false;
+    const auto enemy = hitBox->EnemyControllerScript();
+    if (!enemy) {
+        Log("ECSない！！ + {}", target.Name());
+        return false;
+    }
+    return enemy->HP > 0 && !enemy->Grabbed && hitBox->GetDamage(damage, damageInterval, activateRagdoll);
 }
 
 bool DamageFromEnemy(Collider& collider, const EnemyAttack& eAttack, Vec3 from) {
@@ -53,6 +75,25 @@ bool DamageFromEnemy(Collider& collider, const EnemyAttack& eAttack, Vec3 from) 
 
     hitbox->GetDamageReaction(collider, from);
     EffectManager::EffectPlay(eAttack.effectType, collider.ClosestPointOnBounds(from));
+    return true;
+}
+
+bool DLCAttckCheck(DAttackType dAttackType, Collider& other) {
+    if (dAttackType == DAttackType::DLC_GoldenGun) return HeadChange(other, kScale);
+    return BrambokManager::CurrentSkin() == SkinType::Giraffe && IsBodyBlow(dAttackType) &&
+           HeadChange(other, kLongHead);
+}
+
+bool HeadChange(Collider& other, int index) {
+    const auto hitBox = other.GetComponent<EnemyHitBox>();
+    const Ref<EnemyController> enemy = hitBox ? hitBox->EnemyControllerScript() : nullptr;
+    if (!enemy || enemy->Grabbed || !enemy->IsCivilian()) return false;
+    const auto changer = enemy->GetComponent<HeadScaleChanger>();
+    if (!changer) return false;
+
+    if (index == kScale) changer->ScalePlus();
+    if (index == kLongHead) changer->LongPlus_Head();
+    if (index == kLongChest) changer->LongPlus_Chest();
     return true;
 }
 

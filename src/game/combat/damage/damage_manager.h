@@ -22,6 +22,11 @@ bool DamageFromDeer(Object& target, float damage, float damageInterval, bool act
 /// Says whether the collider is the creature's hit box, and took the blow.
 bool DamageFromEnemy(Collider& collider, const EnemyAttack& eAttack, Vec3 from);
 
+/// The golden gun and the giraffe make a civilian's head grow instead of hurting.
+bool DLCAttckCheck(DAttackType dAttackType, Collider& other);
+/// 0 swells the head, 1 lengthens the neck and 2 the chest.
+bool HeadChange(Collider& other, int index);
+
 /// Adds `direction` times `force` to the velocity, and a spin. The direction's length counts.
 void BlowOff(Rigidbody& body, Vec3 direction, float force);
 /// With the small force, if the object has a body of its own.

@@ -2,6 +2,7 @@
 #include "engine/content/describe.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/physics/rigidbody.h"
+#include "game/city/power/power_plant.h"
 #include "game/combat/destructibles/auto_rotate.h"
 #include "game/combat/destructibles/object_has_health_bar.h"
 #include "game/shell/audio/sound_manager.h"
@@ -26,6 +27,7 @@ public:
         SoundManager::PlaySound(Sfx::HamsterPop);
         autoRotate->DoStop(StopTime);
         After(StopTime, [this] { FallOff(); });
+        if (const auto plant = PowerPlant::Instance()) plant->OFF(Cables);
     }
 
 private:

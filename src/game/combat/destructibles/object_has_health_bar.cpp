@@ -1,6 +1,7 @@
 #include "game/combat/destructibles/object_has_health_bar.h"
 
 #include "engine/content/describe.h"
+#include "game/city/thrill/thrill_manager.h"
 #include "game/combat/destructibles/health_bar_manager.h"
 #include "game/combat/effects/effect_manager.h"
 #include "game/combat/effects/item_drop_manager.h"
@@ -15,6 +16,7 @@ namespace {
 
 constexpr float kRumbleTime = 0.1f;  // seconds
 constexpr float kCrumblePitchPercent = 20;
+constexpr float kLeastThrill = 0.3f;
 // The least durabilities for these.
 constexpr float kDropsChests = 1;
 constexpr float kLargeExplosion = 2;
@@ -78,6 +80,7 @@ void ObjectHasHealthBar::Destroy() {
     RumbleHard();
     MarkBroken(*HPDisplayObj);
     PlayExplosion();
+    if (const auto thrill = ThrillManager::Instance()) thrill->AddThrill(Durability + kLeastThrill);
     if (const auto drops = ItemDropManager::Instance(); drops && Durability >= kDropsChests) {
         drops->DropItem_Random(HPDisplayObj->Position());
     }

@@ -5,6 +5,7 @@
 #include "engine/content/describe.h"
 #include "engine/physics/collider.h"
 #include "game/combat/damage/damage_manager.h"
+#include "game/combat/damage/enemy_hit_box.h"
 #include "game/combat/destructibles/object_has_health_bar.h"
 #include "game/shell/data/data_asset_manager.h"
 
@@ -27,7 +28,7 @@ void DHitCollider::OnTriggerEnter(Collider& other) {
 }
 
 bool DHitCollider::IsAlreadyAttacked(Object& target) {
-    if (!target.GetComponent<ObjectHasHealthBar>()) return false;
+    if (!target.GetComponent<ObjectHasHealthBar>() && !target.GetComponent<EnemyHitBox>()) return false;
     if (std::ranges::count(AttackedObjects, Ref<Object>(target)) > 0) return true;
     AttackedObjects.emplace_back(target);
     return false;
