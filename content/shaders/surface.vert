@@ -15,6 +15,19 @@ out vec3 shadowPoint;
 out vec2 texturePoint;
 out vec4 outline;  // of a sprite; w: how far it only adds light
 
+#ifdef BODY_COLORS
+uniform vec4 _SkinColor, _EyeColor, _HairColor, _UnderpantsColor;
+
+// An alpha of 1 to 4, out of 255, names the body colour that dyes the vertex.
+vec4 ownColor() {
+  int dye = int(color.a * 255.0 + 0.5);
+  vec4 ink = dye == 1 ? _SkinColor : dye == 2 ? _EyeColor : dye == 3 ? _HairColor : dye == 4 ? _UnderpantsColor : vec4(1.0);
+  return vec4(color.rgb * ink.rgb, 1.0);
+}
+#else
+vec4 ownColor() { return color; }
+#endif
+
 vec3 worldNormal(mat3x4 rows) {
   vec3 squaredScale = rows[0].xyz * rows[0].xyz + rows[1].xyz * rows[1].xyz + rows[2].xyz * rows[2].xyz;
   return normalize(vec4(normal / max(squaredScale, 1e-10), 0.0) * rows);
@@ -62,7 +75,7 @@ void main() {
   gl_Position = viewProjection * vec4(world, 1.0);
   fromEye = world - eye.xyz;
   texturePoint = uv * textureMapping.xy + textureMapping.zw;
-  sunlit = color * tint * _Color;
+  sunlit = ownColor() * tint * _Color;
   shaded = sunlit.rgb;
   outline = vec4(normal, max(vertexFinish.z, finish.z));
 

@@ -3,6 +3,7 @@ return object "ManagerContainer (DontDestroy)" {
   UpdateManager {},
   SaveDataManager {},
   ManagerContainer {},
+  YouManager {},
   TimeScaleManager {},
   SelectableButtonManager {},
   ControllerManager { followsPads = true },

@@ -173,7 +173,7 @@ void MeshBuilder::Add(const BlendRegion& region) {
         const Vec3 scale = Lerp(kOne, region.scale, weight);
         Mesh::BlendShape::Offset& offset = offsets[index];
         offset.vertex = index;
-        offset.position += arm * (scale - kOne) + region.move * weight;
+        offset.position += Euler(region.turn * weight) * (arm * scale) - arm + region.move * weight;
         offset.normal += Direction(vertex.normal / glm::max(scale, Vec3(0.01f))) - vertex.normal;
     }
     shape->offsets.clear();

@@ -27,7 +27,7 @@ struct ShapeStyle {
     bool swapsSides = false;  // inside a mirrored copy
 };
 
-/// An ellipsoid whose vertices a blend shape scales about its centre, and moves.
+/// An ellipsoid whose vertices a blend shape scales and turns about its centre, and moves.
 struct BlendRegion {
     std::string name;
     Vec3 at;
@@ -35,6 +35,7 @@ struct BlendRegion {
     float falloff = 0.5f;  // the outer share of the radius over which the effect fades
     Vec3 move;
     Vec3 scale = kOne;
+    Vec3 turn;  // Euler angles, after the scaling
     std::string part;
 };
 

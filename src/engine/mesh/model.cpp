@@ -60,6 +60,7 @@ struct BlendRow : BlendRegion {
         f.Field("falloff", &BlendRow::falloff);
         f.Field("move", &BlendRow::move);
         f.Field("scale", &BlendRow::scale);
+        f.Field("turn", &BlendRow::turn);
         f.Field("part", &BlendRow::part);
         f.Field("mirror", &BlendRow::mirror);
     }
@@ -158,6 +159,7 @@ void Codec<Mesh>::Read(Mesh& out, const Value& value, Reader& reader) {
         if (!row.mirror) continue;
         row.at *= kMirror;
         row.move *= kMirror;
+        row.turn *= -kMirror;
         builder.Add(row);
     }
     builder.Finish();

@@ -6,6 +6,7 @@
 #include "game/shell/save/save_data_manager.h"
 #include "game/shell/scenes/scene_changer.h"
 #include "game/shell/settings/settings_manager.h"
+#include "game/sidescenes/avatar/you_manager.h"
 
 namespace game {
 
@@ -19,6 +20,7 @@ void EraseData::StaticEraseDataAll() {
     Log("セーブデータ全部消す。");
     SaveDataManager::Instance()->DeleteFile();
     Service<KeyValueStore>().DeleteAll();
+    YouManager::DeleteData();
     SteamAchievements::DeleteData();
     SettingsManager::Save();
     SceneChanger::Load(SceneName::Title);
