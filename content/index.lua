@@ -6,6 +6,7 @@ return {
     { name = "Load Scene", file = "scenes/load_scene" },
     { name = "Title", file = "scenes/title" },
     { name = "Credits", file = "scenes/credits" },
+    { name = "Character Edit", file = "scenes/character_edit" },
     { name = "City", file = "scenes/city" },
   },
 

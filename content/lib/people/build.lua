@@ -13,7 +13,7 @@ local TRUNKS = {
              { 1.05, 0.158, 0.128, 0.018 }, { 1.15, 0.172, 0.1, 0 }, { 1.2, 0.14, 0.078, 0 }, { 1.24, 0.052, 0.05, 0 } },
 }
 local ARM = { { 0, 0.058 }, { 0.25, 0.056 }, { 0.5, 0.048 }, { 1, 0.038 } }
-local LEG = { { 0, 0.083 }, { 0.25, 0.08 }, { 0.5, 0.066 }, { 0.7, 0.064 }, { 1, 0.048 } }
+local LEG = { { 0, 0.068 }, { 0.12, 0.082 }, { 0.25, 0.08 }, { 0.5, 0.066 }, { 0.7, 0.064 }, { 1, 0.048 } }
 local SPINE = { { 0.76, 1, 0, 0 }, { 0.9, 0, 1, 0 }, { 1.04, 0, 0, 1 } }
 local SIDES = { "Left", "Right" }
 
@@ -84,13 +84,15 @@ function build:limbs(kind, bones, radii, cut)
 end
 
 function build:arms(cut)
-  return {
-    self:limbs("Arm", { "UpperArm", "Forearm", "Hand" }, ARM, cut),
-    cut[1] == 0 and each(SIDES, function(side)
-      return S.dome { ARM[1][2] * self.girth + (cut.pad or 0), at = rig.at[side .. "UpperArm"] - { 0, 0.004, 0 }, color = cut.color,
-        bone = side .. "UpperArm", part = side .. "Arm", segments = self.fine and 12 or 5 }
-    end),
-  }
+  local arms = self:limbs("Arm", { "UpperArm", "Forearm", "Hand" }, ARM, cut)
+  if cut[1] > 0 then return arms end
+  -- The shoulder curves in to the trunk.
+  for index, arm in ipairs(arms) do
+    local top, inward = arm.sections[1], index == 1 and 1 or -1
+    table.insert(arm.sections, 1, { top[1] + { 0.1 * inward, 0.012, 0 }, top[2], color = top.color, weights = { Chest = 1 } })
+    top[1] = top[1] + { 0.018 * inward, -0.008, 0 }
+  end
+  return arms
 end
 
 function build:legs(cut) return self:limbs("Leg", { "Thigh", "Shin", "Foot" }, LEG, cut) end

@@ -43,7 +43,7 @@ function skull.shell(b, o)
       end
     end
   end
-  return S.faces { points = points, faces = faces, smooth = true, twoSided = o.hangs and b.fine, color = o.color, part = o.part }
+  return S.faces { points = points, faces = faces, smooth = true, twoSided = o.hangs, color = o.color, part = o.part }
 end
 
 return skull

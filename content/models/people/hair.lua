@@ -9,7 +9,7 @@ local PARTED = { { -180, 124 }, { -125, 112 }, { -100, 82 }, { -82, 80 }, { -72,
 local DRAWN_BACK = { { 0, 38 }, { 20, 52 }, { 55, 70 }, { 80, 84 }, { 100, 86 }, { 125, 112 }, { 180, 122 } }
 
 local function cap(b, edge, thick, more) return skull.shell(b, with({ edge = edge, thick = thick }, more)) end
-local function ball(b, radius, at, more) return S.sphere(with({ radius, at = at, segments = b:round(14) }, more)) end
+local function ball(b, radius, at) return S.sphere({ radius, at = at, segments = b.fine and 14 or 8, rings = b.fine and 7 or 5 }) end
 
 local function lock(b, sections)
   return S.loft(with(sections, { steps = b.fine and 3 or 1, segments = b:round(10), caps = b.fine and "round" or "none" }))

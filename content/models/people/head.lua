@@ -12,7 +12,7 @@ local function lashes(b)
     return { math.cos(angle) * 0.042, math.sin(angle) * 0.05, 0.005 }
   end)
   return {
-    color = LASH, segments = 5, S.tube(with(arc, { radius = 0.003, tip = b.female and 0.0065 or 0.004 })),
+    color = LASH, segments = 5, S.tube(with(arc, { radius = 0.002, tip = b.female and 0.006 or 0.0025 })),
     b.female and each(2, function(i)
       return S.limb { { -0.046 + 0.006 * i, 0.016 * i, 0.006 }, { -0.068 + 0.008 * i, 0.006 + 0.022 * i, 0.004 }, radius = 0.005, tip = 0.001 }
     end),
@@ -22,9 +22,9 @@ end
 local function eye(b)
   return {
     at = face(-0.08, 0.008, -0.003), rotation = { 0, -21, 0 }, part = "eye",
-    S.ellipsoid { { 0.042, 0.05, 0.017 }, color = P.white, glow = 0.35, segments = 14, axis = "y" },
-    S.ellipsoid { { 0.027, 0.032, 0.009 }, at = { 0.004, -0.002, 0.0115 }, color = dye.eye, glow = 0.2 },
-    S.ellipsoid { { 0.016, 0.019, 0.006 }, at = { 0.005, -0.002, 0.0165 }, color = P.black, segments = 10 },
+    S.ellipsoid { { 0.042, 0.05, 0.017 }, color = P.white, glow = 0.2, segments = 14 },
+    S.ellipsoid { { 0.029, 0.035, 0.009 }, at = { 0.004, -0.002, 0.0115 }, color = dye.eye, glow = 0.2 },
+    S.ellipsoid { { 0.019, 0.023, 0.006 }, at = { 0.005, -0.002, 0.0165 }, color = P.black, segments = 10 },
     S.ellipsoid { { 0.007, 0.007, 0.003 }, at = { -0.004, 0.011, 0.02 }, color = P.white, glow = 1, segments = 6 },
     lashes(b),
     S.lathe { { 0.98, 0, LASH }, { 1, 0.09, dye.shade }, { 0.9, 0.45, dye.shade }, { 0.62, 0.8, dye.shade }, { 0, 1 },

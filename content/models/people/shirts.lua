@@ -50,9 +50,9 @@ local function star(b, color, size)
 end
 
 local function spots(b, colors, size)
-  return each(22, function(i)
-    local y, x, facing = 0.8 + 0.016 * i, 0.115 * math.sin(i * 2.4), i % 3 == 0 and -1 or 1
-    return S.ellipsoid { { size, size, 0.007 }, at = b:front(x, y, PAD, facing), rotation = { 0, facing * x * 260, 0 }, segments = 6,
+  return each(34, function(i)
+    local y, x, facing = 0.79 + 0.0105 * i, 0.25 * (i * 0.382 % 1 - 0.5), i % 2 == 0 and -1 or 1
+    return S.ellipsoid { { size, 0.006, size }, at = b:front(x, y, PAD, facing), rotation = { 0, facing * x * 260, 0 }, segments = 10, rings = 2, axis = "z",
       color = colors[i % #colors + 1], part = "trunk", bone = y > 0.97 and "Chest" or "Spine" }
   end)
 end

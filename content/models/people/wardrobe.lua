@@ -1,5 +1,5 @@
 -- Everything that each body can wear, in the order of its saved index, and what a random person may get.
--- Gives { male =, female = }, each with its `parts` (models by name) and its `wardrobe`.
+-- Gives { male =, female = }, each with its `parts` (models by name), its `wardrobe` and the presets' `names`.
 
 local build, model = require "lib/people/build", require "lib/people/morphs"
 local body = require "models/people/body"
@@ -34,7 +34,7 @@ local function generator(sex)
       Hair = { 0, female and 6 or 8 }, Beard = { female and -1 or 0, female and 0 or #BEARDS }, Hat = { 0, #HATS },
       Accessory = { 0, #ACCESSORIES }, Shirt = { female and 5 or 0, #SHIRTS - 1 }, Pants = { 0, #PANTS }, Shoes = { 0, #SHOES },
     },
-    skinColors = { { "#FFDFC4", "#F2BE98" }, { "#EDB98A", "#C98C5C" }, { "#B97A50", "#7E4F36" } },
+    skinColors = { { "#FFDFC4", "#F2BE98" }, { "#EDB98A", "#C98C5C" }, { "#C08A64", "#8C6048" } },
     hairColors = { { "#2E2530", "#6B4229" }, { "#7A4A2A", "#D2742F" }, { "#D9A548", "#F6DE8E" }, { "#9A979E", "#EFEBE4" }, { "#E86A9A", "#5B8FE0" } },
     eyeColors = { { "#52372C", "#9A6A36" }, { "#3F8F58", "#4285CC" } },
     exclusions = each(HATS, function(_, i) return { "Hat", i - 1, conditions = with(tall, { { "Accessory", 4 } }) } end),
@@ -46,6 +46,7 @@ local function fit(sex)
   for name, part in pairs(body) do parts[name] = model(part(b)) end
   return {
     parts = parts,
+    names = { Hair = HAIR[sex], Beard = BEARDS, Hat = HATS, Accessory = ACCESSORIES, Shirt = SHIRTS, Pants = PANTS, Shoes = SHOES },
     wardrobe = {
       generator = generator(sex),
       presets = {

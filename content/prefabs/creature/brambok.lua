@@ -39,7 +39,7 @@ return object "Brambok" {
   DPhoto { SelfieObj = ref "//Selfie" },
   DMesh {
     NormalSMR = skinned "DeerMesh", BreadSMR = ref "Bread",
-    DLC_NormalSet = { skinned "TigerMesh", skinned "BearMesh", false, skinned "GiraffeMesh" },
+    DLC_NormalSet = { skinned "TigerMesh", skinned "BearMesh", ref "Character/You", skinned "GiraffeMesh" },
     Antlers = { ref "Character//Antlers", ref "Character//SpaceAntlers" }, AntlersMaterialSet = { {}, { glow = 1 } },
   },
   camera_targets {
@@ -64,6 +64,7 @@ return object "Brambok" {
     override "//Head" { object "Hook" { Rigidbody { isKinematic = true } } },
     require "lib/creature_combat",
     prefab "prefabs/creature/selfie" {},
+    prefab "prefabs/creature/you" { active = false, AnimationConverter { from = ref ".." } },
   },
 
   ragdoll.quadruped(rig, { skeleton = ref "../Character", mass = 70, layer = "DeerRagdoll", puppet = { mappingWeight = 0 } }),

@@ -47,12 +47,14 @@ void CharacterCustomization::Describe(Fields<CharacterCustomization>& f) {
 
 void CharacterCustomization::Setup() {
     for (const BodyColorPart part : kDyedParts) SetBodyColor(part, GetBodyColor(part));
-    for (int i = 0; i < kBodyShapeCount; ++i) SetBodyShape(BodyShapeType(i), Weight(EnumName(BodyShapeType(i))));
+    for (int i = 0; i < kBodyShapeCount; ++i)
+        SetBodyShape(BodyShapeType(i), Weight(EnumName(BodyShapeType(i))));
     SetHairByIndex(activeIndex[PresetKind::Hair]);
 }
 
 void CharacterCustomization::ResetAll() {
-    for (const BodyColorPart part : kDyedParts) SetBodyColor(part, bodyMaterial->GetColor(ColorProperty(part)));
+    for (const BodyColorPart part : kDyedParts)
+        SetBodyColor(part, bodyMaterial->GetColor(ColorProperty(part)));
     for (int i = 0; i < kBodyShapeCount; ++i) SetBodyShape(BodyShapeType(i), 0);
     for (int i = 0; i < kFaceShapeCount; ++i) SetFaceShape(FaceShapeType(i), 0);
     SetBeardByIndex(kNoPreset);
@@ -94,7 +96,8 @@ void CharacterCustomization::Shape(MeshRenderer& renderer, const std::string& sh
     renderer.SetBlendShapeWeight(shape, isCurbed ? weight * kOneWayShare : weight);
 }
 
-void CharacterCustomization::SetBodyShape(BodyShapeType type, float weight, const std::vector<std::string>& forPart,
+void CharacterCustomization::SetBodyShape(BodyShapeType type, float weight,
+                                          const std::vector<std::string>& forPart,
                                           const std::vector<ClothesPartType>& forClothPart) {
     const std::string shape = EnumName(type);
     for (const auto& [name, part] : characterParts) {
@@ -140,7 +143,8 @@ bool CharacterCustomization::Wear(PresetKind kind, int index, MeshRenderer& anch
 
 void CharacterCustomization::SetElementByIndex(ClothesPartType type, int index) {
     if (Wear(KindOf(type), index, *clothesAnchors.at(type))) return ShowUncoveredParts();
-    LogError("Element <{0}> with index {1} not found. Please check Character Presets arrays.", EnumName(type), index);
+    LogError("Element <{0}> with index {1} not found. Please check Character Presets arrays.", EnumName(type),
+             index);
 }
 
 void CharacterCustomization::SetHeadPreset(PresetKind kind, int index) {
@@ -177,7 +181,8 @@ void CharacterCustomization::ApplyToCharacter(const CharacterCustomizationSetup&
     SetBodyColor(BodyColorPart::Eye, setup.EyeColor);
     SetBodyColor(BodyColorPart::Hair, setup.HairColor);
     SetBodyColor(BodyColorPart::Underpants, setup.UnderpantsColor);
-    for (int i = 0; i < kBodyShapeCount; ++i) SetBodyShape(BodyShapeType(i), setup.Weight(EnumName(BodyShapeType(i))));
+    for (int i = 0; i < kBodyShapeCount; ++i)
+        SetBodyShape(BodyShapeType(i), setup.Weight(EnumName(BodyShapeType(i))));
     SetElementByIndex(ClothesPartType::Accessory, setup.Accessory);
     SetElementByIndex(ClothesPartType::Hat, setup.Hat);
     SetElementByIndex(ClothesPartType::Pants, setup.Pants);
@@ -185,7 +190,8 @@ void CharacterCustomization::ApplyToCharacter(const CharacterCustomizationSetup&
     SetElementByIndex(ClothesPartType::Shirt, setup.TShirt);
 
     std::map<FaceShapeType, float> face;
-    for (int i = 0; i < kFaceShapeCount; ++i) face[FaceShapeType(i)] = setup.Weight(EnumName(FaceShapeType(i)));
+    for (int i = 0; i < kFaceShapeCount; ++i)
+        face[FaceShapeType(i)] = setup.Weight(EnumName(FaceShapeType(i)));
     face.erase(FaceShapeType::Eye_OffsetH);  // the record has no place for it
     SetFaceShapeByArray(face);
     SetHairByIndex(setup.Hair);
@@ -215,8 +221,10 @@ CharacterCustomizationSetup CharacterCustomization::GetSetup() const {
 
 BodyInfo CharacterCustomization::GetBodyInfo() const {
     BodyInfo info;
-    for (int i = 0; i < kBodyShapeCount; ++i) info.BodyShapes[i] = static_cast<int>(Weight(EnumName(BodyShapeType(i))));
-    info.Colors = {GetBodyColor(BodyColorPart::Skin), GetBodyColor(BodyColorPart::Hair), GetBodyColor(BodyColorPart::Eye)};
+    for (int i = 0; i < kBodyShapeCount; ++i)
+        info.BodyShapes[i] = static_cast<int>(Weight(EnumName(BodyShapeType(i))));
+    info.Colors = {GetBodyColor(BodyColorPart::Skin), GetBodyColor(BodyColorPart::Hair),
+                   GetBodyColor(BodyColorPart::Eye)};
     return info;
 }
 

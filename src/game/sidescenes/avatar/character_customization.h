@@ -62,8 +62,9 @@ private:
     SharedMaterial _bodyMaterialInstance;
     std::map<BodyColorPart, Color> bodyColors;
     std::map<std::string, float> bodyShapeWeight;
-    Outfit activeIndex{{PresetKind::Hair, 0},         {PresetKind::Beard, kNoPreset}, {PresetKind::Hat, kNoPreset},
-                       {PresetKind::Accessory, kNoPreset}, {PresetKind::Shirt, kNoPreset}, {PresetKind::Pants, kNoPreset},
+    Outfit activeIndex{{PresetKind::Hair, 0},          {PresetKind::Beard, kNoPreset},
+                       {PresetKind::Hat, kNoPreset},   {PresetKind::Accessory, kNoPreset},
+                       {PresetKind::Shirt, kNoPreset}, {PresetKind::Pants, kNoPreset},
                        {PresetKind::Shoes, kNoPreset}};
 };
 

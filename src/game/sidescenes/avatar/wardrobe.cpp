@@ -83,7 +83,9 @@ Outfit Wardrobe::RandomOutfit(bool isFemale) const {
     outfit[Pants] = isFemale ? Replaced(Draw(Pants), {9, 10, 13}, 0) : Replaced(Draw(Pants), {10, 11, 14}, 0);
     outfit[Shoes] = isFemale ? Replaced(Draw(Shoes), {3, 5}, 0) : Draw(Shoes);
 
-    const auto holds = [&](const CharacterGeneratorSettings::Condition& it) { return outfit[it.kind] == it.index; };
+    const auto holds = [&](const CharacterGeneratorSettings::Condition& it) {
+        return outfit[it.kind] == it.index;
+    };
     for (const CharacterGeneratorSettings::Exclusion& entry : generator.exclusions) {
         const bool applies = entry.conditions.empty() || std::ranges::any_of(entry.conditions, holds);
         if (applies && holds(entry)) outfit[entry.kind] = kNoPreset;

@@ -56,8 +56,8 @@ void UIControllerDEMO::ShowView(int index) {
 void UIControllerDEMO::HideAllPanels() {
     for (const Ref<Object>& panel :
          {HairPanel, BeardPanel, ShirtPanel, PantsPanel, ShoesPanel, HatPanel, AccessoryPanel, HairPanel_M,
-          ShirtPanel_M, PantsPanel_M, ShoesPanel_M, HatPanel_M, AccessoryPanel_M, SkinColorPanel, EyeColorPanel,
-          HairColorPanel, UnderpantsColorPanel, hideAllPanelsButton}) {
+          ShirtPanel_M, PantsPanel_M, ShoesPanel_M, HatPanel_M, AccessoryPanel_M, SkinColorPanel,
+          EyeColorPanel, HairColorPanel, UnderpantsColorPanel, hideAllPanelsButton}) {
         panel->SetActive(false);
     }
     currentPanelIndex = kFarView;
@@ -99,7 +99,8 @@ void UIControllerDEMO::ShowAvatar() {
     const BodyInfo info = Avatar().GetBodyInfo();
     showingAvatar = true;
     for (int i = 0; i < kBodyShapeCount; ++i) BodySlider(i).SetValue(static_cast<float>(info.BodyShapes[i]));
-    for (int i = 0; i < kFaceShapeCount; ++i) faceShapeSliders[i]->SetValue(Avatar().Weight(EnumName(FaceShapeType(i))));
+    for (int i = 0; i < kFaceShapeCount; ++i)
+        faceShapeSliders[i]->SetValue(Avatar().Weight(EnumName(FaceShapeType(i))));
     showingAvatar = false;
 
     const auto& [skin, hair, eye] = info.Colors;

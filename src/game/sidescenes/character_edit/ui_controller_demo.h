@@ -35,7 +35,9 @@ private:
     void ShowView(int index);
     void HideAllPanels();
     void ShowPicker(Object& panel, bool visible, int view = kFarView);
-    Object& ByGender(const Ref<Object>& female, const Ref<Object>& male) const { return ccc->IsFemale ? *female : *male; }
+    Object& ByGender(const Ref<Object>& female, const Ref<Object>& male) const {
+        return ccc->IsFemale ? *female : *male;
+    }
     void VisibleSkinColorPanel(bool v) { ShowPicker(*SkinColorPanel, v); }
     void VisibleEyeColorPanel(bool v) { ShowPicker(*EyeColorPanel, v); }
     void VisibleHairColorPanel(bool v) { ShowPicker(*HairColorPanel, v); }
@@ -46,7 +48,9 @@ private:
     void HairPanel_Select(bool v) { ShowPicker(ByGender(HairPanel, HairPanel_M), v, kNearView); }
     void BeardPanel_Select(bool v) { ShowPicker(*BeardPanel, v, kNearView); }
     void HatPanel_Select(bool v) { ShowPicker(ByGender(HatPanel, HatPanel_M), v, kNearView); }
-    void AccessoryPanel_Select(bool v) { ShowPicker(ByGender(AccessoryPanel, AccessoryPanel_M), v, kNearView); }
+    void AccessoryPanel_Select(bool v) {
+        ShowPicker(ByGender(AccessoryPanel, AccessoryPanel_M), v, kNearView);
+    }
 
     void HairChange_Event(int index) { Avatar().SetHairByIndex(index); }
     void BeardChange_Event(int index) { Avatar().SetBeardByIndex(index); }
