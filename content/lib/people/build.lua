@@ -31,7 +31,7 @@ local function loft(cut, usual, section, fields)
   for _, band in ipairs(cut.bands or {}) do add(band[1]) end
   for _, place in ipairs(usual) do add(place) end
   table.sort(places)
-  return S.loft(with(fields, each(places, function(place)
+  return S.loft(with(with(fields, { color = cut.color }), each(places, function(place)
     local row = section(place, cut.pad or 0)
     row.color = cut.color
     for _, band in ipairs(cut.bands or {}) do row.color = band[1] <= place + 0.001 and band[2] or row.color end
@@ -89,7 +89,7 @@ function build:arms(cut)
   -- The shoulder curves in to the trunk.
   for index, arm in ipairs(arms) do
     local top, inward = arm.sections[1], index == 1 and 1 or -1
-    table.insert(arm.sections, 1, { top[1] + { 0.1 * inward, 0.012, 0 }, top[2], color = top.color, weights = { Chest = 1 } })
+    table.insert(arm.sections, 1, { top[1] + { 0.12 * inward, 0.002, 0 }, top[2] * 0.9, color = top.color, weights = { Chest = 1 } })
     top[1] = top[1] + { 0.018 * inward, -0.008, 0 }
   end
   return arms

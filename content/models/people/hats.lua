@@ -6,15 +6,14 @@ local skull = require "lib/people/skull"
 local function turned(b, profile) return S.lathe(with(profile, { segments = b:round(20) })) end
 
 local function peak(b, color)
-  return S.cylinder { 0.15, 0.016, at = { 0, 0.005, 0.19 }, rotation = { 12, 0, 0 }, scale = { 1.1, 1, 1 }, color = color, segments = b:round(16) }
+  return S.cylinder { 0.15, 0.016, at = { 0, 0.012, 0.21 }, rotation = { 2, 0, 0 }, scale = { 1.1, 1, 1 }, color = color, segments = b:round(16) }
 end
 
 local styles = {}
 
 function styles.cap(b)
-  return { S.dome { { 0.232, 0.17, 0.228 }, color = P.red, segments = b:round(20) }, peak(b, P.darkRed),
-    b.fine and { S.sphere { 0.02, at = { 0, 0.17, 0 }, color = P.white, segments = 8 },
-      S.ellipsoid { { 0.045, 0.04, 0.012 }, at = { 0, 0.08, 0.198 }, rotation = { -32, 0, 0 }, color = P.white } } }
+  return { S.dome { { 0.232, 0.17, 0.228 }, color = P.navy, segments = b:round(20) }, peak(b, P.orange),
+    b.fine and S.sphere { 0.02, at = { 0, 0.17, 0 }, color = P.orange, segments = 8 } }
 end
 
 function styles.beanie(b)

@@ -18,7 +18,7 @@ return { w.canvas "Ending" {
     w.text "Label" { inset = { 12, 4, 92, 4 }, term = term "Skip", bold = true, wrap = false },
     w.prompt "Key" { anchor = "right", at = { -12, 1 }, size = { 76, 32 }, action = "Menu" },
   },
-  w.box "Fader" { active = false, radius = 0, color = "#FFF6DF28" },
+  w.box "Fader" { active = false, radius = 0, color = "#1A122028" },
   w.panel "Question" {
     active = false, anchor = "bottom", at = { 0, 30 }, size = { 640, 180 }, CanvasGroup {}, SelectableButtonParent {},
     w.text "Label" { anchor = "top", at = { 0, -16 }, size = { 590, 60 }, term = term "Question", fontSize = 36, bold = true },

@@ -24,7 +24,7 @@ local cameras = {
   { HEAVEN, from = SKY + { 1.4, 3, 8 }, to = SKY + { 0.6, 1.6, 5.2 }, look = SKY + { 0.8, 2, 0 }, lookTo = SKY + { 0.8, 1.25, 0 }, lens = 36 },
   { REGRET, from = SKY + { 0.5, 1.6, 2.6 }, to = SKY + { 0.35, 1.6, 2.1 }, look = SKY + { 0, 1.45, -0.6 }, lens = 36 },
   { OFFER, from = SKY + { -0.9, 1.5, 5.4 }, to = SKY + { -0.3, 1.5, 6.2 }, look = SKY + { -1.6, 1.3, 0 }, lookTo = SKY + { -0.3, 1.4, 0 }, blend = 0.4 },
-  { ASK - 1, from = SKY + { -0.3, 1.5, 6.6 }, look = SKY + { -0.3, 1.1, 0 }, blend = 0.8 },
+  { ASK - 1, from = SKY + { -0.3, 1.5, 6.6 }, look = SKY + { -0.3, 1.35, 0 }, blend = 0.8 },
 }
 
 local RESTING_HEAD = deer_rig.at.Head - deer_rig.at.Neck
@@ -46,7 +46,7 @@ local moves = {
     rotation = { { HEAVE + 0.4, { 0, -90, 0 } }, { STOP - 0.2, { 5, -90, 0 } }, { STOP + 0.5, { 0, -90, 0 }, "OutBounce" } } },
   { ref "Heaven/Stock", scale = { { OFFER, 0.01 }, { OFFER + 0.45, 1, "OutBack" } } },
   { ref "Heaven/Stock/Deer//Head",
-    position = { { STRETCH, RESTING_HEAD }, { STRETCH + 0.9, { 0.05, 0.42, 2.75 }, "OutElastic" } } },
+    position = { { STRETCH, RESTING_HEAD }, { STRETCH + 0.9, { -0.1, 0.8, 2.9 }, "OutElastic" } } },
 }
 
 local animations = {
