@@ -7,6 +7,9 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/platform/screen.h"
+#include "game/combat/pools/impact_manager.h"
+#include "game/combat/pools/pool_manager.h"
+#include "game/combat/projectiles/projectile_manager.h"
 #include "game/creature/attack/d_attack.h"
 #include "game/creature/camera/cam_target_controller.h"
 #include "game/creature/camera/camera_shake.h"
@@ -108,6 +111,9 @@ void BrambokManager::Awake() {
     DPhotoScript = GetComponent<DPhoto>();
     DAttackScript = GetComponent<DAttack>();
     DStatusScript = GetComponent<DStatus>();
+    PoolManager::Initialize();
+    ProjectileManager::Initialize();
+    ImpactManager::Initialize();
 
     CurrentSTATE.SetValue(DSTATE::Normal);
     StateChanged(DSTATE::Normal);

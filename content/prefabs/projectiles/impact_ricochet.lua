@@ -1,0 +1,5 @@
+local particles = require "lib/particles"
+
+return object "Ricochet" {
+  particles.streaks { burst = 10 },
+}
