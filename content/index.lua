@@ -29,6 +29,9 @@ return {
     { name = "Prefabs/Effects/BloodSplatsLQ_Prefab", file = "prefabs/projectiles/impact_splat" },
     { name = "Prefabs/Effects/VehicleCollision_Prefab", file = "prefabs/projectiles/impact_vehicle_collision" },
     { name = "Prefabs/Load Canvas", file = "prefabs/shell/load_canvas" },
+    { name = "PoliceWoodStick", file = "materials/wood_stick" },
+    { name = "TaxiCarMat", file = "materials/taxi_paint" },
+    { name = "PoliceCarPaintMat", file = "materials/plain_paint" },
     { name = "Prefabs/Alert Dialog", file = "prefabs/shell/alert_dialog" },
   },
 }

@@ -9,6 +9,7 @@ return {
   require "scenes/city/shore",
   require "scenes/city/outskirts",
   prefab "prefabs/combat/kill_zone" {},
+  require "scenes/city/enemies",
   object "Start" { at = plan.start.at, rotation = { 0, plan.start.heading, 0 } },
   require "lib/player" (plan.start),
   prefab "prefabs/combat/wreckage" {},

@@ -2,6 +2,7 @@
 
 #include "engine/content/describe.h"
 #include "game/city/eras/era_manager.h"
+#include "game/combat/enemies/spawning/enemy_editor_manager.h"
 #include "game/creature/attack/d_attack.h"
 #include "game/creature/brambok_manager.h"
 #include "game/creature/neck/head_controller.h"
@@ -87,6 +88,7 @@ void DInputManager::UpdateInput() {
     Check_GameFinished();
     Check_AttackFinish();
     if (Check_Achievements() || Check_Settings() || Check_Menu()) return;
+    if (Check_EnemyEditor()) return;
     if (TimeScaleManager::TimeScale() == 0) return;
     if (Check_SkinFinish()) return;
     Check_BRAMBOK();
@@ -114,6 +116,12 @@ void DInputManager::Check_AttackFinish() {
 bool DInputManager::Check_Achievements() {
     if (!SteamAchievements::IsOpen()) return false;
     if (GetButtonDown("Menu")) SteamAchievements::Instance()->DoAchievements(false);
+    return true;
+}
+
+bool DInputManager::Check_EnemyEditor() {
+    if (!EnemyEditorManager::IsOpen() || !InputUtility::GetButtonDown_Cancel()) return false;
+    EnemyEditorManager::Instance()->ChangeSettings(false);
     return true;
 }
 

@@ -42,6 +42,7 @@ private:
     static bool Check_Achievements();
     static bool Check_Settings();
     bool Check_Menu() const;
+    static bool Check_EnemyEditor();
     bool Check_SkinFinish();
     bool Check_BRAMBOK();
 

@@ -17,6 +17,7 @@ public:
 
     /// Ignored at the top level, and once the creature is dead.
     void AddThrill(float addThrill);
+    float Thrill() const { return CurrentThrill; }
     /// With the level's police cut-scene, at whose end come its enemies.
     void SetDisasterLV(DisasterLevel level);
     /// The level, its letter, its hour and its saved flags alone.

@@ -3,6 +3,8 @@
 #include "engine/animation/animator.h"
 #include "engine/content/describe.h"
 #include "game/city/eras/era_manager.h"
+#include "game/city/thrill/thrill_manager.h"
+#include "game/combat/destructibles/health_bar_manager.h"
 #include "game/combat/enemies/china_only_bad_prefab_fix.h"
 #include "game/combat/enemies/enemy_agent_controller.h"
 #include "game/combat/enemies/spawning/enemy_manager.h"
@@ -17,6 +19,7 @@
 namespace game {
 namespace {
 
+constexpr float kLeastThrill = 0.3f;
 constexpr float kRumbleTime = 0.1f;  // seconds
 
 void PlayOneOf(const std::vector<Asset<AudioClip>>& voices, float pitchPercent) {
@@ -116,7 +119,9 @@ void EnemyController::Flinch(float damage) {
     if (!isBoss && !CheckFutureDeer()) ShowBar(damage, true);
 }
 
-void EnemyController::ShowBar(float, bool) const {}
+void EnemyController::ShowBar(float damage, bool isEnemy) const {
+    HealthBarManager::DisplayHealthBar(*HPBarAndRagdollPosition, static_cast<int>(HP), damage, isEnemy);
+}
 
 void EnemyController::Voice_Damaged() const {
     PlayOneOf(Row().Voices_Damaged, 5);
@@ -127,6 +132,7 @@ void EnemyController::Die(bool thrillUp) {
     HP = 0;
     if (enemyType == EnemyType::Deer_Future) return SendGraphTo("Die");
     ShowBar(-1, false);
+    HealthBarManager::DisplayHealthBar(Owner(), 0, -1, false);
     if (EraManager::CurrentEra() == EraType::Space) return SpawnRagdoll();
 
     ReportDeath(thrillUp);
@@ -140,11 +146,13 @@ void EnemyController::Die(bool thrillUp) {
     SaveUnlocks();
 }
 
-void EnemyController::ReportDeath(bool) const {
+void EnemyController::ReportDeath(bool thrillUp) const {
     if (const Ref<EnemyManager> manager = EnemyManager::Instance()) {
         manager->DiePoliceCheck(enemyType);
         if (enemyType == EnemyType::DLC_Dolphin) manager->DieDLCCheck();
     }
+    const Ref<ThrillManager> thrill = ThrillManager::Instance();
+    if (thrill && thrillUp && !isBoss && !IsDLCAnimal()) thrill->AddThrill(Durability + kLeastThrill);
     if (isBoss) BGMManager::PlayBGM_KOALA_DIED();
 }
 

@@ -1,6 +1,7 @@
 // The part of `EnemyController` that knocks an enemy over and stands it up again.
 
 #include "engine/animation/animator.h"
+#include "game/combat/damage/fighter.h"
 #include "game/combat/enemies/enemy_controller.h"
 #include "game/combat/enemies/topple.h"
 #include "game/creature/brambok_manager.h"
@@ -51,6 +52,8 @@ void EnemyController::BeRagdoll() {
 void EnemyController::SetHelpless(bool helpless) {
     if (graph) graph->SetEnabled(!helpless);
     if (animator) animator->SetEnabled(!helpless);
+    if (const Ref<Fighter> fighter = animator ? animator->GetComponent<Fighter>() : nullptr)
+        fighter->OnHitEventEnd();
     if (GetAgentController() && agentController->Agent()) agentController->Agent()->SetEnabled(!helpless);
 }
 

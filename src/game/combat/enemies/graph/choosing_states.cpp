@@ -1,6 +1,7 @@
 // Behaviours that decide which state comes next.
 
 #include "engine/content/describe.h"
+#include "game/city/thrill/thrill_manager.h"
 #include "game/combat/enemies/enemy_agent_controller.h"
 #include "game/combat/enemies/enemy_controller.h"
 #include "game/combat/enemies/graph/creature_target.h"
@@ -105,6 +106,32 @@ class DeerDistanceTransition : public DistanceTransition {
     void Start() override { target = {CreatureHitBox()}; }
 };
 REGISTER_TYPE(DeerDistanceTransition);
+
+/// Moves on when the creature wrecks something within `distance` metres, which shows as a rise in the thrill.
+class HavocTransition : public GraphBehaviour {
+public:
+    static void Describe(Fields<HavocTransition>& f) {
+        f.Required("distance", &HavocTransition::distance);
+        f.Required("next", &HavocTransition::next);
+    }
+    void OnStateBegin() override { seen = Thrill(); }
+    void OnStateUpdate() override {
+        const float before = std::exchange(seen, Thrill());
+        if (seen > before && Distance(Owner().Position(), BrambokManager::DPosition()) < distance)
+            Transition(next);
+    }
+
+private:
+    static float Thrill() {
+        const Ref<ThrillManager> manager = ThrillManager::Instance();
+        return manager ? manager->Thrill() : 0;
+    }
+
+    float distance = 0;
+    StateLink next;
+    float seen = 0;
+};
+REGISTER_TYPE(HavocTransition);
 
 /// Takes its links in turn, one at each visit.
 class OrderTransition : public GraphBehaviour {

@@ -4,6 +4,7 @@
 #include "engine/content/describe.h"
 #include "engine/ui/text.h"
 #include "game/city/eras/era_manager.h"
+#include "game/city/thrill/thrill_manager.h"
 #include "game/combat/enemies/china_only_bad_prefab_fix.h"
 #include "game/combat/enemies/spawning/enemy_editor_manager.h"
 #include "game/shell/audio/bgm_manager.h"
@@ -80,7 +81,8 @@ void EnemyManager::EnemySpawn(const Object& spawnTransform, EnemyType enemyType,
 void EnemyManager::DiePoliceCheck(EnemyType enemyType) {
     if (!IsPolice(enemyType) || --EnemyCount > 0) return;
     EnemyCount = 0;
-    BGMManager::PlayBGM(DisasterLevel::E);
+    const Ref<ThrillManager> thrill = ThrillManager::Instance();
+    if (!thrill || thrill->CurrentDisasterLV != DisasterLevel::A) BGMManager::PlayBGM(DisasterLevel::E);
     ShowBanner(ExtinctionAnimator);
     const int seconds = static_cast<int>(Time::RealNow() - extinctStartTime);
     if (ExtinctTime)

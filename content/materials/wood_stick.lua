@@ -1,0 +1,1 @@
+return { color = require("lib/palette").wood }
