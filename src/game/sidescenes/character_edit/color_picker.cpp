@@ -23,7 +23,7 @@ public:
     bool OnPointer(PointerAction action, const PointerEvent& event) override {
         using enum PointerAction;
         if (!active || (action != Down && action != Drag && action != Click)) return false;
-        // A finger does not move the cursor, and a mouse moves it only later in the frame.
+        // The cursor catches up with a mouse or a finger only later in the frame.
         Find(event.position);
         pressed.Invoke();
         return true;
