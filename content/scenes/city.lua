@@ -10,6 +10,7 @@ return {
   require "scenes/city/outskirts",
   prefab "prefabs/combat/kill_zone" {},
   require "scenes/city/enemies",
+  require "scenes/city/civilians",
   object "Start" { at = plan.start.at, rotation = { 0, plan.start.heading, 0 } },
   require "lib/player" (plan.start),
   prefab "prefabs/combat/wreckage" {},

@@ -28,6 +28,8 @@ return {
       durability = 0.7, police = true, leavesBody = true, attacks = { attack("Whack", 4, { DamageInterval = 0.9 }) },
       hurt = { "sheep_hurt_1", "sheep_hurt_2" }, dead = { "sheep_dead_1", "sheep_dead_2" },
     }),
+    CivilMale = row("civilian_male", {}),
+    CivilFemale = row("civilian_female", {}),
   },
   EnemySpawnList = {
     E = { NecessaryThrill = 15, Hour = 8 },

@@ -20,8 +20,9 @@ wait_until(function() return status.DeerHP < health end, 1)
 local function butt()
   local before = enemy.HP
   deer.body().rotation = { x = 0, y = deer.bearing(sheep.position), z = 0 }
-  tap("R")
+  key("R", true)
   wait_until(function() return not alive(enemy) or enemy.HP < before end, 1)
+  key("R", false)
 end
 
 wait(0.8)
