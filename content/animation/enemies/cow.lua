@@ -10,7 +10,7 @@ local SLAM = poses.legs({ 0.2, 0, 0.15 }, PLANTED, { move = { 0, -0.06, 0.05 }, 
 return {
   graze = poses.graze(rig, 75),
   stomp = poser.keyed(rig, {
-    length = 2.8, events = poses.strike(poses.HANDS, 1.7, 1.9),
+    length = 2.8,
     { 0, {} }, { 0.3, REAR }, { 0.52, REAR }, { 0.61, SLAM }, { 0.8, SLAM }, { 1, {} },
   }),
 }

@@ -29,7 +29,7 @@ local summon = poser.keyed(rig, {
 
 local function strain(i) return { 0.14 + 0.04 * i, with(CRAB, { Chest = { 0, 0, i % 2 == 0 and 4 or -4 } }) } end
 local explode = poser.keyed(rig, with(with({
-  length = 2.4, events = with({ { 0.2, "AttackVoicePlay" }, { 1.5, "SheepExplosion" } }, poses.strike(poses.HANDS, 1.5, 1.7)), { 0, STAND },
+  length = 2.4, events = { { 0.2, "AttackVoicePlay" }, { 1.5, "SheepExplosion" } }, { 0, STAND },
 }, each(10, strain)), { { 0.63, VICTORY }, { 0.86, VICTORY }, { 1, STAND } }))
 
 return { idle = idle, missiles = missiles, summon = summon, explode = explode }

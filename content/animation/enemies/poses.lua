@@ -4,11 +4,32 @@ local poser, quat, vec = require "lib/rigs/poser", require "lib/rigs/quat", requ
 
 local poses = {}
 
--- Which hit colliders an attack switches on.
-poses.HANDS, poses.LEGS, poses.HEAD = 3, 12, 16
+local BLEND_TIME = 0.2  -- seconds
 
--- The events that keep those colliders on between two times.
-function poses.strike(limbs, from, to) return { { from, "OnHitEventStart", limbs }, { to, "OnHitEventEnd" } } end
+local function mixed(from, to, t, names)
+  local pose = {}
+  for name in next, names do
+    pose[name] = each(4, function(i) return ((from[name] or {})[i] or 0) * (1 - t) + ((to[name] or {})[i] or 0) * t end)
+  end
+  return pose
+end
+
+-- One clip from several acts, each { seconds, function(seconds so far) that gives a pose }, eased into each other.
+function poses.sequence(rig, acts)
+  local names, starts, length = {}, {}, 0
+  for i, act in ipairs(acts) do
+    for name in next, act[2](0) do names[name] = true end
+    starts[i], length = length, length + act[1]
+  end
+  return poser.bake(rig, { length = length }, function(phase)
+    local time, i = phase * length, #acts
+    while starts[i] > time do i = i - 1 end
+    local before = acts[math.max(1, i - 1)][2]
+    return mixed(before(time), acts[i][2](time), poser.ease((time - starts[i]) / BLEND_TIME), names)
+  end)
+end
+
+function poses.rest() return {} end
 
 -- A quadruped's pose with both front feet and both hind feet placed; x is outward.
 function poses.legs(front, hind, pose)

@@ -26,4 +26,4 @@ end)
 local AIMING = holding { move = { 0, -0.3, 0 }, LeftFoot = { -0.15, 0, 0.35 }, RightFoot = { 0.15, 0, -0.4 }, Head = { 4, 0, -14 },
                          LeftEar = { -65, 0, 10 }, RightEar = { -65, 0, -10 }, LeftUpperArm = { -80, 45, 0 }, LeftForearm = { 0, 0, 30 } }
 
-return { idle = idle, hop = hop, HOP_SPEED = HOP_SPEED, aim = poser.keyed(rig, { length = 1, loop = true, samples = 1, { 0, AIMING }, { 1, AIMING } }) }
+return { idle = idle, hop = hop, speed = HOP_SPEED, aim = poser.keyed(rig, { length = 3.4, samples = 1, { 0, AIMING }, { 1, AIMING } }) }

@@ -1,6 +1,7 @@
 -- The animator graphs of the two fossils.
 
 local FLAPS = require("models/enemies/anomalocaris").flaps
+local HEAD = 16  -- as a HitType
 
 -- A track that rocks a bone by `degrees` to either side, `cycles` times in `length` seconds.
 local function rock(bone, degrees, length, lag, cycles)
@@ -17,7 +18,7 @@ end
 
 -- Its jaws open slowly and snap shut, whether or not there is anything between them.
 local dunkleosteus = { layers = { { name = "Base", states = { { "Swim", {
-  length = 3, loop = true, events = require("animation/enemies/poses").strike(16, 2, 2.3),
+  length = 3, loop = true, events = { { 2, "OnHitEventStart", HEAD }, { 2.3, "OnHitEventEnd" } },
   tracks = { rock("Trunk", { 0, 4, 2 }, 3, 0, 2), rock("Tail", { 0, 16, 0 }, 3, 0.2, 2), rock("TailTip", { 0, 26, 0 }, 3, 0.4, 2),
              rock("LeftFin", { 0, 0, 16 }, 3, 0), rock("RightFin", { 0, 0, -16 }, 3, 0), gape("Jaw", 30), gape("Skull", -16) },
 } } } } } }

@@ -9,7 +9,7 @@ local BOW = poses.arms({ 50, 0, 12 }, { 0, 0, 0 }, { move = { 0, -0.08, 0.25 }, 
 
 return {
   bow = poser.keyed(rig, {
-    length = 1.6, events = poses.strike(poses.HEAD, 0.75, 0.95),
+    length = 1.6,
     { 0, STAND }, { 0.3, BACK }, { 0.42, BACK }, { 0.52, BOW }, { 0.78, BOW }, { 1, STAND },
   }),
 }

@@ -65,4 +65,6 @@ local far = {
     A.far_limb(rig, "front", 0.26, INK), A.far_limb(rig, "hind", 0.26, INK) },
 }
 
-return { rig = rig, body = body, far = far, car = car, far_car = { bone = "Spine", color = P.white, S.box(hull), S.box(cabin) } }
+local far_car = { bones = rig.bones, { bone = "Spine", color = P.white, S.box(hull), S.box(cabin) } }
+
+return { rig = rig, body = body, far = far, car = car, far_car = far_car }

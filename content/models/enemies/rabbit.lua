@@ -56,4 +56,6 @@ local far = {
 
 local cap = { at = rig.at.Head + { 0, 0.44, 0.08 }, bone = "Head", A.cap(0.17) }
 
-return { rig = rig, body = body, far = far, cap = cap, muzzle = MUZZLE }
+local dot = { S.sphere { 0.09, color = P.red, glow = 1, segments = 6, rings = 3 } }
+
+return { rig = rig, body = body, far = far, cap = cap, dot = dot, muzzle = MUZZLE }
