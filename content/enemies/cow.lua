@@ -10,13 +10,13 @@ local HOOVES = { 0, 0.05, 0.7 }
 return {
   name = "Big Cow", type = "Cow_Big", scale = SCALE, model = art.body, renderer = { farMesh = art.far, farDistance = 90 },
   rig = with(rig, { speeds = { walk = SPEED } }), move = with(walk, { length = walk.length * SCALE * rig.speeds.walk / SPEED }),
-  height = 1.6, radius = 1, mass = 5000, speed = SPEED, turnSpeed = 60, range = 7.5, home = 6, giveUp = 30, steadfast = true, idle = moves.graze,
+  height = 1.6, radius = 2.4, mass = 5000, speed = SPEED, turnSpeed = 60, range = 7.5, home = 6, giveUp = 30, steadfast = true, idle = moves.graze,
   hitBoxes = with({ { bone = "Spine", from = { 0, 0.96, -0.5 }, to = { 0, 0.96, 0.7 }, radius = 0.44 } },
     each({ "LeftShin", "RightShin", "LeftForearm", "RightForearm" }, function(bone)
       return { name = bone .. "Box", bone = bone, from = rig.at[bone], to = rig.at[bone] * { 1, 0.2, 1 }, radius = 0.14 }
     end)),
   attacks = {
-    { name = "Stomp", clip = moves.stomp, aim = 1.68, window = { 1.7, 1.9 }, turnSpeed = 60, voice = "sound/animals/cow_hurt",
+    { name = "Stomp", clip = moves.stomp, aim = 1.68, window = { 1.7, 1.9 }, turnSpeed = 60, voice = "sound/enemies/cow_hurt",
       sound = "sound/effects/big_impact", hit = { at = HOOVES, radius = REACH }, during = { GraphParticle { particle = ref "Dust" } } },
   },
   extras = object "Dust" {

@@ -9,8 +9,8 @@ return {
   idle = moves.idle, gaits = { "walk", "trot" },
   hitBoxes = { { from = { 0, 1.3, -0.5 }, to = { 0, 1.3, 0.9 }, radius = 1.25 }, { name = "HeadBox", bone = "Head", at = art.rig.at.Head, radius = 0.85 } },
   attacks = {
-    { name = "Hose", clip = moves.hose, aim = 1.5, window = { 1.5, 4.2 }, turnSpeed = 90, voice = "sound/animals/elephant_trumpet",
-      sound = "sound/animals/elephant_hose", during = { GraphParticle { particle = ref "//Nozzle" } } },
+    { name = "Hose", clip = moves.hose, aim = 1.5, window = { 1.5, 4.2 }, turnSpeed = 90, voice = "sound/enemies/elephant_trumpet",
+      sound = "sound/enemies/elephant_hose", during = { GraphParticle { particle = ref "//Nozzle" } } },
   },
   extras = override "Body//TrunkTip" { object "Nozzle" {
     at = art.nozzle - art.rig.at.TrunkTip, EnemyAttackParticle { enemyType = "Elephant" },

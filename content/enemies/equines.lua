@@ -13,9 +13,9 @@ end
 
 return {
   horse = equine("Horse", art.horse, {
-    name = "Box", clip = moves.box, window = { 0.9, 1.45 }, lunge = 1.6, voice = "sound/animals/horse_hurt", sound = "sound/effects/jab",
+    name = "Box", clip = moves.box, window = { 0.9, 1.45 }, lunge = 1.6, voice = "sound/enemies/horse_hurt", sound = "sound/effects/jab",
     hit = { at = { 0, 1.1, 1.4 }, radius = 0.75 } }),
   zebra = equine("Zebra", art.zebra, {
-    name = "Spin", clip = moves.spin, window = { 1, 2 }, lunge = 3.5, voice = "sound/animals/zebra_hurt", sound = "sound/effects/sword_swing",
+    name = "Spin", clip = moves.spin, window = { 1, 2 }, lunge = 3.5, voice = "sound/enemies/zebra_hurt", sound = "sound/effects/sword_swing",
     hit = { at = { 0, 1, 0.55 }, radius = 1.9 } }),
 }

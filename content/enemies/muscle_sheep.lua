@@ -34,14 +34,14 @@ return {
     SheepMuscle {
       sheepSpawnTransform = ref "Summons", sheepMissile = "prefabs/enemies/sheep_missile",
       SpawnPositions = each(#RACKS, function(i) return ref("Rack" .. i) end),
-      Voices = { "sound/animals/muscle_flex_1", "sound/animals/muscle_flex_2" }, voice = ref ".",
+      Voices = { "sound/enemies/muscle_flex_1", "sound/enemies/muscle_flex_2" }, voice = ref ".",
       explosion = ref "Blast", explosionAudio = ref "Blast",
     },
     AudioSource { spatialBlend = 0.8, minDistance = 15 },
     object "Summons" { at = { 0, 0, 2.5 } },
     each(RACKS, function(at, i) return object("Rack" .. i) { at = at } end),
     object "Blast" {
-      at = { 0, 1, 0 }, AudioSource { "sound/animals/muscle_blast", spatialBlend = 0.8, minDistance = 20 }, PitchRandomizer {},
+      at = { 0, 1, 0 }, AudioSource { "sound/enemies/muscle_blast", spatialBlend = 0.8, minDistance = 20 }, PitchRandomizer {},
       particles.puffs { playOnAwake = false, burst = 46, spread = 100, speed = { 14, 24 }, size = { 1, 1.9 }, colors = { P.white, P.yellow, P.pink } },
       object "Ring" { at = { 0, -0.8, 0 }, particles.ring { playOnAwake = false, size = 2.2 * BLAST, lifetime = 0.45, glow = 1 } },
     },

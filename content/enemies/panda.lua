@@ -10,7 +10,7 @@ return {
   height = 2, radius = 1, mass = 400, speed = 8, turnSpeed = 220, range = 10, tumble = "stiff", gaits = { "trot", "run" },
   hitBoxes = { { from = { 0, 0.85, -0.5 }, to = { 0, 0.85, 1.15 }, radius = 0.85 } },
   attacks = {
-    { name = "Ram", clip = moves.ram, aim = 1.1, window = { 1.1, 2 }, lunge = 14, turnSpeed = 140, voice = "sound/animals/panda_siren",
+    { name = "Ram", clip = moves.ram, aim = 1.1, window = { 1.1, 2 }, lunge = 14, turnSpeed = 140, voice = "sound/enemies/panda_siren",
       hit = { at = { 0, 0.8, 1.6 }, radius = 0.85 }, during = { GraphParticle { particle = ref "Dust" } } },
   },
   nodes = { shell "CG/Pelvis/Spine/cop_seperate_mesh" },

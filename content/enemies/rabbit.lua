@@ -10,7 +10,7 @@ return {
   height = 1.9, radius = 0.45, mass = 25, speed = moves.speed, range = 17, tumble = "stiff", idle = moves.idle, move = moves.hop,
   hitBoxes = { { from = { 0, 0.45, 0 }, to = { 0, 1.25, 0 }, radius = 0.45 } },
   attacks = {
-    { name = "Snipe", clip = moves.aim, aim = 0.9, window = { 0.9, 3.1 }, rest = 1.2, voice = "sound/animals/rabbit_aim",
+    { name = "Snipe", clip = moves.aim, aim = 0.9, window = { 0.9, 3.1 }, rest = 1.2, voice = "sound/enemies/rabbit_aim",
       during = { ActivateOtherGameObject { Target = ref "Laser" }, AgentLookAtDeer { angularSpeed = 12 },
                  StateCalls { onBegin = call(".", "EnemyGun.enabled", true), onEnd = call(".", "EnemyGun.enabled", false) } } },
   },

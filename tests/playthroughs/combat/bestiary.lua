@@ -1,0 +1,73 @@
+-- Every animal of the present city fights the deer with its own attack, and can be butted to death.
+local deer = require "lib/deer"
+
+local ARENA = { x = 30, y = 0, z = 0 }  -- an open stretch of road
+
+-- `from` is how far off it starts; `calm` ones attack only once hit; `body` is what its death leaves behind.
+local ANIMALS = {
+  { "panda", from = 16, body = "Panda Car Body" },
+  { "rabbit", from = 20, body = "Rabbit Body" },
+  { "muscle_sheep", from = 4, body = "Muscle Sheep Body" },
+  { "koala", from = 18, calm = true, body = "Koala Body" },
+  { "cow", from = 10, calm = true, body = "Big Cow Body" },
+  { "elephant", from = 12, calm = true, body = "Elephant Body" },
+  { "tv_man", from = 6, calm = true },
+  { "horse", from = 8, calm = true },
+  { "zebra", from = 8, calm = true },
+}
+
+local function health() return find("DStatus") end
+
+local function stand_at(x, z)
+  wait_until(function() if deer.state() ~= "Normal" then tap("Space") end return deer.state() == "Normal" end, 10)
+  deer.place(x, z, 90)
+  health().DeerHP = 100
+end
+
+local function butt_until(target, done, seconds)
+  key("W", true)
+  wait_until(function()
+    if done() then return true end
+    health().DeerHP = 100
+    deer.look(deer.bearing(target()))
+    tap(deer.state() == "Normal" and "R" or "Space")
+  end, seconds)
+  key("W", false)
+end
+
+launch { scene = "City", seed = 3 }
+local fish, shrimp = find("HealthDunkleosteus"), named("Anomalocaris")
+local fish_was, shrimp_was = fish.object.position, shrimp.position
+for _, resident in ipairs(all("EnemyController")) do destroy(resident.object) end
+
+for _, animal in ipairs(ANIMALS) do
+  print(animal[1])
+  stand_at(ARENA.x, ARENA.z)
+  local object = spawn("prefabs/enemies/" .. animal[1], { x = ARENA.x + animal.from, y = 0, z = ARENA.z })
+  local enemy = object:get("EnemyController")
+  if animal.calm then
+    wait(1)
+    assert(health().DeerHP == 100, "it attacked unprovoked")
+    enemy:GetDamage(1)
+  end
+  wait_until(function() return health().DeerHP < 100 end, 20)
+
+  enemy.HP = 1
+  butt_until(function() return object.position end, function() return not alive(enemy) or enemy.HP <= 0 end, 20)
+  wait(0.3)
+  assert(animal.body and named(animal.body) or object:get("EnemyController").HP == 0, "it left no body")
+  destroy(animal.body and named(animal.body) or object)
+  for _, kind in ipairs { "EnemyController", "SheepMissile" } do
+    for _, straggler in ipairs(all(kind)) do destroy(straggler.object) end
+  end
+end
+assert(not named("Beam Target Object") and not find("BeamShot"), "the koala's beams outlived it")
+
+-- The fossils have been swimming all this while, and the fish breaks.
+assert(deer.distance(shrimp.position, shrimp_was) > 0.1 and deer.distance(fish.object.position, fish_was) > 0.1)
+assert(deer.distance(shrimp.position, shrimp_was) < 19, "the anomalocaris left its circle")
+wait_until(function() return fish.object.position.z > -143 end, 45)
+stand_at(fish.object.position.x, fish.object.position.z + 4)
+fish.HP = 1
+butt_until(function() return fish.object.position end, function() return not alive(fish) or fish.hasBreak end, 15)
+wait(1)
