@@ -20,7 +20,8 @@ local function brings(kinds, counts)
   return each(kinds, function(kind, index) return { kind, counts[index] or 0 } end)
 end
 
-local POLICE = { "Sheep" }
+local POLICE = { "Sheep", "Car_Panda", "Rabbit", "SheepMuscle" }
+local KNOCKS_DOWN = { activateRagdoll = true }
 
 return {
   EnemyList = {
@@ -30,6 +31,34 @@ return {
     }),
     CivilMale = row("civilian_male", {}),
     CivilFemale = row("civilian_female", {}),
+    Car_Panda = row("panda", {
+      durability = 1.5, police = true, leavesBody = true, attacks = { attack("Ram", 10, KNOCKS_DOWN) },
+      hurt = { "panda_hurt" }, dead = { "panda_dead" },
+    }),
+    Rabbit = row("rabbit", {
+      durability = 0.7, police = true, leavesBody = true, attacks = { attack("Snipe", 3, { effectType = "Ricochet_Rabbit" }) },
+      hurt = { "rabbit_hurt" }, dead = { "rabbit_dead" },
+    }),
+    SheepMuscle = row("muscle_sheep", {
+      durability = 6, police = true, leavesBody = true,
+      attacks = { attack("Explode", 20, KNOCKS_DOWN), attack("Missile", 8, { effectType = "Explosion_S" }) },
+      hurt = { "muscle_hurt" }, dead = { "muscle_dead" },
+    }),
+    Koala_Big = row("koala", {
+      durability = 14, leavesBody = true, attacks = { attack("Glare", 5) }, hurt = { "koala_hurt" }, dead = { "koala_dead" },
+    }),
+    TVMAN = row("tv_man", { durability = 2, attacks = { attack("Bow", 8) }, dead = { "tv_dead" } }),
+    Cow_Big = row("cow", {
+      durability = 8, leavesBody = true, attacks = { attack("Stomp", 22, KNOCKS_DOWN) }, hurt = { "cow_hurt" }, dead = { "cow_dead" },
+    }),
+    Elephant = row("elephant", {
+      durability = 5, leavesBody = true, attacks = { attack("Hose", 4) }, hurt = { "elephant_hurt" }, dead = { "elephant_dead" },
+    }),
+    Dunkleosteus = row("dunkleosteus", { attacks = { attack("Bite", 25, KNOCKS_DOWN) } }),
+    Horse = row("horse", { durability = 2, attacks = { attack("Box", 10) }, hurt = { "horse_hurt" }, dead = { "horse_dead" } }),
+    Zebra = row("zebra", {
+      durability = 2, attacks = { attack("Spin", 8, KNOCKS_DOWN) }, hurt = { "zebra_hurt" }, dead = { "zebra_dead" },
+    }),
   },
   EnemySpawnList = {
     E = { NecessaryThrill = 15, Hour = 8 },

@@ -89,7 +89,7 @@ function enemy.prefab(design)
   local limp, stiff = design.tumble == "limp", design.tumble == "stiff"
   local mind = design.graph or brain.hunter(design)
   return object(design.name) {
-    layer = "Enemy",
+    layer = "Enemy", scale = design.scale,
     (design.controller or EnemyController)(with({
       enemyType = design.type, animator = ref ".", graph = ref ".", HPBarAndRagdollPosition = ref "Crown",
       isTumbleEnabled = limp or stiff, puppet = limp and ref "Puppet" or nil, waitToRevive = limp and 3 or nil,
@@ -116,6 +116,7 @@ end
 function enemy.dead_body(design)
   local feet, dead = { 0, -design.height, 0 }, design.dead or {}
   return object(design.name .. " Body") {
+    scale = design.scale,
     DeadBody { speed = dead.speed },
     looks(with(design, { model = dead.model }), dead.nodes, feet),
     with(puppet(design, { puppet = { state = "Dead" } }), { at = feet }),
@@ -125,7 +126,7 @@ end
 
 -- An actor without a will of its own.
 function enemy.figure(design)
-  return object(design.name) { animated(design), looks(design, design.figureNodes or design.nodes) }
+  return object(design.name) { scale = design.scale, animated(design), looks(design, design.figureNodes or design.nodes) }
 end
 
 return enemy

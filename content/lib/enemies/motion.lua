@@ -16,7 +16,7 @@ local function attack_state(attack)
       { window[1], "OnHitEventStart", HIT_MASK[attack.hit.limb or "HEAD"] }, { window[2], "OnHitEventEnd" },
     })
   end
-  return { attack.name, clip, transitions = BACK_TO_IDLE }
+  return { attack.name, clip, transitions = BACK_TO_IDLE, behaviours = { AttackStateMachineBehaviour {} } }
 end
 
 -- A clip that loops plays while the bool of its name is set, and any other once for its trigger.
@@ -39,8 +39,8 @@ local function build(design)
   local any = {}
   if not design.steadfast then
     -- A flinch ends the blow that it interrupts.
-    local flinch = with_events(design.flinch or design.rig.clips.hit, { { 0.08, "OnHitEventEnd" } })
-    table.insert(states, { "Hit", flinch, transitions = BACK_TO_IDLE })
+    local flinch = design.flinch or design.rig.clips.hit
+    table.insert(states, { "Hit", flinch, transitions = BACK_TO_IDLE, behaviours = { AttackFinishedState {} } })
     table.insert(any, { "Hit", "Hit", toSelf = true, duration = 0.05 })
   end
   for _, attack in ipairs(design.attacks or {}) do
