@@ -11,12 +11,11 @@ return {
   hitBoxes = { { from = { 0, 0.45, 0 }, to = { 0, 1.25, 0 }, radius = 0.45 } },
   attacks = {
     { name = "Snipe", clip = moves.aim, aim = 0.9, window = { 0.9, 3.1 }, rest = 1.2, voice = "sound/enemies/rabbit_aim",
-      during = { ActivateOtherGameObject { Target = ref "Laser" }, AgentLookAtDeer { angularSpeed = 12 },
-                 StateCalls { onBegin = call(".", "EnemyGun.enabled", true), onEnd = call(".", "EnemyGun.enabled", false) } } },
+      during = { ActivateOtherGameObject { Target = ref "Laser" }, AgentLookAtDeer { angularSpeed = 12 } } },
   },
   nodes = { cap "Anim root/Rabbit/CG/Pelvis/Spine/Spine1/Neck/Head/PoliceCap" },
   extras = {
-    EnemyGun { enabled = false, gunType = "RabbitGun", laserSight = ref "Laser", FireFXParent = { ref "Laser/Start" } },
+    EnemyGun { gunType = "RabbitGun", laserSight = ref "Laser", FireFXParent = { ref "Laser/Start" } },
     -- Where the muzzle is while it kneels, toed in to cross its line of sight.
     object "Laser" {
       at = art.muzzle - { 0, 0.14, 0 }, rotation = { 0.4, -1.9, 0 }, active = false,

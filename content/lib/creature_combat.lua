@@ -14,7 +14,7 @@ return {
   override "//Spine" {
     object "Hit Point" {
       object "Hit Box" {
-        layer = "DeerHitCollider", Rigidbody { isKinematic = true },
+        tag = "DHitBox", layer = "DeerHitCollider", Rigidbody { isKinematic = true },
         CapsuleCollider { radius = 0.55, height = 1.7, axis = { 0, 0, 1 }, isTrigger = true },
         DHitbox {
           HitboxPoint_Normal = ref "..", blowOff = ref ".",

@@ -11,6 +11,7 @@ return {
   prefab "prefabs/combat/kill_zone" {},
   require "scenes/city/enemies",
   require "scenes/city/civilians",
+  require "scenes/city/residents",
   object "Start" { at = plan.start.at, rotation = { 0, plan.start.heading, 0 } },
   require "lib/player" (plan.start),
   prefab "prefabs/combat/wreckage" {},
