@@ -41,7 +41,6 @@ local fish_was, shrimp_was = fish.object.position, shrimp.position
 for _, resident in ipairs(all("EnemyController")) do destroy(resident.object) end
 
 for _, animal in ipairs(ANIMALS) do
-  print(animal[1])
   stand_at(ARENA.x, ARENA.z)
   local object = spawn("prefabs/enemies/" .. animal[1], { x = ARENA.x + animal.from, y = 0, z = ARENA.z })
   local enemy = object:get("EnemyController")

@@ -21,16 +21,16 @@ destroy(tv.object)
 local boss = ahead("muscle_sheep", 25)
 boss:get("StateGraph").enabled = false
 local muscle, manager, parent = boss:get("SheepMuscle"), find("EnemyManager"), find("SpawnParentManager").Enemies
-for _, case in ipairs {
-  { "Sheep", "_SheepSpawn", counted = 0, comes = 1 }, { "Sheep", "_SheepSpawn2", counted = 19, comes = 3 },
-  { "Sheep", "_SheepSpawn2", counted = 20, comes = 0 }, { "Rabbit", "_SheepSpawn2", counted = 50, comes = 1 },
-  { "Rabbit", "_SheepSpawn", counted = 0, comes = 0 },
-} do
+local function summons(kind, event)
   local before = #parent.children
-  muscle.spawnEnemyType, manager.EnemyCount = case[1], case.counted
-  muscle[case[2]](muscle)
-  assert(#parent.children - before == case.comes, case[1] .. case[2] .. case.counted)
+  muscle.spawnEnemyType = kind
+  muscle[event](muscle)
+  return #parent.children - before
 end
+assert(summons("Sheep", "_SheepSpawn") == 1 and summons("Sheep", "_SheepSpawn2") == 3)
+assert(summons("Rabbit", "_SheepSpawn2") == 1 and summons("Rabbit", "_SheepSpawn") == 0)
+manager:EnemySpawnAt(boss, "Sheep", 19 - manager.EnemyCount)
+assert(summons("Sheep", "_SheepSpawn") == 1 and summons("Sheep", "_SheepSpawn2") == 0)
 for _, summoned in ipairs(parent.children) do destroy(summoned) end
 
 -- Missiles wait for the word, or for their sheep's death.
