@@ -59,7 +59,7 @@ return function(sex, enemy_type)
     },
     extras = {
       HeadScaleChanger { head = ref "Body//Head", animator = ref "." },
-      object "Marker" { tag = "Civil", layer = "Civil", upright(0.7), EnemyCivil {} },
+      object "Civil Marker" { tag = "Civil", layer = "Civil", upright(0.7), EnemyCivil {} },
       object "Barge" { active = false, layer = "Sensor", upright(0.45, { isTrigger = true }), DHitColliderSpecial { dAttackType = "Other" } },
     },
   }
