@@ -4,6 +4,8 @@ return {
 
   scenes = {
     { name = "Load Scene", file = "scenes/load_scene" },
+    { name = "Othello", file = "scenes/othello" },
+    { name = "Animal Puzzle", file = "scenes/animal_puzzle" },
     { name = "Title", file = "scenes/title" },
     { name = "Credits", file = "scenes/credits" },
     { name = "Character Edit", file = "scenes/character_edit" },

@@ -90,7 +90,7 @@ struct BoundAction final : ActionInfo {
     Value Run(T& self, auto&... arguments) const {
         const auto call = [&]() -> decltype(auto) {
             if constexpr (std::is_member_pointer_v<Function>) {
-                return (self.*function)(arguments...);
+                return std::invoke(function, self, arguments...);
             } else {
                 return function(arguments...);
             }

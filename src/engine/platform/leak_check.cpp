@@ -6,4 +6,9 @@ extern "C" int dlclose(void*) {
     return 0;
 }
 
+// The desktop's message bus keeps a table for the life of the process.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so";
+}
+
 #endif

@@ -52,6 +52,7 @@ void SteamAchievements::Describe(Fields<SteamAchievements>& f) {
     f.Action("Unlock", &SteamAchievements::Unlock);
     f.Action("DoAchievements", &SteamAchievements::DoAchievements);
     f.Action("IsOpen", &SteamAchievements::IsOpen);
+    f.Action("IsUnlocked", &SteamAchievements::IsUnlocked);
 }
 
 void SteamAchievements::Awake() {

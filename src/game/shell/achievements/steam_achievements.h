@@ -38,6 +38,7 @@ public:
     /// Opens the list and pauses the game, or the reverse.
     void DoAchievements(bool open);
     void ReloadData();
+    bool IsUnlocked(ACHVType achv) const { return AchievementFlag.at(static_cast<size_t>(achv)); }
     bool IsPopupEnabled(int /*index*/) const { return true; }
 
     ByType<bool> AchievementFlag{};

@@ -58,6 +58,7 @@ void CubeManager::Describe(Fields<CubeManager>& f) {
     f.Watch("isRotating", &CubeManager::isRotating);
     f.Watch("isShuffling", &CubeManager::isShuffling);
     f.Watch("isCompleted", &CubeManager::isCompleted);
+    f.Watch("turnCount", &CubeManager::turnCount);
     f.Watch("lastRecord", &CubeManager::lastRecord);
     f.Action("Shuffle", &CubeManager::Shuffle);
     f.Action("Shuffle180", &CubeManager::Shuffle180);
@@ -106,6 +107,7 @@ void CubeManager::RotateWithCheck(int index, bool is180, float d, Ease e) {
 void CubeManager::Turn(int index, bool is180, float d, Ease e, std::function<void()> then) {
     se->Play();
     isRotating = true;
+    ++turnCount;
     const Ref<Object> rotator = Rotators.at(index);
     rotator->SetLocalRotation(Squared(rotator->LocalRotation()));
     SetParent(index, is180);

@@ -84,6 +84,7 @@ private:
 
     CubeMode cubeMode = CubeMode::Deer;
     bool isRotating = false, isShuffling = false, isCompleted = false, hasStarted = false;
+    int turnCount = 0;
     float startedTime = 0;  // game time
     std::string lastRecord;
     TweenHandle turn;
