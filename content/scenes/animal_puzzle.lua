@@ -3,10 +3,10 @@ local S, P = require "lib/shapes", require "lib/palette"
 local panels, particles, ui = require "ui/minigames/panels", require "lib/particles", require "ui/minigames/puzzle"
 local deer_rig, dog_rig, vec = require "models/creature/deer_rig", require "models/animals/dog_rig", require "lib/vec"
 
-local HALF = 1.75  -- of the cube's side
+local HALF = 1.65  -- of the cube's side
 local CUT = { { shader = "cut", doubleSided = true } }
 local AXIS_COLORS = { P.red, P.leaf, P.blue }
-local ISLANDS = 10
+local ISLANDS = 8
 
 -- The whole animal, about the point `middle` of its model.
 local function animal(name, model, bones, middle, scale)
@@ -44,7 +44,7 @@ local function piece(index)
       skinDeer = ref "Deer", skinDog = ref "Dog", otherSkins = { ref "Deer//Antlers" },
     },
     MeshRenderer { mesh = bracket(side), castShadows = false },
-    with(animal("Deer", "models/creature/deer", deer_rig.bones, { 0, 0.95, 0.08 }, 1.75), {
+    with(animal("Deer", "models/creature/deer", deer_rig.bones, { 0, 0.92, 0.08 }, 1.95), {
       override "//Head" { object "Antlers" { MeshRenderer { mesh = "models/creature/antlers", materials = CUT, castShadows = false } } },
     }),
     animal("Dog", "models/animals/dog", dog_rig.bones, { 0, 0.42, 0.08 }, 3.7),
@@ -52,17 +52,17 @@ local function piece(index)
 end
 
 local island = {
-  S.cylinder { 2.2, 0.4, at = { 0, -0.2, 0 }, color = P.grass, bevel = 0.12, segments = 12 },
-  S.cone { 2.05, 2.2, at = { 0, -1.5, 0 }, rotation = { 180, 0, 0 }, color = P.brown, smooth = false, segments = 9 },
+  S.cylinder { 2.6, 0.4, at = { 0, -0.2, 0 }, color = P.grass, bevel = 0.12, segments = 12 },
+  S.cone { 2.45, 2.2, at = { 0, -1.5, 0 }, rotation = { 180, 0, 0 }, color = P.brown, smooth = false, segments = 9 },
 }
 
 local function watcher(index)
   local bearing = 360 * (index - 0.5) / ISLANDS
   local way = math.rad(bearing)
   return object("Island " .. index) {
-    at = { 13 * math.sin(way), index % 2 == 0 and -4 or 0.5, 13 * math.cos(way) }, rotation = { 0, bearing + 180, 0 },
+    at = { 17 * math.sin(way), index % 2 == 0 and -5 or -1, 17 * math.cos(way) }, rotation = { 0, bearing + 180, 0 },
     MeshRenderer { mesh = island },
-    prefab "prefabs/minigames/cow" { scale = 1.35, MeshRenderer { materials = { { glow = 0.8 } } } },
+    prefab "prefabs/minigames/cow" { scale = 1.8, MeshRenderer { materials = { { glow = 0.8 } } } },
   }
 end
 
@@ -71,12 +71,12 @@ local function every(count, path) return each(count, function(index) return ref(
 return {
   panels.flow(AnimalPuzzleManager(with(ui.flow_fields, { cubeManager = ref "/Cube" }))),
   ui.canvases,
-  object "Camera" { tag = "MainCamera", Camera { fieldOfView = 46 }, AudioListener {}, ArcBall { camSpeed = 5, targetRadius = 8.5 } },
+  object "Camera" { tag = "MainCamera", Camera { fieldOfView = 46 }, AudioListener {}, ArcBall { camSpeed = 5, targetRadius = 8.2 } },
   object "Sky" { Lighting { sunBearing = 70, sunHeight = 35 } },
 
   object "Cube" {
     -- So that the three halves that turn all face the camera.
-    rotation = { -13, 32, -20 },
+    rotation = { 8.5, 32, -13.6 },
     AudioSource { clip = "sound/effects/switch_down", volume = 0.5 }, PitchRandomizer { randomPercent = 15 },
     CubeManager(with(ui.cube_fields, {
       se = ref ".", Cells = every(8, "Piece %d"), RotaionToShaders = every(8, "Piece %d"), Antlers = every(8, "Piece %d//Antlers"),

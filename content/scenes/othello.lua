@@ -51,7 +51,7 @@ return {
     AudioSource { clip = "sound/effects/hop", volume = 0.4 },
     Othello {
       OthelloSelectScript = ref "Cursor", CellFolder = ref "Cells", cellPrefab = ref "Cell",
-      blackPrefab = stone("Black Cow", P.black, P.blue, "#4A4858"), whitePrefab = stone("White Cow", P.white, P.red),
+      blackPrefab = stone("Black Cow", P.black, P.blue, "#6C6A80"), whitePrefab = stone("White Cow", P.white, P.red),
       OnPutCow_Black = call(".", "AudioSource.Play"), OnPutCow_White = call(".", "AudioSource.Play"),
     },
     object "Cells" {},

@@ -141,8 +141,9 @@ void CubeManager::ResetParent() {
 
 bool CubeManager::IsCompleted() const {
     constexpr float kTolerance = 0.1f;
-    return std::ranges::all_of(
-        Cells, [](const Ref<CubeCell>& cell) { return Angle(cell->Owner().LocalRotation(), kNoRotation) <= kTolerance; });
+    return std::ranges::all_of(Cells, [](const Ref<CubeCell>& cell) {
+        return Angle(cell->Owner().LocalRotation(), kNoRotation) <= kTolerance;
+    });
 }
 
 void CubeManager::CompletedCheck() {

@@ -23,7 +23,8 @@ int SavedRecord(const char* key) {
 
 std::string CubeManager::TimeSpanToString(int milliseconds) {
     const int seconds = milliseconds / 1000;
-    if (seconds < 3600) return fmt::format("{:02}:{:02}:{:03}", seconds / 60, seconds % 60, milliseconds % 1000);
+    if (seconds < 3600)
+        return fmt::format("{:02}:{:02}:{:03}", seconds / 60, seconds % 60, milliseconds % 1000);
     return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
 }
 
@@ -71,7 +72,8 @@ void CubeManager::StartedTimeUpdate() {
 
 void CubeManager::RecordUpdateCheck() {
     const int time = ElapsedMilliseconds();
-    const char* key = cubeMode == CubeMode::Deer ? SaveKeyUtility::RecordEasy : SaveKeyUtility::RecordImpossible;
+    const char* key =
+        cubeMode == CubeMode::Deer ? SaveKeyUtility::RecordEasy : SaveKeyUtility::RecordImpossible;
     const bool isRecord = SavedRecord(key) == 0 || time < SavedRecord(key);
     if (isRecord) SaveDataManager::Instance()->Save(key, time);
     Log("new record ; {}  {}", isRecord ? "True" : "False", time);

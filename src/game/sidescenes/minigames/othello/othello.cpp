@@ -33,7 +33,8 @@ void OthelloCell::Set(Stone value) {
     Destroy(npc);
     stone = value;
     if (stone == Stone::Empty) return;
-    npc = Instantiate(stone == Stone::Black ? othello->blackPrefab : othello->whitePrefab, Owner().Position(), kNoRotation);
+    npc = Instantiate(stone == Stone::Black ? othello->blackPrefab : othello->whitePrefab, Owner().Position(),
+                      kNoRotation);
 }
 
 void OthelloCell::FlashFor(Stone player) {
@@ -79,9 +80,10 @@ void Othello::MakeCells() {
     board.clear();
     for (int y = 0; y < MATRIX_NUM; ++y) {
         for (int x = 0; x < MATRIX_NUM; ++x) {
-            const Vec3 place = cellPrefab->Position() - Vec3(x, 0, y) * Vec3(scale.x, 0, scale.y) * kOthelloCellSize;
-            const Ref<OthelloCell> cell =
-                Instantiate(*cellPrefab, place, cellPrefab->Rotation(), CellFolder).GetComponent<OthelloCell>();
+            const Vec3 place =
+                cellPrefab->Position() - Vec3(x, 0, y) * Vec3(scale.x, 0, scale.y) * kOthelloCellSize;
+            const Ref<OthelloCell> cell = Instantiate(*cellPrefab, place, cellPrefab->Rotation(), CellFolder)
+                                              .GetComponent<OthelloCell>();
             cell->othello = this;
             cell->x = x;
             cell->y = y;
@@ -110,7 +112,8 @@ int Othello::CountStone(int x, int y) const {
 }
 
 bool Othello::CanPut() const {
-    return std::ranges::any_of(board, [this](const Ref<OthelloCell>& cell) { return CountStone(cell->x, cell->y) > 0; });
+    return std::ranges::any_of(
+        board, [this](const Ref<OthelloCell>& cell) { return CountStone(cell->x, cell->y) > 0; });
 }
 
 int Othello::PutStone(int x, int y) {
@@ -128,7 +131,8 @@ void Othello::Claim(OthelloCell& cell) {
     cell.Set(player);
     const bool white = player == Stone::White;
     (white ? OnPutCow_White : OnPutCow_Black).Invoke();
-    EffectManager::EffectPlay(white ? EffectType::CowSummon_Red : EffectType::CowSummon_Blue, cell.Owner().Position());
+    EffectManager::EffectPlay(white ? EffectType::CowSummon_Red : EffectType::CowSummon_Blue,
+                              cell.Owner().Position());
 }
 
 void Othello::CountStones() {
@@ -156,14 +160,16 @@ int Othello::Change() {
 }
 
 void Othello::ShowCantPut() const {
-    Flow().TurnTextUpdate(*(player == Stone::White ? Flow().TextObj_CantPutWhite : Flow().TextObj_CantPutBlack));
+    Flow().TurnTextUpdate(
+        *(player == Stone::White ? Flow().TextObj_CantPutWhite : Flow().TextObj_CantPutBlack));
 }
 
 void Othello::Finish() const {
     OthelloManager& flow = Flow();
     const bool againstCow = othelloMode == OthelloMode::Cow;
     if (black_count == white_count) return flow.GoResult(*flow.TextObj_Draw);
-    if (black_count < white_count) return flow.GoResult(*(againstCow ? flow.TextObj_CowWin : flow.TextObj_Player2Win));
+    if (black_count < white_count)
+        return flow.GoResult(*(againstCow ? flow.TextObj_CowWin : flow.TextObj_Player2Win));
     flow.GoResult(*(againstCow ? flow.TextObj_YouWin : flow.TextObj_Player1Win));
     if (againstCow) SteamAchievements::Unlock(ACHVType::The_Divine_Move);
 }

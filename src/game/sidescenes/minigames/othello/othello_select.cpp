@@ -36,7 +36,8 @@ void OthelloSelect::Click() {
 void OthelloSelect::Update_Select() {
     // The pointer comes first, since a finger arrives and presses in the same frame.
     const Ref<OthelloCell> pointed = CellUnderPointer();
-    if (pointed && (ControllerManager::Instance()->IsMovedMouse() || Input::Mouse(0).pressed)) Move(pointed->y, pointed->x);
+    if (pointed && (ControllerManager::Instance()->IsMovedMouse() || Input::Mouse(0).pressed))
+        Move(pointed->y, pointed->x);
     if (InputUtility::GetButtonDown_OK(static_cast<bool>(pointed))) Click();
     FollowStick();
 }
