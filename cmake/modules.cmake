@@ -1,10 +1,11 @@
-# add_module(engine/core [EXCLUDE file...] [PUBLIC target...] [PRIVATE target...])
+# add_module(engine/core [APART] [EXCLUDE file...] [PUBLIC target...] [PRIVATE target...])
 #
 # Makes the target engine_core from every source under src/engine/core. Its include root holds that
 # one folder, so a header can be included only by those that link its module: includes point one way.
 # Modules are object libraries, because classes register themselves and a linker would drop them.
+# One that stands APART is in no program unless that links it by name.
 function(add_module folder)
-  cmake_parse_arguments(arg "" "" "EXCLUDE;PUBLIC;PRIVATE" ${ARGN})
+  cmake_parse_arguments(arg "APART" "" "EXCLUDE;PUBLIC;PRIVATE" ${ARGN})
   string(REPLACE "/" "_" name ${folder})
   set(source_folder ${PROJECT_SOURCE_DIR}/src/${folder})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${source_folder} ${source_folder}/*.cpp)
@@ -18,7 +19,9 @@ function(add_module folder)
   add_library(${name} OBJECT ${sources})
   target_include_directories(${name} PUBLIC ${include_root})
   target_link_libraries(${name} PUBLIC ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
-  set_property(GLOBAL APPEND PROPERTY BRAMBOK_MODULES ${name})
+  if(NOT arg_APART)
+    set_property(GLOBAL APPEND PROPERTY BRAMBOK_MODULES ${name})
+  endif()
 endfunction()
 
 # The modules made so far.

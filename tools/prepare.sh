@@ -1,8 +1,9 @@
 # Shared by ./run and ./check, which source it from the project's root.
 
+# install_missing_packages [play]
 install_missing_packages() {
   local packages missing=() package
-  mapfile -t packages < <(grep -vE '^(#|$)' tools/packages.txt)
+  mapfile -t packages < <(sed "${1:+/^# Only for/Q}" tools/packages.txt | grep -vE '^(#|$)')
   if ! command -v apt-get >/dev/null || ! command -v dpkg-query >/dev/null; then
     echo "There is no apt here. The build needs what these Debian packages hold: ${packages[*]}" >&2
     return

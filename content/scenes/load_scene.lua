@@ -6,6 +6,7 @@ local stretch = {
 }
 
 return {
+  prefab "prefabs/shell/channel" {},
   loading.picture("Loading Picture", style.order.overlay + 1, {
     Animator { { layers = { { name = "Base", states = { { "Deer Image Neck Long", stretch } } } } } },
     LoadSceneAcync { loadSlider = ref "Bar", animator = ref ".", Warning = ref "Warning" },

@@ -1,4 +1,5 @@
 return {
+  prefab "prefabs/shell/channel" {},
   require "scenes/title/backdrop",
   require "scenes/title/screen",
   prefab "ui/settings_panel" {},

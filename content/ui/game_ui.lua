@@ -33,7 +33,9 @@ local died = w.panel "DiedPanel" {
       w.prompt "Key" { anchor = "right", at = { -14, 1 }, action = "Menu" },
     },
     w.plain_button "WeaponSaveButton" {
-      active = false, size = { 420, 62 }, term = "hud/RetryArmed", icon = icons.gun, UIAnimation { duration = 0 },
+      size = { 420, 62 }, term = "hud/RetryArmed", icon = icons.gun, click = call("/", "DiedPanelCall.RetryArmed"),
+      UIAnimation { duration = 0 }, ButtonShortcut { action = "Mount" },
+      w.prompt "Key" { anchor = "right", at = { -14, 1 }, action = "Mount" },
     },
     w.plain_button "Give Up" {
       size = { 420, 62 }, term = "menu/ToTitle", icon = icons.home,
@@ -83,5 +85,6 @@ return object "Game UI" {
     w.box "FadeIn" { color = style.ink, radius = 0, inset = -2, FadeIn { duration = 0.4 } },
   },
   prefab "ui/settings_panel" {},
+  prefab "ui/reward_popups" {},
   prefab "prefabs/shell/achievements" {},
 }

@@ -14,6 +14,7 @@
 #include "engine/platform/environment.h"
 #include "engine/platform/files.h"
 #include "engine/platform/window.h"
+#include "game/shell/framework/java.h"
 #include "game/shell/scenes/manager_container.h"
 
 namespace app {
@@ -25,6 +26,8 @@ void StartContent(const LaunchOptions& options) {
     StartService<Environment>(
         Environment{.dataFolder = options.dataFolder, .version = Version(), .machine = options.machine});
     std::vector<std::string> folders = options.extraContent;
+    if (options.machine.platform == Platform::Android)
+        folders.push_back(InstallFolder() + "/content/android");
     folders.push_back(InstallFolder() + "/content");
     StartService<Content>(std::move(folders));
 }
@@ -32,6 +35,7 @@ void StartContent(const LaunchOptions& options) {
 void StartDevices(const LaunchOptions& options) {
     StartService<Window>(
         Window::Options{.title = "Brambok", .size = options.size, .headless = options.headless});
+    game::ListenToJava();
     Input::Start();
     StartGraphics();
     StartAudio(options.headless ? AudioOutput::Silent : AudioOutput::Speakers);
@@ -55,6 +59,7 @@ Application::Application(const LaunchOptions& options) : world(options.seed) {
     StartContent(options);
     const std::string scene = FirstScene(options);
     StartDevices(options);
+    StartService<game::PublisherSdks>(options.sdks);
     Scenes::Start(scene, &game::SpawnManagerContainer::Init);
 }
 

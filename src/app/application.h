@@ -8,6 +8,7 @@
 #include "engine/core/math.h"
 #include "engine/core/world.h"
 #include "engine/platform/machine.h"
+#include "game/publisher/analytics/sdks.h"
 
 namespace app {
 
@@ -22,6 +23,7 @@ struct LaunchOptions {
     /// Uses no display, sound device or real pads.
     bool headless = false;
     engine::Machine machine{};
+    game::PublisherSdks sdks{};
 };
 
 const char* Version();

@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -26,6 +28,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// Java's way of calling the game: an action, by name, of the scene object of that name.
+struct JavaMessage {
+    std::string object;
+    std::string action;
+    std::string argument;
+};
+
 /// Calls into Java by dotted class name and member name, on the main thread. Each may throw `JavaFailure`.
 class JavaBridge {
 public:
@@ -33,6 +42,7 @@ public:
 
     virtual JavaObject New(const std::string& className, const JavaArguments& arguments) = 0;
     virtual JavaValue GetStatic(const std::string& className, const std::string& field) = 0;
+    virtual JavaValue Get(const JavaObject& object, const std::string& field) = 0;
     virtual JavaValue CallStatic(const std::string& className, const std::string& method,
                                  const JavaArguments& arguments) = 0;
     virtual JavaValue Call(const JavaObject& object, const std::string& method,
@@ -41,6 +51,20 @@ public:
     /// The class whose static field "currentActivity" is the running activity.
     static constexpr const char* kPlayerClass = "com.brambok.engine.Player";
     JavaObject CurrentActivity();
+
+    /// From any thread. Messages wait, in order, until the main thread takes them.
+    void Post(JavaMessage message) {
+        const std::lock_guard lock(inboxLock);
+        inbox.push_back(std::move(message));
+    }
+    std::vector<JavaMessage> TakeMessages() {
+        const std::lock_guard lock(inboxLock);
+        return std::exchange(inbox, {});
+    }
+
+private:
+    std::mutex inboxLock;
+    std::vector<JavaMessage> inbox;
 };
 
 template <class T>

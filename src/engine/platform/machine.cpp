@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 
 #include "engine/core/log.h"
 #include "engine/core/service.h"
 #include "engine/platform/environment.h"
+#include "engine/platform/files.h"
 
 namespace engine {
 namespace {
@@ -48,8 +50,19 @@ Machine ThisMachine() {
     return {.deviceName = system.nodename,
             .deviceModel = fmt::format("{} {}", system.sysname, system.machine),
             .systemLanguage = SystemLanguage(),
+            .networkReachable = HasNetworkLink(),
             .localTime = &LocalTime,
             .openAddress = &OpenInBrowser};
+}
+
+bool HasNetworkLink(const std::string& interfaces) {
+    constexpr const char* kLoopbackType = "772\n";
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(interfaces, ignored)) {
+        const std::filesystem::path& folder = entry.path();
+        if (ReadFile(folder / "carrier") == "1\n" && ReadFile(folder / "type") != kLoopbackType) return true;
+    }
+    return false;
 }
 
 void OpenUrl(const std::string& address) {

@@ -21,6 +21,7 @@ struct Machine {
     std::string deviceModel = "PC";
     /// A locale's name, such as "zh_CN".
     std::string systemLanguage = "en_US";
+    bool networkReachable = false;
     /// The wall clock, in local time.
     std::function<std::tm()> localTime = [] { return std::tm{.tm_hour = 12, .tm_mday = 1, .tm_year = 124}; };
     /// Only `OpenUrl` calls this.
@@ -31,6 +32,9 @@ struct Machine {
 
 /// The computer that this process runs on, with its clock and its browser.
 Machine ThisMachine();
+
+/// Some interface other than the loopback has a link. Only reads the system's folder of interfaces.
+bool HasNetworkLink(const std::string& interfaces = "/sys/class/net");
 
 /// Shows an http, https or market address in the system's own application. Any other is a logged error.
 void OpenUrl(const std::string& address);

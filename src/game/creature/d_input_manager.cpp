@@ -7,6 +7,8 @@
 #include "game/creature/brambok_manager.h"
 #include "game/creature/neck/head_controller.h"
 #include "game/creature/skins/d_mesh.h"
+#include "game/publisher/ads/game_ad_manager.h"
+#include "game/publisher/rewards/ad_manager.h"
 #include "game/shell/achievements/steam_achievements.h"
 #include "game/shell/helpers/free_cursor.h"
 #include "game/shell/input/input_utility.h"
@@ -40,6 +42,7 @@ void DInputManager::Describe(Fields<DInputManager>& f) {
     f.Field("IsGameFinished", &DInputManager::IsGameFinished);
     f.Watch("IsEnableInput", &DInputManager::IsEnableInput);
     f.Action("PressedRetryButton", &DInputManager::PressedRetryButton);
+    f.Action("PressedRetryButton_WithW", &DInputManager::PressedRetryButton_WithW);
     f.Action("PressedTitleButton", &DInputManager::PressedTitleButton);
 }
 
@@ -68,11 +71,17 @@ Routine DInputManager::InputStopOneFrame() {
 
 void DInputManager::PressedRetryButton() {
     SaveKeyUtility::ResetEquip();
+    GameAdManager::Instance()->ShowInterstitial();
     SceneChanger::Reload();
+}
+
+void DInputManager::PressedRetryButton_WithW() {
+    AdManager::Instance()->ShowReward(RewardType::Equip);
 }
 
 void DInputManager::PressedTitleButton() {
     SaveKeyUtility::ResetEquip();
+    GameAdManager::Instance()->ShowInterstitial();
 }
 
 void DInputManager::Start() {
@@ -84,7 +93,7 @@ void DInputManager::Start() {
 void DInputManager::UpdateInput() {
     if (!IsEnableInput || EraManager::IsTravering()) return;
     Check_Cursor();
-    if (Check_Dead()) return;
+    if (Check_Reward() || Check_Dead()) return;
     Check_GameFinished();
     Check_AttackFinish();
     if (Check_Achievements() || Check_Settings() || Check_Menu()) return;
@@ -96,6 +105,13 @@ void DInputManager::UpdateInput() {
 
 void DInputManager::Check_Cursor() {
     FreeCursor();
+}
+
+/// The pause menu must not open over a pop-up: closing it would restart the game behind.
+bool DInputManager::Check_Reward() {
+    if (!AdManager::IsOpen()) return false;
+    if (GetButtonDown("Menu") || InputUtility::GetButtonDown_Cancel()) AdManager::Instance()->Back();
+    return true;
 }
 
 bool DInputManager::Check_Dead() {

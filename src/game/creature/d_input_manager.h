@@ -23,6 +23,8 @@ public:
 
     // The death screen's buttons.
     void PressedRetryButton();
+    /// Keeps the equipment, for a video.
+    void PressedRetryButton_WithW();
     void PressedTitleButton();
 
     bool IsEnableInput = true;
@@ -36,6 +38,7 @@ private:
 
     // Those that answer say whether the chain stops with them.
     static void Check_Cursor();
+    static bool Check_Reward();
     static bool Check_Dead();
     void Check_GameFinished() const;
     void Check_AttackFinish();

@@ -152,8 +152,8 @@ struct RecordWriter {
 
 template <class T>
 struct RecordReader {
-    template <class M>
-    void Field(const char* name, M T::*member) {
+    template <class M, class Base>
+    void Field(const char* name, M Base::*member) {
         if (!Stored<M>::Read(record.*member, stored[name])) whole = false;
     }
 

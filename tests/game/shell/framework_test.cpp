@@ -13,6 +13,7 @@ using Framework = WorldTest;
 struct OneAssetPackage : JavaBridge {
     JavaObject New(const std::string&, const JavaArguments&) override { return {}; }
     JavaValue GetStatic(const std::string&, const std::string&) override { return JavaObject(); }
+    JavaValue Get(const JavaObject&, const std::string&) override { return {}; }
     JavaValue Call(const JavaObject&, const std::string&, const JavaArguments&) override { return {}; }
     JavaValue CallStatic(const std::string&, const std::string&, const JavaArguments&) override {
         return asset;

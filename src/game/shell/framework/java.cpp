@@ -1,6 +1,8 @@
 #include "game/shell/framework/java.h"
 
 #include "engine/content/content.h"
+#include "engine/content/designed_call.h"
+#include "engine/core/frame.h"
 #include "engine/platform/environment.h"
 #include "game/shell/framework/alert_dialog.h"
 #include "game/shell/framework/tw_core_utils.h"
@@ -16,6 +18,8 @@ public:
         if (className != kPlayerClass || field != "currentActivity") Fail(field);
         return activity;
     }
+
+    JavaValue Get(const JavaObject&, const std::string& field) override { Fail(field); }
 
     JavaValue CallStatic(const std::string& className, const std::string& method,
                          const JavaArguments& arguments) override {
@@ -55,7 +59,19 @@ private:
     const JavaObject filesDirectory{std::make_shared<int>()};
 };
 
+void DeliverMessages() {
+    for (const auto& [name, action, argument] : Java().TakeMessages()) {
+        const Ref<Object> receiver = FindObject(name);
+        if (!receiver || !SendMessage(*receiver, action, std::array{Value(argument)}))
+            LogWarning("nothing called \"{}\" takes the message \"{}\"", name, action);
+    }
+}
+
 }  // namespace
+
+void ListenToJava() {
+    AddFrameHook(Phase::PumpEvents, &DeliverMessages);
+}
 
 JavaBridge& Java() {
     const std::shared_ptr<JavaBridge>& own = Service<Environment>().machine.java;

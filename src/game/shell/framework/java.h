@@ -9,4 +9,7 @@ namespace game {
 /// folder, gives the data folder as the files directory, shows alerts in the game and fails the rest.
 JavaBridge& Java();
 
+/// From now on, each frame begins by delivering the messages that Java has sent.
+void ListenToJava();
+
 }  // namespace game

@@ -1,8 +1,14 @@
 #include "game/shell/framework/tidewell_system.h"
 
+#include "game/publisher/analytics/tidewell_tracker_mgr.h"
 #include "game/shell/events/game_event_mgr.h"
 
 namespace game {
+
+void TidewellSystem::InitAllSystem() {
+    TidewellTrackerMgr::Instance()->Init();
+    TidewellTrackerMgr::Instance()->GetPlugin().SetChargeRecordEnabled(true);
+}
 
 void TidewellSystem::SetGamePauseActive(bool pause) {
     TidewellSystem& self = Service<TidewellSystem>();

@@ -6,6 +6,8 @@ namespace game {
 /// of the game's own: whichever sets the time scale last wins.
 class TidewellSystem {
 public:
+    /// Starts the trackers.
+    static void InitAllSystem();
     static void SetGamePauseActive(bool pause);
     static bool IsGamePause();
 

@@ -57,10 +57,12 @@ class DiedPanelCall : public Behaviour {
 public:
     static void Describe(Fields<DiedPanelCall>& f) {
         f.Action("Retry", &DiedPanelCall::Retry);
+        f.Action("RetryArmed", &DiedPanelCall::RetryArmed);
         f.Action("GiveUp", &DiedPanelCall::GiveUp);
     }
 
     static void Retry() { DInputManager::Instance()->PressedRetryButton(); }
+    static void RetryArmed() { DInputManager::Instance()->PressedRetryButton_WithW(); }
     static void GiveUp() { DInputManager::Instance()->PressedTitleButton(); }
 };
 

@@ -3,6 +3,7 @@
 #include "engine/content/describe.h"
 #include "engine/platform/machine.h"
 #include "game/city/zone_type.h"
+#include "game/publisher/ads/game_ad_manager.h"
 #include "game/shell/audio/bgm_manager.h"
 #include "game/shell/audio/sound_manager.h"
 #include "game/shell/data/constants.h"
@@ -22,11 +23,6 @@ namespace {
 constexpr const char* kAgreedKey = "qarntoggle";
 constexpr const char* kNoHintKey = "dontshowhint";
 constexpr const char* kLowLoadKey = "isLowLoadMode";
-
-/// The hint shows at most once a run.
-struct HintMemory {
-    bool canShowHint = true;
-};
 
 /// A panel's buttons come into reach, and leave it, with the panel.
 void Show(Object& panel, bool shown) {
@@ -78,7 +74,7 @@ void TitleManager::Start() {
     StartTitle();
     if (XPlayerPrefs::GetInt(kAgreedKey) == 1) qarntoggle->SetOn(true);
     if (XPlayerPrefs::GetInt(kLowLoadKey) == 1) lowModeToggle->SetOn(true);
-    if (XPlayerPrefs::GetInt(kNoHintKey) == 0 && std::exchange(Service<HintMemory>().canShowHint, false))
+    if (XPlayerPrefs::GetInt(kNoHintKey) == 0 && std::exchange(GameAdManager::Instance()->canShowHint, false))
         OnClickHint(true);
 }
 

@@ -7,6 +7,8 @@
 #include "game/city/thrill/thrill_manager.h"
 #include "game/combat/enemies/china_only_bad_prefab_fix.h"
 #include "game/combat/enemies/spawning/enemy_editor_manager.h"
+#include "game/publisher/ads/game_ad_manager.h"
+#include "game/publisher/analytics/sdks.h"
 #include "game/shell/audio/bgm_manager.h"
 #include "game/shell/data/data_asset_manager.h"
 #include "game/shell/scheduling/update_from_ex.h"
@@ -87,6 +89,8 @@ void EnemyManager::DiePoliceCheck(EnemyType enemyType) {
     const int seconds = static_cast<int>(Time::RealNow() - extinctStartTime);
     if (ExtinctTime)
         ExtinctTime->SetText(fmt::format("{}:{:02}:{}", seconds / 3600, seconds / 60 % 60, seconds % 60));
+    GameAdManager::Instance()->ShowInterstitial();
+    Analytics().TrackEvent(fmt::format("DiePolice_{}", EnumName(enemyType)));
 }
 
 void EnemyManager::DieDLCCheck() {

@@ -1,0 +1,1 @@
+return object "Ad Network" { AdNetwork {} }
