@@ -9,9 +9,14 @@ local deer = OutputBrambokTransform { outputSlot = "Deer" }
 return {
   name = "TV Man", type = "TVMAN", controller = TVMan, fields = { tvMeshRenderer = ref "//Set" },
   rig = art.rig, model = art.body, renderer = { farMesh = art.far, farDistance = 35 },
-  onBones = override "//Head" {
-    object "Set" { MeshRenderer { mesh = art.set, drawDistance = 80 } },
-    object "Antlers" { active = false, at = { 0, 0.5, 0 }, MeshRenderer { mesh = "models/creature/antlers" } },
+  onBones = {
+    override "//Head" {
+      object "Set" { MeshRenderer { mesh = art.set, drawDistance = 80 } },
+      object "Antlers" { active = false, at = { 0, 0.5, 0 }, MeshRenderer { mesh = "models/creature/antlers" } },
+    },
+    override "//Spine" {
+      object "Marker" { tag = "Civil", layer = "Civil", CapsuleCollider { radius = 0.7, height = 2.4 }, EnemyCivil {} },
+    },
   },
   height = 2.4, radius = 0.4, mass = 70, speed = 4.5, range = 2.2, home = 14, tumble = "limp",
   hitBoxes = { { bone = "Spine", from = { 0, 0.5, 0 }, to = { 0, 1.85, 0 }, radius = 0.4 } },
@@ -26,5 +31,4 @@ return {
     ["Carry On"] = { AgentFriendTransition { State_Friend = "Follow", State_Enemy = "Graze" } },
   },
   agent = { FriendsParts = ref "//Antlers", HitBox = ref "//HitBox" },
-  extras = object "Marker" { tag = "Civil", layer = "Civil", CapsuleCollider { radius = 0.7, height = 2.6, center = { 0, 0.9, 0 } }, EnemyCivil {} },
 }

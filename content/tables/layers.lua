@@ -26,7 +26,7 @@ return {
     Deer = { "Deer", "DeerRagdoll", "DeerHitCollider", "Fragment" },
     DeerRagdoll = { "DeerHitCollider" },
     Enemy = { "EnemyRagdoll", "EnemyHitCollider", "Fragment" },
-    EnemyRagdoll = { "EnemyHitCollider" },
+    EnemyRagdoll = { "Civil", "EnemyHitCollider" },
     Fragment = { "Civil", "Sensor", "DeerHitCollider", "EnemyHitCollider" },
   },
 }

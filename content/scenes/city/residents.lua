@@ -15,6 +15,6 @@ return object "Residents" {
   -- Where else but on the crossings?
   lives("zebra", 52.5, 0, 0, 0), lives("zebra", 0, -52.5, 90, 0),
   lives("tv_man", 18, 10, 140), lives("tv_man", -30, -6.5, 90), lives("tv_man", 30, 66.5, 270),
-  lives("dunkleosteus", 18, plan.shore(18) - 3, 0, 0.7),
-  lives("anomalocaris", plan.pier.x - 26, plan.pier.z - 16, 0, plan.seaLevel + 0.1),
+  lives("dunkleosteus", 12, plan.shore(12) - 10, 0, 0.5),
+  lives("anomalocaris", plan.pier.x - 34, plan.pier.z - 12, 0, plan.seaLevel + 0.1),
 }

@@ -62,11 +62,19 @@ for _, animal in ipairs(ANIMALS) do
 end
 assert(not named("Beam Target Object") and not find("BeamShot"), "the koala's beams outlived it")
 
--- The fossils have been swimming all this while, and the fish breaks.
+-- The fossils have been swimming all this while, and the fish bites and breaks.
 assert(deer.distance(shrimp.position, shrimp_was) > 0.1 and deer.distance(fish.object.position, fish_was) > 0.1)
 assert(deer.distance(shrimp.position, shrimp_was) < 19, "the anomalocaris left its circle")
-wait_until(function() return fish.object.position.z > -143 end, 45)
-stand_at(fish.object.position.x, fish.object.position.z + 4)
+wait_until(function() return fish.object.position.z > -148 and fish.object.position.x < 10 end, 45)
+stand_at(fish.object.position.x + 12, fish.object.position.z + 4)
+wait_until(function()
+  local jaws = named("Bite").position
+  deer.body().position = { x = jaws.x, y = deer.position().y, z = jaws.z }
+  return health().DeerHP < 100
+end, 4)
 fish.HP = 1
+wait_until(function() return fish.object.position.z < -160 end, 20)
+wait_until(function() return fish.object.position.z > -148 end, 45)
+stand_at(fish.object.position.x + 3, fish.object.position.z + 7)
 butt_until(function() return fish.object.position end, function() return not alive(fish) or fish.hasBreak end, 15)
 wait(1)

@@ -69,6 +69,7 @@ public:
     }
 
 private:
+    void Start() override { sheepPrefab = EnemyManager::EnemyPrefabFromType(spawnEnemyType); }
     // A missile only ages in flight, so one left waiting would hang in the air for good.
     void OnDestroy() override { Launch(); }
 
@@ -91,6 +92,7 @@ private:
     }
 
     Ref<Object> sheepSpawnTransform;
+    Prefab sheepPrefab;
     EnemyType spawnEnemyType = EnemyType::Sheep;
     std::vector<Asset<AudioClip>> Voices;
     Asset<AudioClip> spawnSound;  // a summons plays the shared sound instead

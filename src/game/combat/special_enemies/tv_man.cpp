@@ -10,10 +10,6 @@ namespace {
 
 constexpr size_t kScreenSlot = 1;
 
-const std::vector<TVManAsset>& Channels() {
-    return DataAssetManager::TVManData().TVManAssets;
-}
-
 }  // namespace
 
 REGISTER_TYPE(TVMan);
@@ -31,24 +27,25 @@ void TVMan::Awake() {
 
 void TVMan::UpdateMe() {
     if (!isInitialized) Initialize();
-    if (Time::Now() - lastChangedTime <= DataAssetManager::TVManData().TVChangeInterval) return;
+    if (Time::Now() - lastChangedTime <= tVManData->TVChangeInterval) return;
     lastChangedTime = Time::Now();
     StartRoutine(ChangeTV(false));
 }
 
 void TVMan::Initialize() {
     isInitialized = true;
+    tVManData = &DataAssetManager::TVManData();
     lastChangedTime = Time::Now();
     StartRoutine(ChangeTV(true));
 }
 
 Routine TVMan::ChangeTV(bool isRandom) {
-    Show(DataAssetManager::TVManData().TVNoiseMaterial);
-    co_await WaitSeconds(DataAssetManager::TVManData().TVNoiseTime);
-    const int count = static_cast<int>(Channels().size());
+    Show(tVManData->TVNoiseMaterial);
+    co_await WaitSeconds(tVManData->TVNoiseTime);
+    const int count = static_cast<int>(tVManData->TVManAssets.size());
     if (count == 0) co_return;
     currentTVIndex = isRandom ? Random().Range(0, count) : (currentTVIndex + 1) % count;
-    Show(Channels()[currentTVIndex].TMaterial);
+    Show(tVManData->TVManAssets[currentTVIndex].TMaterial);
 }
 
 void TVMan::Show(const SharedMaterial& picture) {
@@ -61,7 +58,8 @@ void TVMan::GetDamage(float damage) {
 }
 
 void TVMan::PlayVoice() const {
-    if (!Channels().empty()) SoundManager::PlaySound_OneShot_Soft(Channels()[currentTVIndex].TVoice);
+    if (!isInitialized || tVManData->TVManAssets.empty()) return;
+    SoundManager::PlaySound_OneShot_Soft(tVManData->TVManAssets[currentTVIndex].TVoice);
 }
 
 }  // namespace game

@@ -9,6 +9,8 @@ class Renderer;
 
 namespace game {
 
+struct TVManData;
+
 /// The enemy with a television for a head. It zaps through its channels, and speaks in the one that is on.
 class TVMan : public EnemyController {
 public:
@@ -29,6 +31,7 @@ private:
     Ref<Renderer> tvMeshRenderer;  // its second material is the screen
     int currentTVIndex = 0;
     float lastChangedTime = 0;
+    const TVManData* tVManData = nullptr;  // a table, which lasts as long as the run
     bool isInitialized = false;
 };
 
