@@ -5,7 +5,8 @@ local P, particles = require "lib/palette", require "lib/particles"
 return object "Sheep Missile" {
   layer = "EnemyHitCollider",
   MeshRenderer { mesh = "models/enemies/sheep_missile" },
-  Rigidbody { isKinematic = true }, SphereCollider { radius = 0.45 },
+  -- Light, so that it cannot shove a deer that it fails to hurt.
+  Rigidbody { mass = 0.5, useGravity = false, drag = 10, freeze = { rotation = "xyz" } }, SphereCollider { radius = 0.45 },
   SheepMissile { Durability = 0.2, speed = 7.5, rotSpeed = 70, lifeTime = 7, noise = { 1, 3 }, noiseSpeed = 1.5, effect = "Explosion_S" },
   object "Warhead" {
     layer = "Enemy", SphereCollider { radius = 0.55, isTrigger = true },
