@@ -30,6 +30,7 @@ return {
     { name = "Prefabs/Effects/Ricochet_Prefab", file = "prefabs/projectiles/impact_ricochet" },
     { name = "Prefabs/Effects/BloodSplatsLQ_Prefab", file = "prefabs/projectiles/impact_splat" },
     { name = "Prefabs/Effects/VehicleCollision_Prefab", file = "prefabs/projectiles/impact_vehicle_collision" },
+    { name = "Prefabs/City Residents/Rhino Total", file = "prefabs/residents/rhino" },
     { name = "Prefabs/Load Canvas", file = "prefabs/shell/load_canvas" },
     { name = "PoliceWoodStick", file = "materials/wood_stick" },
     { name = "TaxiCarMat", file = "materials/taxi_paint" },

@@ -8,6 +8,7 @@ return {
   require "scenes/city/furniture",
   require "scenes/city/shore",
   require "scenes/city/outskirts",
+  require "scenes/city/attractions",
   prefab "prefabs/combat/kill_zone" {},
   require "scenes/city/enemies",
   require "scenes/city/civilians",

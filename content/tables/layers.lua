@@ -27,6 +27,6 @@ return {
     DeerRagdoll = { "DeerHitCollider" },
     Enemy = { "EnemyRagdoll", "EnemyHitCollider", "Fragment" },
     EnemyRagdoll = { "Civil", "EnemyHitCollider" },
-    Fragment = { "Civil", "Sensor", "DeerHitCollider", "EnemyHitCollider" },
+    Fragment = { "Fragment", "DeerRagdoll", "EnemyRagdoll", "Civil", "Sensor", "DeerHitCollider", "EnemyHitCollider" },
   },
 }

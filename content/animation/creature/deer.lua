@@ -1,6 +1,7 @@
 -- The four-legged body's animator graph. `Animal` reads the states' tags and writes the parameters.
 
-local clips = require("models/creature/deer_rig").clips
+local poser, rig = require "lib/rigs/poser", require "models/creature/deer_rig"
+local clips = rig.clips
 
 local WEDGED = "IDInt == 112"
 
@@ -46,8 +47,15 @@ local function recovering(name, clip, behaviours, over)
   }
 end
 
+local BUTT_SPEED, BUTT_AGAIN = 1.75, 0.88
+local standing = with(on_foot, { { "Locomotion", "not Stand", duration = 0.12 } })
+
 local base = {
-  { "Idle", clips.idle, tag = "Idle", transitions = with(on_foot, { { "Locomotion", "not Stand", duration = 0.12 } }) },
+  { "Idle", clips.idle, tag = "Idle", transitions = with(standing, { { "Lunge", "IsAttacking", duration = 0.05 } }) },
+  -- Standing still, it puts its whole body into a butt.
+  { "Lunge", clips.attack, tag = "Idle", speed = BUTT_SPEED, transitions = with(standing, {
+    { "Lunge", "IsAttacking", exitTime = BUTT_AGAIN, duration = 0.04 }, { "Idle", exitTime = 0.9, duration = 0.1 },
+  }) },
   {
     "Locomotion", tag = "Locomotion", x = "Horizontal", y = "Vertical",
     blend = gaits { { -1, "back" }, { 0, "idle", "turn" }, { 1, "walk" }, { 2, "trot" }, { 3, "run" } },
@@ -83,8 +91,17 @@ local base = {
 -- One for each blow that the attack table allows.
 local function butt(name, following, effect)
   return {
-    name, clips.attack, tag = "Attack", speed = 1.75, behaviours = { FootAttackState { effectIndex = effect } },
-    transitions = { { following, "IsAttacking", exitTime = 0.88, duration = 0.04 }, { "Free", exitTime = 0.9, duration = 0.1 } },
+    name, clips.attack, tag = "Attack", speed = BUTT_SPEED, behaviours = { FootAttackState { effectIndex = effect } },
+    transitions = { { following, "IsAttacking", exitTime = BUTT_AGAIN, duration = 0.04 }, { "Free", exitTime = 0.9, duration = 0.1 } },
+  }
+end
+
+-- The head is knocked to one side.
+local function flinch(name, side)
+  local knocked = { Neck = { -22, 30 * side, -22 * side }, Head = { -14, 25 * side, -18 * side }, Jaw = { 24, 0, 0 } }
+  return {
+    name, poser.keyed(rig, { length = 0.5, { 0, {} }, { 0.18, knocked }, { 0.6, { Neck = { 14, -6 * side, 0 } } }, { 1, {} } }),
+    transitions = { { "Free", exitTime = 0.85, duration = 0.1 } },
   }
 end
 
@@ -93,7 +110,8 @@ local front = {
   { "Free" },
   butt("Attack", "Attack Again", 1),
   butt("Attack Again", "Attack", 0),
-  { "Flinch", clips.hit, transitions = { { "Free", exitTime = 0.85, duration = 0.1 } } },
+  flinch("Flinch Left", -1),
+  flinch("Flinch Right", 1),
 }
 front[1].transitions = { { "Attack", "IsAttacking", duration = 0.05 } }
 
@@ -107,6 +125,10 @@ return {
   layers = {
     { name = "Base", states = base },
     { name = "Front", weight = 1, mask = { "Neck" }, states = front,
-      any = { { "Flinch", "Damaged", duration = 0.04, toSelf = true }, { "Free", "Paused", duration = 0.1, toSelf = true } } },
+      any = {
+        { "Flinch Left", { "Damaged", "IDInt > 0" }, duration = 0.04, toSelf = true },
+        { "Flinch Right", "Damaged", duration = 0.04, toSelf = true },
+        { "Free", "Paused", duration = 0.1, toSelf = true },
+      } },
   },
 }

@@ -19,11 +19,11 @@ layers.stars = layer("Stars", particles.puffs, {
 })
 layers.fire = layer("Fire", particles.puffs, {
   materials = { "materials/fire" }, burst = 14, spread = 95, radius = 0.3, speed = { 2, 6 }, gravity = -0.35,
-  lifetime = { 0.35, 0.65 }, size = { 0.6, 1.2 }, colors = { "#FFFFFF" }, colorOverLife = { "#FFF7C8", "#FFD23C", P.fire, P.red, P.charcoal },
+  lifetime = { 0.35, 0.65 }, size = { 0.6, 1.2 }, colors = { "#FFFFFF" }, colorOverLife = { "#FFF7C8", "#FFD23C", P.fire, P.red, P.slate },
 })
 layers.smoke = layer("Smoke", particles.puffs, {
   burst = 8, startDelay = 0.12, spread = 50, radius = 0.5, speed = { 1.5, 4 }, drag = 3, gravity = -0.3, lifetime = { 0.7, 1.2 },
-  size = { 0.6, 1.1 }, colors = { P.charcoal, P.slate, P.grey },
+  size = { 0.6, 1.1 }, colors = { P.slate, P.grey, P.concrete },
 })
 
 -- An effect that removes itself once all of its layers are over.

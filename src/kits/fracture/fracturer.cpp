@@ -13,8 +13,9 @@
 namespace engine {
 namespace {
 
-constexpr int kFewestPieces = 5;
-constexpr float kPiecesPerMetre = 1.3f;  // of the diagonal
+constexpr float kFewestPieces = 5;
+constexpr float kPiecesPerSquareMetre = 0.11f;
+constexpr float kPiecesPerMetre = 0.9f;  // both of the diagonal
 
 }  // namespace
 
@@ -50,8 +51,9 @@ void Fracturer::Explode(Object& target) {
 void Fracturer::Break(const MeshRenderer& renderer, Vec4 crossSectionUv) {
     const Asset<Mesh>& mesh = renderer.GetMesh();
     const float diagonal = Length(mesh->bounds.Size() * renderer.Owner().WorldScale());
+    const float wanted = kFewestPieces + diagonal * (kPiecesPerMetre + diagonal * kPiecesPerSquareMetre);
     const int count =
-        std::min({kFewestPieces + static_cast<int>(diagonal * kPiecesPerMetre), maxPieces, maxFragments});
+        std::min({static_cast<int>(wanted), maxPieces, maxFragments});
     const fracture::ShatteredMesh& shattered = Shattered(mesh, count, crossSectionUv);
     if (shattered.pieces.empty()) return;
 

@@ -44,8 +44,8 @@ private:
     void Spray(ParticleSystem& system, Vec3 point, int count, float size, Color tint);
     void ShakeCamera(const Bounds& bounds) const;
 
-    int maxFragments = 130;           // beyond this the oldest wreck sinks at once
-    int maxPieces = 48;               // of one mesh
+    int maxFragments = 160;           // beyond this the oldest wreck sinks at once
+    int maxPieces = 72;               // of one mesh
     Ref<ParticleSystem> dust, chips;  // as they should look for a piece a metre across
 
     std::deque<Ref<Wreck>> wrecks;  // the oldest first

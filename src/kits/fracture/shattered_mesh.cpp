@@ -10,9 +10,10 @@ namespace {
 
 constexpr float kTilt = 0.55f;       // how far a cut leans from square
 constexpr float kStray = 0.17f;      // and how far off the middle it goes, as a share of the length
-constexpr float kHullScale = 0.88f;  // so that the pieces start clear of each other
-constexpr Vec3 kRubble{150, 132, 120};
-constexpr float kRubbleShare = 0.5f;  // of a cut face's colour; the rest is its shell's
+constexpr float kPieceScale = 0.8f;  // cracks open at once, and the heap is not as large as the house
+constexpr float kHullScale = 0.7f;  // so that the pieces start clear of the ground and the neighbours
+constexpr Vec3 kRubble{246, 231, 205};
+constexpr float kRubbleShare = 0.45f;  // of a cut face's colour; the rest is its shell's
 constexpr float kCapLift = 0.0004f;   // a share of the original's size
 
 struct Uncut {
@@ -37,7 +38,7 @@ std::vector<Uncut> CutUp(const Mesh& original, int count, RandomStream& dice) {
         // Finer near the foot, where it is seen from close by, and never all of one size.
         const float height = InverseLerp(original.bounds.min.y, original.bounds.max.y, bounds.Center().y);
         parts.push_back({std::move(chunk), bounds,
-                         Length(bounds.Size()) * dice.Range(0.8f, 1.2f) * (1.4f - 0.4f * height)});
+                         Length(bounds.Size()) * dice.Range(0.8f, 1.2f) * (1.6f - 0.6f * height)});
     };
     keep(ChunkOf(original));
     for (int cuts = 1; cuts < count && !parts.empty(); ++cuts) {
@@ -59,7 +60,7 @@ void FinishCaps(Chunk& chunk, float liftStep, Vec2 uv, RandomStream& dice) {
         if (!facet.isCap) continue;
         if (!previous || previous->shell != facet.shell) level = (level + 1) % kLevels;
         previous = &facet;
-        const float shade = dice.Range(0.78f, 1.0f);
+        const float shade = dice.Range(0.85f, 1.0f);
         for (Mesh::Vertex& corner : facet.corners) {
             corner.position += corner.normal * (liftStep * static_cast<float>(level));
             corner.uv = uv;
@@ -119,7 +120,7 @@ ShatteredMesh ShatteredMesh::From(const Mesh& original, int count, Vec4 crossSec
         const Vec3 center = part.bounds.Center();
         result.pieces.push_back(PieceOf(part.chunk, center));
         mesh->bones.push_back(
-            {"Piece" + std::to_string(mesh->bones.size()), Compose(-center, kNoRotation, kOne)});
+            {"Piece" + std::to_string(mesh->bones.size()), Compose(-center * kPieceScale, kNoRotation, Vec3(kPieceScale))});
         FinishCaps(part.chunk, liftStep, uv, dice);
         Append(part.chunk, *mesh, slots);
     }

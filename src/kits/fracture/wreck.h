@@ -7,6 +7,7 @@
 namespace engine {
 
 class Fracturer;
+class Fragment;
 class MeshRenderer;
 
 /// What is left of one mesh: its children are the pieces, on the layer "Fragment". It removes itself.
@@ -17,13 +18,14 @@ public:
                RandomStream& dice);
     /// The pieces stop being bodies, and shrink into the ground.
     void Sink();
-    int BodyCount() const { return sinking ? 0 : static_cast<int>(Owner().Children().size()); }
+    int BodyCount() const;
 
 private:
-    Routine ShrinkAway();
+    /// Crumbles the pieces that would fill the screen.
+    void Update() override;
 
+    std::vector<Ref<Fragment>> fragments;
     float floor = 0;  // the height of the original's foot
-    bool sinking = false;
 };
 
 }  // namespace engine

@@ -12,8 +12,8 @@ local function throw(at)
   return head().currentStuckPosiObj
 end
 
-local function hauled_to(mark)
-  wait_until(function() return deer.distance(mark.position, deer.hub().DPosition) < 4 end, 5)
+local function hauled_to(mark, near)
+  wait_until(function() return deer.distance(mark.position, deer.hub().DPosition) < (near or 4) end, 5)
 end
 
 local function stand_up()
@@ -69,7 +69,7 @@ for _, step in ipairs { 0.02, 0.033 } do
     frames(1)
   end
   assert(deer.distance(head().headTransform.position, crate.position) < 4)
-  hauled_to(mark)
+  hauled_to(mark, 6)  -- it may end up behind the crate
   destroy(crate) wait(0.1)
   assert(not is_stuck() and deer.state() == "Ragdoll" and head_is_home())
 

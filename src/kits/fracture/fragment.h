@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/core/behaviour.h"
+#include "kits/fracture/shattered_mesh.h"
+
+namespace engine {
+
+class Fracturer;
+class Rigidbody;
+
+/// A piece of a wreck. It falls faster than is true, which suits a toy town, and raises dust where it lands.
+class Fragment : public Behaviour {
+public:
+    /// Makes its object, which is already in place, a body.
+    void Launch(const fracture::ShatteredMesh::Piece& piece, Vec3 velocity, Vec3 spinAxis, Fracturer& owner);
+    /// It stops being a body, and shrinks to nothing as it drifts. Its object stays, as the wreck's bone.
+    void Crumble(float seconds, Vec3 drift);
+    bool IsSolid() const { return solid; }
+    /// Metres from its middle to its farthest corner, roughly.
+    float Radius() const { return radius; }
+    Vec3 Velocity() const;
+
+private:
+    void FixedUpdate() override;
+    void OnCollisionEnter(const Collision& collision) override;
+    Routine Shrink(float seconds, Vec3 drift);
+
+    Ref<Fracturer> fracturer;
+    Ref<Rigidbody> body;
+    float radius = 1;
+    Color color;
+    bool solid = false;
+    bool landed = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,80 @@
+#include "engine/graphics/mesh_renderer.h"
+#include "kits/fracture/chunk.h"
+#include "kits/fracture/fracturer.h"
+#include "support/world_test.h"
+
+using namespace engine;
+using namespace engine::fracture;
+
+namespace {
+
+class Fracture : public WorldTest {
+protected:
+    Object& Shape(const std::string& shapes) {
+        return Spawn("object 'Shape' { MeshRenderer { mesh = (function(S) return { " + shapes + " } end)(require 'lib/shapes') } }");
+    }
+    Chunk ChunkFrom(const std::string& shapes) { return ChunkOf(*Shape(shapes).GetComponent<MeshRenderer>()->GetMesh()); }
+};
+
+/// Measured from a point far off, so that a hole or a face the wrong way round shows.
+float Volume(const Chunk& chunk) {
+    const Vec3 apex{7, -9, 11};
+    float volume = 0;
+    for (const Facet& facet : chunk) {
+        const auto corner = [&](size_t i) { return facet.corners[i].position - apex; };
+        for (size_t i = 2; i < facet.corners.size(); ++i) volume += Dot(corner(0), Cross(corner(i - 1), corner(i))) / 6;
+    }
+    return volume;
+}
+
+TEST_F(Fracture, PiecesOfSolidsAreClosedAndAddUpToTheWhole) {
+    for (const char* shapes : {"S.box { { 2, 3, 4 } }", "S.sphere { 2 }", "S.box { { 2, 2, 2 } }, S.cone { 1, 3, at = { 0.5, 1, 0 } }"}) {
+        std::vector<Chunk> pieces{ChunkFrom(shapes)};
+        const float whole = Volume(pieces[0]);
+        RandomStream dice(5);
+        for (int round = 0; round < 5; ++round) {
+            for (Chunk& piece : std::exchange(pieces, {})) {
+                const Plane plane{BoundsOf(piece).Center(), round == 0 ? kUp : dice.OnUnitSphere()};
+                auto [front, back] = Cut(std::move(piece), plane);
+                if (!front.empty()) pieces.push_back(std::move(front));
+                if (!back.empty()) pieces.push_back(std::move(back));
+            }
+        }
+        EXPECT_GT(pieces.size(), 24u) << shapes;
+        float sum = 0;
+        for (const Chunk& piece : pieces) {
+            EXPECT_GT(Volume(piece), -0.002f) << shapes;
+            sum += Volume(piece);
+        }
+        EXPECT_NEAR(sum, whole, whole * 0.005f) << shapes;
+    }
+}
+
+TEST_F(Fracture, CapsNeitherSheetsNorTheHoleOfARing) {
+    const auto caps = [&](const char* shapes) {
+        return std::ranges::count(Cut(ChunkFrom(shapes), {{0.1f, 0, 0}, kRight}).first, true, &Facet::isCap);
+    };
+    EXPECT_EQ(caps("S.quad { { 2, 2 } }"), 0);
+    EXPECT_EQ(caps("S.torus { 3, 0.3 }"), 2);
+}
+
+TEST_F(Fracture, PiecesLandOnTheGroundStayUnderTheLimitAndAreClearedAway) {
+    Spawn("object 'Ground' { BoxCollider { size = { 200, 2, 200 }, center = { 0, -1, 0 } } }");
+    Fracturer& fracturer = *Spawn("object 'Fracturer' { Fracturer { maxFragments = 30 } }").GetComponent<Fracturer>();
+    Object& hut = Shape("S.box { { 3, 3, 3 }, base = { 0, 0, 0 } }");
+    for (int i = 0; i < 5; ++i) {
+        fracturer.Explode(hut);
+        EXPECT_GT(fracturer.FragmentCount(), 8);
+        EXPECT_LE(fracturer.FragmentCount(), 30);
+    }
+
+    Seconds(2.7f);
+    for (const Object* piece : fracturer.Owner().Children().back()->Children()) {
+        EXPECT_GT(piece->Position().y, -0.2f);
+        EXPECT_LT(piece->Position().y, 1.5f);
+    }
+    Seconds(2);
+    EXPECT_TRUE(fracturer.Owner().Children().empty());
+}
+
+}  // namespace

@@ -1,0 +1,56 @@
+-- The deer flinches, is thrown, falls out of the world, dies and tries again.
+local deer = require "lib/deer"
+
+local function health() return find("DStatus").DeerHP end
+
+local function spike()
+  local at = deer.hub().DPosition
+  local made = spawn("prefabs/spike", { x = at.x + 0.8, y = at.y, z = at.z })
+  wait(0.1)
+  destroy(made)
+end
+
+launch { scene = "City" }
+wait(1.5)
+deer.place(0, -30, 0)
+
+spike()
+local hurt = health()
+assert(hurt < 100 and find("UIManager").HPBar.valueCurrent == math.floor(hurt))
+strip("flinch", 4, 0.05)
+spike()
+assert(health() == hurt, "it is safe for a moment")
+wait(0.5)
+deer.hub().IsNoDamage = true
+spike()
+assert(health() == hurt)
+deer.hub().IsNoDamage = false
+
+wait(1)
+local from, highest = deer.hub().DPosition, 0
+find("DHitbox"):GetDamage(5, true)
+for _ = 1, 120 do
+  frames(1)
+  highest = math.max(highest, deer.hub().DPosition.y - from.y)
+end
+print("thrown", highest, deer.distance(from, deer.hub().DPosition))
+assert(deer.state() == "Ragdoll" and highest > 2 and highest < 15, highest)
+wait(1.5) tap("Space")
+wait_until(deer.is_standing, 6)
+
+deer.place(0, -30, 0, -25)
+wait_until(function() return deer.position().y > 500 end, 3)
+find("BrambokManager"):SetStartPosition()
+deer.place(0, -30, 0)
+
+find("DStatus").DeerHP = 1
+spike()
+wait(1.2)
+assert(deer.state() == "Dead" and health() == 0 and named("DiedPanel"))
+screenshot("dead")
+find("DStatus"):ChangeHP(50)
+assert(health() == 0)
+
+tap("Escape")
+wait_until(function() return find("DStatus") and health() == 100 end, 10)
+assert(deer.state() == "Normal" and not named("DiedPanel"))
