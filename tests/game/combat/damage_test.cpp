@@ -138,7 +138,7 @@ TEST_F(Damage, WornEquipmentDoesNotUseUpTheAdvancedWeapons) {
 }
 
 TEST(Flinch, CountsSixthsOfATurn) {
-    for (const auto [angle, index] : {std::pair{0.0f, 1}, {59.9f, 1}, {60, 2}, {179, 3}, {180, 4}, {-1, -1}, {-60, -2}, {-180, -4}}) {
+    for (const auto& [angle, index] : {std::pair{0.0f, 1}, {59.9f, 1}, {60, 2}, {179, 3}, {180, 4}, {-1, -1}, {-60, -2}, {-180, -4}}) {
         EXPECT_EQ(DHitbox::AngleToIndex(angle), index) << angle;
     }
 }

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/graphics/mesh_renderer.h"
 #include "kits/fracture/chunk.h"
 #include "kits/fracture/fracturer.h"

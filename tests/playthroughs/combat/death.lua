@@ -33,7 +33,6 @@ for _ = 1, 120 do
   frames(1)
   highest = math.max(highest, deer.hub().DPosition.y - from.y)
 end
-print("thrown", highest, deer.distance(from, deer.hub().DPosition))
 assert(deer.state() == "Ragdoll" and highest > 2 and highest < 15, highest)
 wait(1.5) tap("Space")
 wait_until(deer.is_standing, 6)

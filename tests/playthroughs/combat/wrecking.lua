@@ -15,7 +15,7 @@ wait(1)
 
 -- A tap lands one blow, and holding brings the tower down.
 local tower = named("ClockTower")
-in_front_of(tower, 6)
+in_front_of(tower, 5)
 tap("R") wait(0.6)
 assert(health(tower).HP == 90, health(tower).HP)
 assert(named("HealthBar"):get("UIFollowObject").target == tower)
