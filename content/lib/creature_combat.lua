@@ -10,7 +10,21 @@ local function swipe(name, colors)
   }
 end
 
+local function light(name, size, color)
+  return object(name) {
+    active = false,
+    particles.flash { looping = true, burst = 0, rate = 18, localSpace = true, size = size, colors = { color } },
+    object "Arcs" {
+      particles.streaks { looping = true, burst = 0, rate = 40, localSpace = true, spread = 180, gravity = 0, speed = 3 * size,
+        lifetime = 0.15, size = 0.025, colorOverLife = { P.white, color } },
+    },
+  }
+end
+
 return {
+  override "Figure//Head" {
+    object "Beam Muzzle" { at = { 0, 0.55, 0.2 }, light("Charging Light", 0.7, P.neonBlue), light("Charged Light", 1.6, P.neonViolet) },
+  },
   override "//Spine" {
     object "Hit Point" {
       object "Hit Box" {

@@ -1,4 +1,5 @@
 local plan = require "lib/city/plan"
+local rhino = plan.lots.plaza[1]
 
 return {
   require "scenes/city/terrain",
@@ -8,7 +9,7 @@ return {
   require "scenes/city/furniture",
   require "scenes/city/shore",
   require "scenes/city/outskirts",
-  require "scenes/city/attractions",
+  prefab "prefabs/residents/rhino" { at = { rhino.x, plan.kerb, rhino.z }, rotation = { 0, -45, 0 }, scale = 2 },
   prefab "prefabs/combat/kill_zone" {},
   require "scenes/city/enemies",
   require "scenes/city/civilians",

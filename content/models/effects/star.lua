@@ -6,4 +6,7 @@ local points = each(10, function(i)
   return { radius * math.sin(angle), radius * math.cos(angle) }
 end)
 
-return { S.extrude(with(points, { depth = 0.14, color = "#FFFFFF", glow = 0.8 })) }
+-- Three of them, crossed, so that it is a star from every side.
+return each({ "front", "right", "up" }, function(facing)
+  return S.polygon(with(points, { facing = facing, twoSided = true, color = "#FFFFFF", glow = 0.9 }))
+end)

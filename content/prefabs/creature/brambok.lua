@@ -33,7 +33,8 @@ return object "Brambok" {
   DInputManager {}, DPosition {}, DHead {}, PhotoButton {},
   DStatus {},
   DAttack {
-    InAttackCollider = ref "//Attack Reach",
+    InAttackCollider = ref "//Attack Reach", beamStartTransform = ref "//Beam Muzzle",
+    BeamList = { { ref "//Charging Light" }, { ref "//Charged Light" } },
     EffectEventList = each({ "Stamp", "Swipe", "Claws" }, function(name) return call("//" .. name, "ParticleSystem.Play") end),
   },
   DPhoto { SelfieObj = ref "//Selfie" },

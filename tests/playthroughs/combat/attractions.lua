@@ -4,8 +4,9 @@ local deer = require "lib/deer"
 launch { scene = "City" }
 wait(1)
 
-local hamster, wheel = named("Hamster"), named("Hamster Wheel")
-deer.place(wheel.position.x - 3, wheel.position.z, 90, 0.2)
+local hamster = named("Hamster")
+local at, ahead = hamster.position, hamster.forward
+deer.place(at.x + ahead.z * 3, at.z - ahead.x * 3, math.deg(math.atan(-ahead.z, ahead.x)), 0.2)
 wait(0.5)
 key("R", true)
 wait_until(function() return hamster:get("HamsterHasHealthBar").hasBreak end, 3)
@@ -19,7 +20,7 @@ local function newest_rhino()
   return line[#line]
 end
 
-local at = named("Rhino Total").position
+at = named("Rhino Total").position
 deer.place(at.x - 3.2, at.z - 3.2, 45, 0.2)
 wait(0.5)
 key("R", true)

@@ -1,0 +1,46 @@
+// Buildings coming down, each for the first time, so that each has to be cut.
+
+#include <algorithm>
+
+#include "app/application.h"
+#include "bench.h"
+#include "engine/graphics/graphics.h"
+#include "game/combat/destructibles/object_has_health_bar.h"
+#include "game/city/thrill/thrill_manager.h"
+#include "support/temporary_folder.h"
+
+namespace bench {
+namespace {
+
+using namespace game;
+
+const Measurement kWrecking("wrecking", [](Report& report) {
+    const TemporaryFolder data;
+    const LogRedirect quiet([](LogLevel level, const std::string& text) {
+        if (level == LogLevel::Error) fmt::print(stderr, "error: {}\n", text);
+    });
+    app::Application game(app::LaunchOptions{.scene = "City", .dataFolder = data.Path(), .headless = true});
+    const auto frame = [&] {
+        game.Frame(Time::FixedStep(), false);
+        MeasureFrame();
+    };
+    for (int i = 0; i < 60; ++i) frame();
+    // The police are measured elsewhere.
+    Destroy(ThrillManager::Instance());
+
+    double worstBreak = 0;
+    double worstAftermath = 0;
+    for (const char* name : {"Shop", "ClockTower", "TownHall", "Skyscraper", "Hotel", "Apartments", "BigWheel", "Cinema"}) {
+        const auto building = FindObject(name)->GetComponent<ObjectHasHealthBar>();
+        worstBreak = std::max(worstBreak, Milliseconds([&] {
+                                  building->Destroy();
+                                  frame();
+                              }));
+        worstAftermath = std::max(worstAftermath, Samples(0, 70, frame).Median());
+    }
+    report.AddRatio("break_ratio", worstBreak, 6, "the worst frame in which a building breaks");
+    report.AddRatio("debris_ratio", worstAftermath, 2, "a frame with all the debris that is allowed");
+});
+
+}  // namespace
+}  // namespace bench
