@@ -5,8 +5,8 @@
 #include "app/application.h"
 #include "bench.h"
 #include "engine/graphics/graphics.h"
-#include "game/combat/destructibles/object_has_health_bar.h"
 #include "game/city/thrill/thrill_manager.h"
+#include "game/combat/destructibles/object_has_health_bar.h"
 #include "support/temporary_folder.h"
 
 namespace bench {
@@ -30,7 +30,8 @@ const Measurement kWrecking("wrecking", [](Report& report) {
 
     double worstBreak = 0;
     double worstAftermath = 0;
-    for (const char* name : {"Shop", "ClockTower", "TownHall", "Skyscraper", "Hotel", "Apartments", "BigWheel", "Cinema"}) {
+    for (const char* name :
+         {"Shop", "ClockTower", "TownHall", "Skyscraper", "Hotel", "Apartments", "BigWheel", "Cinema"}) {
         const auto building = FindObject(name)->GetComponent<ObjectHasHealthBar>();
         worstBreak = std::max(worstBreak, Milliseconds([&] {
                                   building->Destroy();

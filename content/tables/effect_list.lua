@@ -37,7 +37,7 @@ effect("Explosion_L", "impacts/boom_large", 5, L.flash { size = 7, lifetime = 0.
   L.smoke { burst = 14, startDelay = 0.4, spread = 30, speed = { 3, 7 }, lifetime = { 1, 1.7 }, size = { 0.4, 0.8 } },
   skirt(30, { 0.12, 0.26 }), L.ground_ring { size = 10, lifetime = 0.5 })
 effect("LightningExplosion", "impacts/zap", 2, L.flash { size = 3, colors = { P.neonBlue } }, L.ring { colors = { P.neonBlue } },
-  L.sparks { spread = 180, gravity = 0, speed = { 8, 16 }, lifetime = { 0.1, 0.25 }, colorOverLife = tinted(P.neonBlue) })
+  L.sparks { spread = 180, gravity = 0, speed = { 5, 11 }, lifetime = { 0.25, 0.5 }, colorOverLife = tinted(P.neonBlue) })
 
 -- Where shots land. These come by the dozen, so they are small.
 local function ricochet(name, sound, scale, color)

@@ -52,8 +52,7 @@ void Fracturer::Break(const MeshRenderer& renderer, Vec4 crossSectionUv) {
     const Asset<Mesh>& mesh = renderer.GetMesh();
     const float diagonal = Length(mesh->bounds.Size() * renderer.Owner().WorldScale());
     const float wanted = kFewestPieces + diagonal * (kPiecesPerMetre + diagonal * kPiecesPerSquareMetre);
-    const int count =
-        std::min({static_cast<int>(wanted), maxPieces, maxFragments});
+    const int count = std::min({static_cast<int>(wanted), maxPieces, maxFragments});
     const fracture::ShatteredMesh& shattered = Shattered(mesh, count, crossSectionUv);
     if (shattered.pieces.empty()) return;
 

@@ -7,16 +7,17 @@
 namespace engine {
 namespace {
 
-constexpr float kMass = 5;             // kg, whatever its size: debris must not knock vehicles about
-constexpr float kExtraGravity = 0.9f;  // a share of the real thing
-constexpr float kHardLanding = 7;      // m/s
+constexpr float kMass = 5;              // kg, whatever its size: debris must not knock vehicles about
+constexpr float kExtraGravity = 0.9f;   // a share of the real thing
+constexpr float kHardLanding = 7;       // m/s
 constexpr float kLargestThatLasts = 4;  // metres of radius; a larger one would hide the street
-constexpr float kCollapseTime = 1.6f;  // seconds
-constexpr float kSpeck = 0.001f;       // of its size
+constexpr float kCollapseTime = 1.6f;   // seconds
+constexpr float kSpeck = 0.001f;        // of its size
 
 }  // namespace
 
-void Fragment::Launch(const fracture::ShatteredMesh::Piece& piece, Vec3 velocity, Vec3 spinAxis, Fracturer& owner) {
+void Fragment::Launch(const fracture::ShatteredMesh::Piece& piece, Vec3 velocity, Vec3 spinAxis,
+                      Fracturer& owner) {
     fracturer = owner;
     radius = Length(piece.hull->bounds.Extents() * Owner().WorldScale());
     color = piece.color;
@@ -46,7 +47,9 @@ void Fragment::FixedUpdate() {
 }
 
 void Fragment::OnCollisionEnter(const Collision& collision) {
-    if (landed || collision.rigidbody || collision.contacts.empty() || collision.contacts.front().normal.y < 0.5f) return;
+    if (landed || collision.rigidbody || collision.contacts.empty() ||
+        collision.contacts.front().normal.y < 0.5f)
+        return;
     if (collision.relativeVelocity.y < kHardLanding) return;
     landed = true;
     fracturer->RaiseDust(collision.contacts.front().point, radius, color);

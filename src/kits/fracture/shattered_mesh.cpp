@@ -11,10 +11,10 @@ namespace {
 constexpr float kTilt = 0.55f;       // how far a cut leans from square
 constexpr float kStray = 0.17f;      // and how far off the middle it goes, as a share of the length
 constexpr float kPieceScale = 0.8f;  // cracks open at once, and the heap is not as large as the house
-constexpr float kHullScale = 0.7f;  // so that the pieces start clear of the ground and the neighbours
+constexpr float kHullScale = 0.7f;   // so that the pieces start clear of the ground and the neighbours
 constexpr Vec3 kRubble{246, 231, 205};
 constexpr float kRubbleShare = 0.45f;  // of a cut face's colour; the rest is its shell's
-constexpr float kCapLift = 0.0004f;   // a share of the original's size
+constexpr float kCapLift = 0.0004f;    // a share of the original's size
 
 struct Uncut {
     Chunk chunk;
@@ -119,8 +119,8 @@ ShatteredMesh ShatteredMesh::From(const Mesh& original, int count, Vec4 crossSec
     for (Uncut& part : CutUp(original, std::min(count, kMostBones), dice)) {
         const Vec3 center = part.bounds.Center();
         result.pieces.push_back(PieceOf(part.chunk, center));
-        mesh->bones.push_back(
-            {"Piece" + std::to_string(mesh->bones.size()), Compose(-center * kPieceScale, kNoRotation, Vec3(kPieceScale))});
+        mesh->bones.push_back({"Piece" + std::to_string(mesh->bones.size()),
+                               Compose(-center * kPieceScale, kNoRotation, Vec3(kPieceScale))});
         FinishCaps(part.chunk, liftStep, uv, dice);
         Append(part.chunk, *mesh, slots);
     }

@@ -26,8 +26,8 @@ Vec3 BurstVelocity(Vec3 point, const Bounds& whole, Vec3 away, RandomStream& dic
 
 }  // namespace
 
-void Wreck::Build(const fracture::ShatteredMesh& shattered, const MeshRenderer& original, Fracturer& fracturer,
-                  RandomStream& dice) {
+void Wreck::Build(const fracture::ShatteredMesh& shattered, const MeshRenderer& original,
+                  Fracturer& fracturer, RandomStream& dice) {
     const Object& source = original.Owner();
     const Bounds whole = shattered.mesh->bounds.Transformed(source.WorldMatrix());
     const Ref<Camera> camera = Camera::Main();
@@ -55,7 +55,8 @@ void Wreck::Build(const fracture::ShatteredMesh& shattered, const MeshRenderer& 
 }
 
 int Wreck::BodyCount() const {
-    return static_cast<int>(std::ranges::count_if(fragments, [](const auto& fragment) { return fragment->IsSolid(); }));
+    return static_cast<int>(
+        std::ranges::count_if(fragments, [](const auto& fragment) { return fragment->IsSolid(); }));
 }
 
 void Wreck::Update() {
@@ -67,7 +68,8 @@ void Wreck::Update() {
         if (!fragment->IsSolid()) continue;
         const Vec3 place = fragment->Owner().Position();
         const Vec3 nearest = eye + ahead * Clamp(Dot(place - eye, ahead), 0, kClearAhead);
-        if (Distance(place, nearest) < fragment->Radius()) fragment->Crumble(kGiveWayTime, fragment->Velocity());
+        if (Distance(place, nearest) < fragment->Radius())
+            fragment->Crumble(kGiveWayTime, fragment->Velocity());
     }
 }
 

@@ -25,7 +25,9 @@ protected:
         Seconds(1);
     }
     ObjectHasHealthBar& Crate(const std::string& fields = "", const std::string& more = "") {
-        return *Spawn("object 'Crate' { BoxCollider {}, ObjectHasHealthBar { " + fields + " }, " + more + " }").GetComponent<ObjectHasHealthBar>();
+        return *Spawn("object 'Crate' { BoxCollider {}, ObjectHasHealthBar { " + fields + " }, " + more +
+                      " }")
+                    .GetComponent<ObjectHasHealthBar>();
     }
     static bool Strike(Object& target, DAttackType type = DAttackType::Foot) {
         return DamageManager::DamageFromDeer(*target.GetComponentInChildren<Collider>(), type, kOne);
@@ -37,8 +39,12 @@ TEST_F(Damage, DurabilityDividesABlow) {
         const char* fields;
         float damage, left;
     };
-    for (const Case& c : {Case{"Durability = 2", 40, 80}, {"Durability = 0.5", 40, 20}, {"Durability = 0.3", 40, 0},
-                          {"Durability = 0", 0.1f, 0}, {"Durability = 0", 0, 100}, {"isInvincible = true", 500, 100}}) {
+    for (const Case& c : {Case{"Durability = 2", 40, 80},
+                          {"Durability = 0.5", 40, 20},
+                          {"Durability = 0.3", 40, 0},
+                          {"Durability = 0", 0.1f, 0},
+                          {"Durability = 0", 0, 100},
+                          {"isInvincible = true", 500, 100}}) {
         ObjectHasHealthBar& crate = Crate(c.fields);
         crate.GetDamage(c.damage);
         EXPECT_FLOAT_EQ(crate.HP, c.left) << c.fields;
@@ -134,17 +140,24 @@ TEST_F(Damage, WornEquipmentDoesNotUseUpTheAdvancedWeapons) {
         EXPECT_TRUE(FindObject(expected)) << expected;
         EXPECT_FALSE(drops.isEquipPro);
     }
-    EXPECT_EQ(SaveDataManager::Instance()->Load(SaveKeyUtility::UnlockedItemIndex, std::vector<DEquipType>{}), (std::vector{AK47, LA, EG01}));
+    EXPECT_EQ(SaveDataManager::Instance()->Load(SaveKeyUtility::UnlockedItemIndex, std::vector<DEquipType>{}),
+              (std::vector{AK47, LA, EG01}));
 }
 
 TEST(Flinch, CountsSixthsOfATurn) {
-    for (const auto& [angle, index] : {std::pair{0.0f, 1}, {59.9f, 1}, {60, 2}, {179, 3}, {180, 4}, {-1, -1}, {-60, -2}, {-180, -4}}) {
+    for (const auto& [angle, index] :
+         {std::pair{0.0f, 1}, {59.9f, 1}, {60, 2}, {179, 3}, {180, 4}, {-1, -1}, {-60, -2}, {-180, -4}}) {
         EXPECT_EQ(DHitbox::AngleToIndex(angle), index) << angle;
     }
 }
 
 TEST(DamageText, IsShort) {
-    for (const auto& [value, text] : {std::pair{0.0f, "0"}, {39.6f, "40"}, {999.7f, "1K"}, {1250.1f, "1.3K"}, {15400, "15K"}, {1e6f, "1M"}}) {
+    for (const auto& [value, text] : {std::pair{0.0f, "0"},
+                                      {39.6f, "40"},
+                                      {999.7f, "1K"},
+                                      {1250.1f, "1.3K"},
+                                      {15400, "15K"},
+                                      {1e6f, "1M"}}) {
         EXPECT_EQ(ShortNumber(value), text);
     }
 }

@@ -13,9 +13,12 @@ namespace {
 class Fracture : public WorldTest {
 protected:
     Object& Shape(const std::string& shapes) {
-        return Spawn("object 'Shape' { MeshRenderer { mesh = (function(S) return { " + shapes + " } end)(require 'lib/shapes') } }");
+        return Spawn("object 'Shape' { MeshRenderer { mesh = (function(S) return { " + shapes +
+                     " } end)(require 'lib/shapes') } }");
     }
-    Chunk ChunkFrom(const std::string& shapes) { return ChunkOf(*Shape(shapes).GetComponent<MeshRenderer>()->GetMesh()); }
+    Chunk ChunkFrom(const std::string& shapes) {
+        return ChunkOf(*Shape(shapes).GetComponent<MeshRenderer>()->GetMesh());
+    }
 };
 
 /// Measured from a point far off, so that a hole or a face the wrong way round shows.
@@ -24,13 +27,15 @@ float Volume(const Chunk& chunk) {
     float volume = 0;
     for (const Facet& facet : chunk) {
         const auto corner = [&](size_t i) { return facet.corners[i].position - apex; };
-        for (size_t i = 2; i < facet.corners.size(); ++i) volume += Dot(corner(0), Cross(corner(i - 1), corner(i))) / 6;
+        for (size_t i = 2; i < facet.corners.size(); ++i)
+            volume += Dot(corner(0), Cross(corner(i - 1), corner(i))) / 6;
     }
     return volume;
 }
 
 TEST_F(Fracture, PiecesOfSolidsAreClosedAndAddUpToTheWhole) {
-    for (const char* shapes : {"S.box { { 2, 3, 4 } }", "S.sphere { 2 }", "S.box { { 2, 2, 2 } }, S.cone { 1, 3, at = { 0.5, 1, 0 } }"}) {
+    for (const char* shapes : {"S.box { { 2, 3, 4 } }", "S.sphere { 2 }",
+                               "S.box { { 2, 2, 2 } }, S.cone { 1, 3, at = { 0.5, 1, 0 } }"}) {
         std::vector<Chunk> pieces{ChunkFrom(shapes)};
         const float whole = Volume(pieces[0]);
         RandomStream dice(5);
@@ -62,7 +67,8 @@ TEST_F(Fracture, CapsNeitherSheetsNorTheHoleOfARing) {
 
 TEST_F(Fracture, PiecesLandOnTheGroundStayUnderTheLimitAndAreClearedAway) {
     Spawn("object 'Ground' { BoxCollider { size = { 200, 2, 200 }, center = { 0, -1, 0 } } }");
-    Fracturer& fracturer = *Spawn("object 'Fracturer' { Fracturer { maxFragments = 30 } }").GetComponent<Fracturer>();
+    Fracturer& fracturer =
+        *Spawn("object 'Fracturer' { Fracturer { maxFragments = 30 } }").GetComponent<Fracturer>();
     Object& hut = Shape("S.box { { 3, 3, 3 }, base = { 0, 0, 0 } }");
     for (int i = 0; i < 5; ++i) {
         fracturer.Explode(hut);

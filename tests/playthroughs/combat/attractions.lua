@@ -4,7 +4,7 @@ local deer = require "lib/deer"
 launch { scene = "City" }
 wait(1)
 
-local hamster = named("Hamster")
+local hamster = spawn("prefabs/residents/hamster_wheel", { x = 0, y = 0, z = -30 }).children[3]
 local at, ahead = hamster.position, hamster.forward
 deer.place(at.x + ahead.z * 3, at.z - ahead.x * 3, math.deg(math.atan(-ahead.z, ahead.x)), 0.2)
 wait(0.5)

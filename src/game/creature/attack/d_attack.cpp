@@ -5,13 +5,13 @@
 #include "engine/physics/collider.h"
 #include "game/city/eras/era_manager.h"
 #include "game/combat/projectiles/projectile_manager.h"
+#include "game/creature/brambok_manager.h"
 #include "game/creature/neck/head_controller.h"
 #include "game/creature/neck/ray_controller.h"
 #include "game/creature/skins/d_mesh.h"
+#include "game/creature/touch/touch_button_manager.h"
 #include "game/shell/audio/sound_manager.h"
 #include "game/shell/data/data_asset_manager.h"
-#include "game/creature/brambok_manager.h"
-#include "game/creature/touch/touch_button_manager.h"
 
 namespace game {
 namespace {
@@ -98,7 +98,8 @@ void DAttack::AttackBeam_Finish() {
 }
 
 void DAttack::Fire(bool isShot2) const {
-    ProjectileManager::AddProjectile(isShot2 ? DAttackType::Shot2 : DAttackType::Shot1, isShot2 ? GunType::Shot2 : GunType::Shot1,
+    ProjectileManager::AddProjectile(isShot2 ? DAttackType::Shot2 : DAttackType::Shot1,
+                                     isShot2 ? GunType::Shot2 : GunType::Shot1,
                                      beamStartTransform->Position(), RayCTRL->toTra->Position());
     SoundManager::PlaySound_PitchRandom(isShot2 ? fireSFX_2 : fireSFX_1, 10);
 }

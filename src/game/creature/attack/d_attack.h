@@ -7,7 +7,8 @@ namespace game {
 
 class RayController;
 
-/// What the creature does with Attack when it has no weapon: a head-butt or, in space, a beam from its antlers.
+/// What the creature does with Attack when it has no weapon: a head-butt or, in space, a beam from its
+/// antlers.
 class DAttack : public UpdateFromEx {
 public:
     struct Beam {
