@@ -32,6 +32,7 @@ Plane PlaneAcross(const Bounds& bounds, RandomStream& dice) {
 
 std::vector<Uncut> CutUp(const Mesh& original, int count, RandomStream& dice) {
     std::vector<Uncut> parts;
+    parts.reserve(count);
     const auto keep = [&](Chunk chunk) {
         if (chunk.empty()) return;
         const Bounds bounds = BoundsOf(chunk);
@@ -74,17 +75,22 @@ void FinishCaps(Chunk& chunk, float liftStep, Vec2 uv, RandomStream& dice) {
 ShatteredMesh::Piece PieceOf(const Chunk& chunk, Vec3 center) {
     // The corners that reach farthest towards each face, edge and corner of a cube.
     constexpr int kDirections = 27;
-    auto hull = std::make_shared<Mesh>();
-    for (int i = 0; i < kDirections; ++i) {
-        const Vec3 direction(i % 3 - 1, i / 3 % 3 - 1, i / 9 - 1);
-        Vec3 best = chunk.front().corners.front().position;
-        for (const Facet& facet : chunk) {
-            for (const Mesh::Vertex& corner : facet.corners) {
-                if (Dot(corner.position - best, direction) > 0) best = corner.position;
+    std::array<Vec3, kDirections> directions, farthest;
+    std::array<float, kDirections> reaches{};
+    for (int i = 0; i < kDirections; ++i) directions[i] = Vec3(i % 3 - 1, i / 3 % 3 - 1, i / 9 - 1);
+    for (const Facet& facet : chunk) {
+        for (const Mesh::Vertex& corner : facet.corners) {
+            const Vec3 arm = corner.position - center;
+            for (int i = 0; i < kDirections; ++i) {
+                const float reach = Dot(arm, directions[i]);
+                if (reach <= reaches[i]) continue;
+                reaches[i] = reach;
+                farthest[i] = arm;
             }
         }
-        hull->vertices.push_back({.position = (best - center) * kHullScale});
     }
+    auto hull = std::make_shared<Mesh>();
+    for (const Vec3& arm : farthest) hull->vertices.push_back({.position = arm * kHullScale});
     hull->RecalculateBounds();
     const auto& paint = chunk.front().corners.front().color;
     return {center, {std::move(hull)}, {paint[0] / 255.0f, paint[1] / 255.0f, paint[2] / 255.0f, 1}};

@@ -47,6 +47,7 @@ void Wreck::Build(const fracture::ShatteredMesh& shattered, const MeshRenderer& 
 
     Owner().AddComponent<MeshRenderer>([&](MeshRenderer& made) {
         made.SetMesh(shattered.mesh);
+        made.farMesh = shattered.mesh;  // it will be gone before a coarser one has paid for itself
         made.SetMaterials(original.Materials());
         made.tint = original.tint;
     });
