@@ -5,7 +5,7 @@ local particles, P = require "lib/particles", require "lib/palette"
 local layers = {}
 
 local function layer(name, preset, fields)
-  return function(changes) return object(name) { preset(with(fields, changes)) } end
+  return function(changes) return object(name) { preset(with(with(fields, { castShadows = false }), changes)) } end
 end
 
 layers.flash = layer("Flash", particles.flash, {})

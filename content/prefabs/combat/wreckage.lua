@@ -12,11 +12,11 @@ return object "Wreckage" {
   object "Fracturer" {
     Fracturer { dust = ref "Dust", chips = ref "Chips" },
     object "Dust" {
-      particles.puffs { playOnAwake = false, maxParticles = 160, spread = 100, radius = 0.3, speed = { 1.5, 4 }, drag = 2.5, gravity = -0.05,
+      particles.puffs { playOnAwake = false, castShadows = false, maxParticles = 160, spread = 100, radius = 0.3, speed = { 1.5, 4 }, drag = 2.5, gravity = -0.05,
         lifetime = { 0.5, 1 }, size = { 0.3, 0.7 }, colors = { P.cream, P.stone, P.white, P.concrete } },
     },
     object "Chips" {
-      particles.puffs { mesh = "models/effects/chip", playOnAwake = false, maxParticles = 400, spread = 75, speed = { 4, 10 }, drag = 0.4,
+      particles.puffs { mesh = "models/effects/chip", playOnAwake = false, castShadows = false, maxParticles = 400, spread = 75, speed = { 4, 10 }, drag = 0.4,
         gravity = 1.8, lifetime = { 0.8, 1.4 }, size = { 0.12, 0.4 }, spin = { -600, 600 }, sizeOverLife = { { 0.8, 1 }, { 1, 0 } },
         colors = { "#FFFFFF", "#FFFFFF", "#C8C0B8" } },
     },

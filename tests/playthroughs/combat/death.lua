@@ -48,7 +48,9 @@ wait(1.2)
 assert(deer.state() == "Dead" and health() == 0 and named("DiedPanel"))
 screenshot("dead")
 find("DStatus"):ChangeHP(50)
-assert(health() == 0)
+named("Kill Zone").position = deer.hub().DPosition
+wait(0.2)
+assert(health() == 0 and deer.state() == "Dead", "nothing brings it back")
 
 tap("Escape")
 wait_until(function() return find("DStatus") and health() == 100 end, 10)
