@@ -31,7 +31,7 @@ return {
         tag = "DHitBox", layer = "DeerHitCollider", Rigidbody { isKinematic = true },
         CapsuleCollider { radius = 0.55, height = 1.7, axis = { 0, 0, 1 }, isTrigger = true },
         DHitbox {
-          HitboxPoint_Normal = ref "..", blowOff = ref ".",
+          HitboxPoint_Normal = ref "..", HitboxPoint_Human = ref "/Human//Upright Hit Point", blowOff = ref ".",
           voices = each(3, function(i) return "sound/creature/hurt_" .. i end),
         },
         DBlowOff {},

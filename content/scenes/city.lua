@@ -17,6 +17,8 @@ return {
   object "Start" { at = plan.start.at, rotation = { 0, plan.start.heading, 0 } },
   require "lib/player" (plan.start),
   prefab "prefabs/combat/wreckage" {},
+  prefab "prefabs/combat/katana" { at = { 36, plan.kerb, 10 } },
+  prefab "prefabs/combat/light_saber" { at = { plan.pier.x, plan.kerb, plan.pier.z - 20 } },
   prefab "prefabs/shell/bgm_manager" {},
   require "scenes/city/day_and_night",
   override "Day And Night" { TimeManager { timeDisplay = ref "/Game UI//Clock" } },

@@ -1,6 +1,6 @@
 -- The physics layers. The game's code counts on the numbers of Civil, the two hit colliders, Ladder,
 -- ClimbBlocker and Ground.
-return {
+local layers = {
   names = {
     Default = 0,           -- buildings, props, anything solid
     Civil = 1,             -- the marker by which the deer notices a civilian
@@ -13,6 +13,7 @@ return {
     EnemyRagdoll = 11,
     Fragment = 12,
     Sensor = 13,           -- triggers that look for other things
+    Held = 14,             -- whatever hangs from the creature's hand
     DeerHitCollider = 18,
     EnemyHitCollider = 19,
     Ladder = 20,
@@ -25,8 +26,16 @@ return {
   ignores = {
     Deer = { "Deer", "DeerRagdoll", "DeerHitCollider", "Fragment" },
     DeerRagdoll = { "DeerHitCollider" },
+    Held = { "Deer", "DeerRagdoll", "DeerHitCollider", "EnemyHitCollider" },
     Enemy = { "EnemyRagdoll", "EnemyHitCollider", "Fragment" },
     EnemyRagdoll = { "Civil", "EnemyHitCollider" },
     Fragment = { "Fragment", "DeerRagdoll", "EnemyRagdoll", "Civil", "Sensor", "DeerHitCollider", "EnemyHitCollider" },
   },
 }
+
+-- These are only there for the climber's casts.
+local everything = {}
+for name in pairs(layers.names) do everything[#everything + 1] = name end
+layers.ignores.Ledge, layers.ignores.Ladder, layers.ignores.ClimbBlocker = everything, everything, everything
+
+return layers

@@ -10,6 +10,7 @@ return {
 
   Ride = { zh = "乘坐", en = "Ride", ja = "乗る" },
   GetOff = { zh = "下来", en = "Get off", ja = "降りる" },
+  Open = { zh = "打开", en = "Open", ja = "開ける" },
   Grab = { zh = "抓住", en = "Grab", ja = "つかむ" },
   GetUp = { zh = "站起来", en = "Get up", ja = "起きあがる" },
   Enter = { zh = "进入", en = "Go in", ja = "入る" },

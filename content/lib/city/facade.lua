@@ -79,6 +79,13 @@ function facade.band(width, depth, y, height, color, reach)
   return S.box { { width + reach, height, depth + reach }, base = { 0, y, 0 }, color = color }
 end
 
+-- Slim courses a storey apart, from `first` to a little below `top`. They are what makes a wall climbable.
+function facade.courses(width, depth, first, storey, top, color)
+  return each(math.floor((top - 1.5 - first) / storey) + 1, function(i)
+    return facade.band(width, depth, first + (i - 1) * storey, 0.2, color, 0.12)
+  end)
+end
+
 function facade.door(x, color, width)
   width = width or 1.3
   return {

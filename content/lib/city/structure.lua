@@ -4,19 +4,19 @@
 --   name     the object's name
 --   solids   closed convex shapes, which are drawn and collide
 --   bounds   convex shapes that only collide, for things too fine to collide as they are drawn
+--   ladders  where it has any, as lib/city/handholds takes them; its ledges are found from its shapes
 --   seen     from how many metres away a prop is drawn
 --   far      simpler shapes, to be drawn at a distance
 --   durability  how hard it is to break, where lib/city/durability does not say; false for never
 
-local durabilities = require "lib/city/durability"
+local durabilities, handholds = require "lib/city/durability", require "lib/city/handholds"
 
 local structure = {}
 
 local PROP_SEEN, FAR = 75, 90
 
 local function collider(shape)
-  local is_plain_box = shape.__name == "box" and not (shape.rotation or shape.taper or shape.lean)
-  if is_plain_box then return BoxCollider { size = shape.size, center = shape.at } end
+  if handholds.is_plain_box(shape) then return BoxCollider { size = shape.size, center = shape.at } end
   return MeshCollider { mesh = shape, convex = true }
 end
 
@@ -26,10 +26,12 @@ local function build(design, seen, usual_durability)
   return object(design.name) {
     MeshRenderer {
       materials = { "materials/building" },
-      mesh = { solids, table.unpack(design) }, drawDistance = seen, farMesh = design.far, farDistance = design.far and FAR,
+      mesh = { solids, each(design.ladders or {}, handholds.ladder_shapes), table.unpack(design) },
+      drawDistance = seen, farMesh = design.far, farDistance = design.far and FAR,
     },
     each(solids, collider),
     each(design.bounds or {}, collider),
+    handholds.objects(design),
     breaks and ObjectHasHealthBar { Durability = design.durability or durabilities[design.name] or usual_durability },
   }
 end

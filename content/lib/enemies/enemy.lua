@@ -55,12 +55,18 @@ local function capsule(shape, origin, fields)
   }, fields))
 end
 
+-- One that can go limp can be picked up alive: by a hit box while it stands, and by its hips once it is down.
+local function live_handle()
+  return Grabbable { _enemyController = ref "/", GrabTarget = ref "/Puppet/PelvisBody" }
+end
+
 -- One on a bone needs a body of its own; the others are the shape of the enemy's.
 local function hit_box(design, box)
   local made = object(box.name or "HitBox") {
     layer = "EnemyHitCollider", box.bone and Rigidbody { isKinematic = true } or false,
     capsule(box, box.bone and design.rig.at[box.bone] or vec(0, 0, 0), { bounce = 0.35 }),
     box.receiver or EnemyHitBox { Durability = box.Durability }, design.tumble and EnemyBlowOff {} or false,
+    tag = design.tumble == "limp" and "Grabbable" or nil, design.tumble == "limp" and live_handle(),
   }
   return box.bone and under(box.bone, { made }) or made
 end
@@ -107,7 +113,7 @@ function enemy.prefab(design)
     },
     each(design.hitBoxes, function(box) return hit_box(design, box) end),
     each(design.attacks or {}, function(attack, index) return attack_collider(design, attack, index) end),
-    limp and puppet(design),
+    limp and { puppet(design), override "Puppet/PelvisBody" { tag = "Grabbable", live_handle() } },
     design.extras or false,
   }
 end
@@ -120,6 +126,7 @@ function enemy.dead_body(design)
     DeadBody { speed = dead.speed },
     looks(with(design, { model = dead.model }), dead.nodes, feet),
     with(puppet(design, { puppet = { state = "Dead" } }), { at = feet }),
+    override "Puppet/PelvisBody" { tag = "Grabbable" },
     dead.extras or false,
   }
 end

@@ -23,7 +23,7 @@ function homes.townhouse(o)
     S.disc { 0.68, segments = 8, at = { 0, 0, 0.08 }, color = P.darkGlass, nightGlow = 1 } }
   return {
     name = "Townhouse", solids = { F.block(SIDE, top, SIDE, o.wall), attic },
-    tiles, F.chimney(3, top + 1.4, -2), F.band(SIDE, SIDE, 0, 0.6, P.stone, 0.08), F.band(SIDE, SIDE, 3.45, 0.22, P.white, 0.1),
+    tiles, F.chimney(3, top + 1.4, -2), F.band(SIDE, SIDE, 0, 0.6, P.stone, 0.08), F.courses(SIDE, SIDE, 3.47, STOREY, top, P.white),
     F.walls(SIDE, SIDE, {
       front = { F.door(0, o.door), F.windows(window, 12.8, 2, { 2 }), porthole,
         F.windows(window, 9.6, 3, F.storeys(2.1 + STOREY, STOREY, o.floors - 1)) },
@@ -53,7 +53,7 @@ function homes.shop(o)
   return {
     name = "Shop", solids = solids,
     roof, F.band(SIDE, SIDE, top - 0.4, 0.5, P.white, 0.25), F.band(SIDE, SIDE, 0, 0.45, P.stone, 0.02),
-    F.band(SIDE, SIDE, 3.9, 0.2, P.white, 0.1),
+    F.band(SIDE, SIDE, 3.9, 0.2, P.white, 0.12), F.courses(SIDE, SIDE, 7.9, STOREY, top, P.white),
     o.emblem and { o.emblem, at = { 0, top + 0.1, 2.6 } } or false,
     F.walls(SIDE, SIDE, {
       front = {
@@ -79,7 +79,8 @@ function homes.apartments(o)
   local top = o.floors * STOREY + 1
   local upstairs = F.storeys(2.2 + STOREY, STOREY, o.floors - 1)
   return {
-    name = "Apartments", solids = { F.block(SIDE, top, SIDE, o.wall) },
+    name = "Apartments", solids = { F.block(SIDE, top, SIDE, o.wall) }, ladders = { { 5.08, 0, SIDE / 2, height = top + 0.1 } },
+    F.courses(SIDE, SIDE, 3.47, STOREY, top, P.white),
     F.band(SIDE, SIDE, 0, 3.5, P.lighter(o.wall, 0.6), 0.015), F.band(SIDE, SIDE, top - 0.5, 0.6, P.white, 0.3),
     F.rooftop(SIDE, SIDE, top + 0.1), water_tank(top),
     F.walls(SIDE, SIDE, {

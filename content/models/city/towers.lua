@@ -24,10 +24,10 @@ end
 local function curtain(side, bottom, floors, o)
   local height = floors * STOREY
   local ribbon = function(lit) return F.glass(0, 0, (side - 1.6) / 2, 2.2, lit, o.glass) end
-  return F.walls(side, side, { all = {
+  return { F.courses(side, side, bottom + STOREY, STOREY, bottom + height, o.wall), F.walls(side, side, { all = {
     F.windows(ribbon, side - 1.6, 2, F.storeys(bottom + 2, STOREY, floors)),
     S.row(o.piers, { (side - 1.6) / (o.piers + 1), 0, 0 }, F.panel(0, bottom + height / 2, o.pier or 0.25, height, o.wall, 3)),
-  } })
+  } }) }
 end
 
 local function mast(y, height)
@@ -43,6 +43,7 @@ function towers.office(o)
   local base, entrance = lobby(19, P.cream, o.sign, o.trim)
   return {
     name = "Office", solids = { base, F.block(side, top - LOBBY, side, o.wall, LOBBY), F.block(8, 3, 8, o.trim, top) },
+    ladders = { { 8, 0, 9.5, height = LOBBY + 0.2 }, { -8, LOBBY, side / 2, height = top - LOBBY + 0.1 } },
     entrance, curtain(side, LOBBY, o.floors, with(o, { piers = 5 })), F.band(side, side, top - 0.6, 0.7, o.trim, 0.3),
     F.rooftop(side, side, top + 0.1), mast(top + 3, 6),
   }

@@ -28,8 +28,11 @@ local head = {
 
 local hoof = {
   S.limb { { 0, 0.095, 0 }, { 0, 0.055, 0.008 }, radius = 0.028, color = PALE, caps = "none" },
-  { mirror = true, color = P.darkBrown, gloss = 0.3,
-    S.box { { 0.034, 0.062, 0.088 }, base = { -0.019, 0, 0.018 }, taper = { 0.85, 0.68 }, lean = { 0.003, -0.012 }, bevel = 0.007 } },
+  -- Not a mirror, which would hang one half on the other leg's bone.
+  each({ -1, 1 }, function(side)
+    return S.box { { 0.034, 0.062, 0.088 }, base = { 0.019 * side, 0, 0.018 }, taper = { 0.85, 0.68 }, lean = { -0.003 * side, -0.012 },
+                   bevel = 0.007, color = P.darkBrown, gloss = 0.3 }
+  end),
 }
 
 return { COAT = COAT, PALE = PALE, DARK = DARK, head = head, hoof = hoof }

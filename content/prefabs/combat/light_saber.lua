@@ -1,8 +1,7 @@
-local S, P = require "lib/shapes", require "lib/palette"
+local sword, swords, P = require "lib/sword_pickup", require "models/combat/swords", require "lib/palette"
 
 return object "Light Saber" {
-  MeshRenderer { mesh = {
-    S.cylinder { 0.04, 0.3, base = { 0, 0, 0 }, segments = 6, color = P.steel, gloss = 0.8 },
-    S.limb { { 0, 0.3, 0 }, { 0, 1.5, 0 }, radius = 0.045, color = P.neonGreen, glow = 1 },
-  } },
+  tag = "Grabbable", layer = "Held", sword.body(),
+  object "Light" { sword.blade(swords.saber), sword.glints(P.neonGreen) },
+  Lightsaber { light = ref "Light", rigidbody = ref ".", Buffer = sword.grip },
 }

@@ -19,13 +19,16 @@ local function skinned(name)
 end
 
 local function bread_end(name)
-  return { CCDIK = ref(name .. "Solver"), Target_Normal = ref("/Character//Bread" .. name .. "Target") }
+  local target = "//Bread" .. name .. "Target"
+  return { CCDIK = ref(name .. "Solver"), Target_Normal = ref("/Character" .. target), Target_Human = ref("/Human" .. target) }
 end
 
 return object "Brambok" {
   BrambokManager {
     HeadControllerScript = ref "Character", DHitboxScript = ref "//Hit Box", DBreadScript = ref "Bread",
     ProjectorScript = ref "Character/Shadow", Animator_Normal = ref "Character", BrambokCamera = ref "//Main Camera",
+    DHumanScript = ref "Human", Animator_Human = ref "Human", SpeedEffectScript = ref ".",
+    DGrabCheckerScript = ref "Human/Reach", DTreasureChecker = ref "Human/Reach",
     CameraShakeScript = ref "//Virtual Camera",
     BrambokPuppet = ref "Puppet", BrambokPuppetPelvisRigidbody = ref "//PelvisBody",
     BrambokPuppetNeckRigidbody = ref "//NeckBody", inPauseCollider = ref "Character/Pause Stand",
@@ -41,11 +44,19 @@ return object "Brambok" {
   DMesh {
     NormalSMR = skinned "DeerMesh", BreadSMR = ref "Bread",
     DLC_NormalSet = { skinned "TigerMesh", skinned "BearMesh", ref "Character/You", skinned "GiraffeMesh" },
+    HumanSMR = ref "Human//HumanMesh",
+    DLC_HumanSet = each({ "Tiger", "Bear", "You", "Giraffe" }, function(name) return ref("Human//Upright " .. name) end),
     Antlers = { ref "Character//Antlers", ref "Character//SpaceAntlers" }, AntlersMaterialSet = { {}, { glow = 1 } },
+  },
+  SkinAnimationManager { deer_human = ref "Human", HumanAnims = { ref "Human//Upright You" } },
+  SpeedEffect {
+    requireSpeed = 10.5, camEffect = ref "//Speed Lines", humanTPE = ref "Human", attackBox = ref "Human/Ram",
+    humanRocket = ref "Human//Rocket", drum_Call = ref "Human/Drum", maxVolume = 0.7,
+    trail_L = ref "Human//LeftTrail", trail_R = ref "Human//RightTrail",
   },
   camera_targets {
     rig = "Camera Rig", normal = "Character/Middle", ragdoll = "//PelvisBody", ride = "Character/Middle",
-    human = "Character/Middle",
+    human = "Human/Middle",
   },
 
   prefab "prefabs/creature/four_legs" {
@@ -69,6 +80,10 @@ return object "Brambok" {
     prefab "prefabs/creature/you" { active = false, AnimationConverter { from = ref ".." } },
   },
 
+  prefab "prefabs/creature/two_legs" {
+    DHuman { fourLegsCollider = ref "../Character" }, tpPlayerInput { m_Camera = ref "/Camera Rig/Pivot" },
+  },
+
   ragdoll.quadruped(rig, { skeleton = ref "../Character", mass = 70, layer = "DeerRagdoll", puppet = { mappingWeight = 0 } }),
   override "//PelvisBody" { DAddForce { force = 520, forceMode = "Impulse" } },
   override "//NeckBody" {
@@ -80,10 +95,11 @@ return object "Brambok" {
 
   prefab "prefabs/creature/bread" {
     MeshRenderer { enabled = false },
-    DBread { BreadInfos = { bread_end "Front", bread_end "Back" }, BreadPositions = { Normal = ref "//BreadRest" } },
+    DBread { BreadInfos = { bread_end "Front", bread_end "Back" }, BreadPositions = { Normal = ref "/Character//BreadRest", Human = ref "/Human//BreadRest" } },
   },
 
   prefab "prefabs/creature/camera_rig" {
+    override "//Main Camera" { prefab "prefabs/effects/speed_lines" {} },
     override "Pivot" { object "Aim" { each(AIM, aim_ray), object "Far" { at = { 0, 0, NECK_REACH } } } },
   },
 }

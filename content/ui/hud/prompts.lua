@@ -46,6 +46,7 @@ prompts.context = {
   context("RideButton", "Mount", "Ride", pictures.ride),
   context("GetOffButton", "Mount", "GetOff", pictures.down),
   context("ZoneButton", "Mount", "Enter", pictures.go),
+  context("TreasureButton", "Mount", "Open", pictures.treasure),
   context("EquipButton", "Mount", "Equip", pictures.gun),
   context("UnequipButton", "Mount", "Unequip", pictures.gun,
     w.box "Timer" { anchor = "left", at = { 4, 0 }, size = { 56, 56 }, radius = 28, color = style.orange, fill = "Radial", fillAmount = 0 }),

@@ -7,6 +7,8 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/platform/screen.h"
+#include "game/combat/grabbing/d_grab_checker.h"
+#include "game/combat/grabbing/d_treasure_checker.h"
 #include "game/combat/pools/impact_manager.h"
 #include "game/combat/pools/pool_manager.h"
 #include "game/combat/projectiles/projectile_manager.h"
@@ -15,6 +17,8 @@
 #include "game/creature/camera/camera_shake.h"
 #include "game/creature/health/d_hitbox.h"
 #include "game/creature/health/d_status.h"
+#include "game/creature/human/d_human.h"
+#include "game/creature/human/speed_effect.h"
 #include "game/creature/neck/head_controller.h"
 #include "game/creature/skins/d_bread.h"
 #include "game/creature/skins/d_mesh.h"
@@ -29,6 +33,7 @@
 #include "game/shell/scenes/time_scale_manager.h"
 #include "game/shell/settings/settings_manager.h"
 #include "game/shell/ui/ui_helpers.h"
+#include "game/sidescenes/avatar/skin_animation_manager.h"
 #include "kits/puppet/puppet.h"
 
 namespace game {
@@ -51,6 +56,11 @@ REGISTER_TYPE(BrambokManager);
 void BrambokManager::Describe(Fields<BrambokManager>& f) {
     f.Required("HeadControllerScript", &BrambokManager::HeadControllerScript);
     f.Required("DHitboxScript", &BrambokManager::DHitboxScript);
+    f.Required("DHumanScript", &BrambokManager::DHumanScript);
+    f.Required("SpeedEffectScript", &BrambokManager::SpeedEffectScript);
+    f.Required("DGrabCheckerScript", &BrambokManager::DGrabCheckerScript);
+    f.Required("DTreasureChecker", &BrambokManager::DTreasureChecker);
+    f.Required("Animator_Human", &BrambokManager::Animator_Human);
     f.Required("DBreadScript", &BrambokManager::DBreadScript);
     f.Required("ProjectorScript", &BrambokManager::ProjectorScript);
     f.Required("Animator_Normal", &BrambokManager::Animator_Normal);
@@ -138,7 +148,15 @@ Routine BrambokManager::AfterStart() {
 }
 
 void BrambokManager::BecomeDeerFrom(DSTATE fromState) {
-    if (CurrentSTATE.Value() == fromState) CurrentSTATE.SetValueIfNotEqual(DSTATE::Normal);
+    if (DHumanScript->IsPlayingAnim || CurrentSTATE.Value() != fromState) return;
+    CurrentSTATE.SetValueIfNotEqual(DSTATE::Normal);
+}
+
+void BrambokManager::BecomeHuman() {
+    if (CurrentSTATE.Value() != DSTATE::Normal) return;
+    CurrentSTATE.SetValueIfNotEqual(DSTATE::Human);
+    SkinAnimationManager::SetTriger_Human("Roll");
+    SoundManager::PlaySound(Sfx::BecomeHuman);
 }
 
 void BrambokManager::BecomePhoto() {
@@ -153,7 +171,10 @@ void BrambokManager::AttackFinish() const {
 void BrambokManager::StateChanged(DSTATE state) {
     DMeshScript->ChangeSkin_ByState();
     DPhotoScript->DoSelfie(false);
+    DAttackScript->StateChanged(state);
     AttackFinish();
+    DGrabCheckerScript->GetButtonUp_Human();
+    DHumanScript->Activate(state == DSTATE::Human);
     ArrangeTouchButtons(state);
     if (const Ref<UIManager> ui = UIManager::Instance()) ui->GetUpButton->SetActive(state == DSTATE::Ragdoll);
 
@@ -214,6 +235,7 @@ void BrambokManager::GetReadyToBeMoved() {
     if (CurrentSTATE.Value() == DSTATE::Ragdoll) {
         HeadControllerScript->DisactivateRagDoll();
     } else {
+        DHumanScript->IsPlayingAnim = false;  // or the upright body would stay behind, and pull it back
         BecomeDeerFrom(CurrentSTATE.Value());
     }
     BrambokPuppet->SetMappingWeight(0);

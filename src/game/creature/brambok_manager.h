@@ -20,11 +20,15 @@ class CameraShake;
 class CamTargetController;
 class DAttack;
 class DBread;
+class DGrabChecker;
 class DHitbox;
+class DHuman;
 class DMesh;
 class DPhoto;
 class DStatus;
+class DTreasureChecker;
 class HeadController;
+class SpeedEffect;
 
 /// The player's creature. It owns the creature's state, rearranges the creature whenever that changes,
 /// and is how the rest of the game reaches the creature's parts.
@@ -44,6 +48,7 @@ public:
     static void InPauseCollider(bool active);
 
     void BecomeDeerFrom(DSTATE fromState);
+    void BecomeHuman();
     /// Enters photo mode, or leaves it.
     void BecomePhoto();
     /// Ends every attack that is under way.
@@ -64,6 +69,10 @@ public:
     Ref<DHitbox> DHitboxScript;
     Ref<DAttack> DAttackScript;
     Ref<DStatus> DStatusScript;
+    Ref<DHuman> DHumanScript;
+    Ref<SpeedEffect> SpeedEffectScript;
+    Ref<DGrabChecker> DGrabCheckerScript;
+    Ref<game::DTreasureChecker> DTreasureChecker;
     Ref<DBread> DBreadScript;
     Ref<CamTargetController> CamTargetCTRL;
     Ref<CameraShake> CameraShakeScript;
@@ -71,6 +80,7 @@ public:
     Ref<DPhoto> DPhotoScript;
     Ref<Projector> ProjectorScript;
     Ref<Animator> Animator_Normal;
+    Ref<Animator> Animator_Human;
     Ref<Camera> BrambokCamera;
     Ref<Puppet> BrambokPuppet;
     Ref<Rigidbody> BrambokPuppetPelvisRigidbody;

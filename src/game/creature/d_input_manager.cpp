@@ -3,6 +3,8 @@
 #include "engine/content/describe.h"
 #include "game/city/eras/era_manager.h"
 #include "game/combat/enemies/spawning/enemy_editor_manager.h"
+#include "game/combat/grabbing/d_grab_checker.h"
+#include "game/combat/grabbing/d_treasure_checker.h"
 #include "game/creature/attack/d_attack.h"
 #include "game/creature/brambok_manager.h"
 #include "game/creature/neck/head_controller.h"
@@ -96,6 +98,7 @@ void DInputManager::UpdateInput() {
     if (Check_Reward() || Check_Dead()) return;
     Check_GameFinished();
     Check_AttackFinish();
+    Check_HumanFinish();
     if (Check_Achievements() || Check_Settings() || Check_Menu()) return;
     if (Check_EnemyEditor()) return;
     if (TimeScaleManager::TimeScale() == 0) return;
@@ -129,6 +132,12 @@ void DInputManager::Check_AttackFinish() {
     if (wasAttacking && !isAttacking) d->AttackFinish();
 }
 
+void DInputManager::Check_HumanFinish() {
+    if (!BrambokManager::StateEquals(DSTATE::Human) || InputUtility::GetButton("Human")) return;
+    d->BecomeDeerFrom(DSTATE::Human);
+    d->DGrabCheckerScript->DontGrab();
+}
+
 bool DInputManager::Check_Achievements() {
     if (!SteamAchievements::IsOpen()) return false;
     if (GetButtonDown("Menu")) SteamAchievements::Instance()->DoAchievements(false);
@@ -159,6 +168,8 @@ bool DInputManager::Check_SkinFinish() {
 }
 
 bool DInputManager::Check_BRAMBOK() {
+    if (GetButtonDown("Mount") && d->DTreasureChecker->GetButtonDown_Mount()) return true;
+    if (BrambokManager::StateEquals(DSTATE::Human)) Check_Human();
     HeadController& head = *d->HeadControllerScript;
     if (!head.CanHeadLong()) return false;
     if (GetButtonDown("Jump")) {
@@ -170,12 +181,23 @@ bool DInputManager::Check_BRAMBOK() {
     } else if (GetButtonUp("Neck")) {
         head.GetButtonUp_Neck();
     }
+    if (BrambokManager::StateEquals(DSTATE::Normal) && GetButtonDown("Human")) {
+        d->BecomeHuman();
+        d->DGrabCheckerScript->GetButtonDown_Human();
+    }
     if (GetButtonDown("Attack")) {
         // A press that is over within its frame must be seen to end too.
         isAttacking = true;
         d->DAttackScript->GetButtonDown_Attack();
     }
     return false;
+}
+
+void DInputManager::Check_Human() {
+    if (GetButtonDown("Jump")) d->DAttackScript->GetButtonUp_Attack(true);
+    if (!GetButtonDown("Attack")) return;
+    isAttacking = true;
+    d->DAttackScript->GetButtonDown_Attack();
 }
 
 }  // namespace game

@@ -42,12 +42,14 @@ private:
     static bool Check_Dead();
     void Check_GameFinished() const;
     void Check_AttackFinish();
+    void Check_HumanFinish();
     static bool Check_Achievements();
     static bool Check_Settings();
     bool Check_Menu() const;
     static bool Check_EnemyEditor();
     bool Check_SkinFinish();
     bool Check_BRAMBOK();
+    void Check_Human();
 
     bool IsGameFinished = false;
 

@@ -1,5 +1,6 @@
 #include "engine/content/describe.h"
 #include "game/creature/brambok_manager.h"
+#include "game/creature/human/d_human.h"
 #include "game/creature/neck/head_controller.h"
 
 namespace game {
@@ -10,10 +11,21 @@ class DPosition : public UpdateFromEx {
     void Start() override { head = BrambokManager::Instance()->HeadControllerScript; }
 
     void UpdateMe() override {
+        FollowTheBodyInCharge();
         if (BrambokManager::StateEquals(DSTATE::Ragdoll) || BrambokManager::StateEquals(DSTATE::Dead)) {
             head->ModifyCharacterPosition();
         } else {
             head->ModifyPuppetPelvisPosition_WithPuppetCheck();
+        }
+    }
+
+    void FollowTheBodyInCharge() {
+        Object& fourLegs = head->Owner();
+        Object& upright = BrambokManager::Instance()->DHumanScript->Owner();
+        if (BrambokManager::StateEquals(DSTATE::Human)) {
+            fourLegs.SetPose(upright.Position(), upright.Rotation());
+        } else {
+            upright.SetPose(fourLegs.Position(), fourLegs.Rotation());
         }
     }
 

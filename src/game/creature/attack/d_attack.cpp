@@ -6,6 +6,7 @@
 #include "game/city/eras/era_manager.h"
 #include "game/combat/projectiles/projectile_manager.h"
 #include "game/creature/brambok_manager.h"
+#include "game/creature/human/d_human.h"
 #include "game/creature/neck/head_controller.h"
 #include "game/creature/neck/ray_controller.h"
 #include "game/creature/skins/d_mesh.h"
@@ -61,6 +62,13 @@ void DAttack::GetButtonDown_Attack() {
     }
     chargeStartedTime = Time::Now();
     InAttackCollider->SetEnabled(true);
+    if (!BrambokManager::StateEquals(DSTATE::Human)) return;
+    if (BrambokManager::CurrentSkin() == SkinType::Bear) return SoundManager::PlaySound(Sfx::BearRoar);
+    d->DHumanScript->Attack();
+}
+
+void DAttack::StateChanged(DSTATE state) {
+    if (state != DSTATE::Human) BrambokManager::Instance()->Animator_Human->SetTrigger("DStateChanged");
 }
 
 void DAttack::GetButtonUp_Attack(bool isJump) {
@@ -68,6 +76,7 @@ void DAttack::GetButtonUp_Attack(bool isJump) {
     if (!d) return;
     if (InSpace() && !isJump) AttackBeam_Finish();
     d->Animator_Normal->SetBool("IsAttacking", false);
+    d->Animator_Human->SetBool("IsAttacking", false);
     InAttackCollider->SetEnabled(false);
     if (const auto touch = TouchButtonManager::Instance(); touch && isJump) touch->FinishAttack();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/audio_clip.h"
+#include "game/creature/creature_types.h"
 #include "game/shell/scheduling/update_from_ex.h"
 
 namespace game {
@@ -22,6 +23,7 @@ public:
     static void Describe(Fields<DAttack>& f);
 
     void GetButtonDown_Attack();
+    void StateChanged(DSTATE state);
     /// Also when the attack is cut short, by a jump or by anything else.
     void GetButtonUp_Attack(bool isJump);
     void Fire(bool isShot2) const;

@@ -18,6 +18,10 @@ void ShowBody(Ref<MeshRenderer> body, bool shown) {
     if (body) body->Owner().SetActive(shown);
 }
 
+void ShowMember(const std::vector<Ref<Object>>& set, int index, bool shown) {
+    if (index >= 0 && index < std::ssize(set) && set[index]) set[index]->SetActive(shown);
+}
+
 DBread& Bread() {
     return *BrambokManager::Instance()->DBreadScript;
 }
@@ -52,7 +56,6 @@ void DMesh::Start() {
 
 void DMesh::SetCurrentSkinType(SkinType skin) {
     currentSkinType = skin;
-    for (const Ref<MeshRenderer>& pair : Antlers) pair->SetEnabled(skin == SkinType::Deer);
     if (const Ref<UIManager> ui = UIManager::Instance()) ui->BeDeerButton->SetActive(skin != SkinType::Deer);
     skinChanged.Invoke(skin);
 }
@@ -98,7 +101,12 @@ void DMesh::ChangeSkin_ByState() {
     const DSTATE state = BrambokManager::CurrentSTATEValue();
     ShowBody(HumanSMR, !isBread && state == DSTATE::Human);
     ShowBody(RideSMR, !isBread && state == DSTATE::Ride);
-    ShowBody(NormalSMR, !isBread && state != DSTATE::Human && state != DSTATE::Ride);
+    const bool onAllFours = state != DSTATE::Human && state != DSTATE::Ride;
+    ShowBody(NormalSMR, !isBread && onAllFours);
+    // These hang on the four-legged skeleton, not below its mesh.
+    for (const Ref<MeshRenderer>& pair : Antlers)
+        pair->SetEnabled(onAllFours && currentSkinType == SkinType::Deer);
+    ShowMember(DLC_NormalSet, static_cast<int>(currentSkinType) - kFirstExtraSkin, onAllFours);
     if (isBread) Bread().SetCurrentState();
 }
 
@@ -111,9 +119,8 @@ void DMesh::DeerMeshSetActive(bool active) {
 }
 
 void DMesh::SkinSetActive_Index(int index, bool active) {
-    for (const std::vector<Ref<Object>>* set : {&DLC_NormalSet, &DLC_HumanSet}) {
-        if (index >= 0 && index < std::ssize(*set) && (*set)[index]) (*set)[index]->SetActive(active);
-    }
+    ShowMember(DLC_NormalSet, index, active);
+    ShowMember(DLC_HumanSet, index, active);
 }
 
 void DMesh::AntlerFlash(bool enabled) {

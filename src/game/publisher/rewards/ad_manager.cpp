@@ -1,6 +1,8 @@
 #include "game/publisher/rewards/ad_manager.h"
 
 #include "engine/content/describe.h"
+#include "game/combat/effects/item_drop_manager.h"
+#include "game/combat/grabbing/d_treasure_checker.h"
 #include "game/creature/brambok_manager.h"
 #include "game/publisher/ads/game_ad_manager.h"
 #include "game/publisher/ads/tidewell_ad_mgr.h"
@@ -22,7 +24,12 @@ void Show(UIAnimation& popup) {
     ButtonsOf(popup).Setup();
 }
 
-void OpenTreasure(bool) {}
+void OpenTreasure(bool isAdvanced) {
+    const auto creature = BrambokManager::Instance();
+    if (!creature) return;
+    if (const auto drops = ItemDropManager::Instance(); drops && isAdvanced) drops->isEquipPro = true;
+    creature->DTreasureChecker->TreasureOpen();
+}
 
 void RequestNextVideo(const char* outcome) {
     Log("twad: show reward ad {}, request ads...", outcome);

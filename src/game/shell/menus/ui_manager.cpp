@@ -46,6 +46,7 @@ void UIManager::Describe(Fields<UIManager>& f) {
     f.Required("HaveButton", &UIManager::HaveButton);
     f.Required("GetUpButton", &UIManager::GetUpButton);
     f.Required("DiedPanel", &UIManager::DiedPanel);
+    f.Required("TreasureButton", &UIManager::TreasureButton);
     f.Required("ZoneButton", &UIManager::ZoneButton);
     f.Required("EquipButton", &UIManager::EquipButton);
     f.Required("UnequipButton", &UIManager::UnequipButton);
@@ -84,7 +85,7 @@ void UIManager::Awake() {
     CanvasEnabled(DataAssetManager::BRAMBOKSetting().UIActive);
     // clang-format off
     SetActive(false, {
-        RideButton, GetOffButton, HaveButton, GetUpButton, DiedPanel, ZoneButton, EquipButton,
+        RideButton, GetOffButton, HaveButton, TreasureButton, GetUpButton, DiedPanel, ZoneButton, EquipButton,
         UnequipButton, DevelopperComment, EnemyEditorVoice, UnderDevMark, CivilButtonsPanel, TargetRobo,
         RoboButton, CamDistanceButton, CautionZone_Reset, CautionZone_Dog, BeDeerButton,
         CautionZone_TimeTravel, JumpButton, UpDownButton, FlightUnitButton, DragonFlyButton,

@@ -35,6 +35,7 @@ public:
     Ref<UIAnimation> RideButton;
     Ref<UIAnimation> GetOffButton;
     Ref<UIAnimation> HaveButton;
+    Ref<UIAnimation> TreasureButton;
     Ref<UIAnimation> GetUpButton;
     Ref<UIAnimation> DiedPanel;
     Ref<UIAnimation> ZoneButton;

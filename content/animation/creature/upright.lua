@@ -1,0 +1,1 @@
+return require("animation/creature/human/graph")(function(clip) return clip end)

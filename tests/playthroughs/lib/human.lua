@@ -1,0 +1,39 @@
+-- For playthroughs with the creature standing up.
+local deer = require "lib/deer"
+
+local human = {}
+
+function human.body() return deer.hub().DHumanScript.object end
+function human.position() return human.body().position end
+function human.heading() return human.body().rotation.y end
+
+-- The animator state that the active ability has asked for.
+function human.doing()
+  local ability = find("DHuman").object:get("ThirdPersonEngine").ActiveAbility
+  return ability and ability.m_CurrentStatePlaying
+end
+
+function human.wait_for(state, seconds)
+  local reached = pcall(wait_until, function() return human.doing() == state end, seconds or 3)
+  local at = human.position()
+  assert(reached, ("wanted %s, but is in %s at %.2f, %.2f, %.2f"):format(state, human.doing(), at.x, at.y, at.z))
+end
+
+function human.hold(name, seconds)
+  key(name, true)
+  wait(seconds or 0.08)
+  key(name, false)
+end
+
+-- Puts the deer there, and stands it up. It stays up until the key is let go.
+function human.stand_at(x, z, yaw, y)
+  key("Left Shift", false)
+  wait_until(function() return deer.state() == "Normal" end, 4)
+  deer.place(x, z, yaw, y)
+  wait(0.2)
+  key("Left Shift", true)
+  wait(0.6)
+  assert(deer.state() == "Human")
+end
+
+return human
