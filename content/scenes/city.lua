@@ -10,6 +10,7 @@ return {
   require "scenes/city/shore",
   require "scenes/city/outskirts",
   prefab "prefabs/residents/rhino" { at = { rhino.x, plan.kerb, rhino.z }, rotation = { 0, -45, 0 }, scale = 2 },
+  require "scenes/city/power_plant",
   prefab "prefabs/combat/kill_zone" {},
   require "scenes/city/enemies",
   require "scenes/city/civilians",
@@ -22,5 +23,5 @@ return {
   prefab "prefabs/shell/bgm_manager" {},
   require "scenes/city/day_and_night",
   override "Day And Night" { TimeManager { timeDisplay = ref "/Game UI//Clock" } },
-  require "lib/city/progress" { era = "Normal" },
+  require "lib/city/progress" { era = "Normal", police = require "scenes/city/police" },
 }

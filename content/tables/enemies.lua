@@ -59,6 +59,11 @@ return {
     Zebra = row("zebra", {
       durability = 2, attacks = { attack("Spin", 8, KNOCKS_DOWN) }, hurt = { "zebra_hurt" }, dead = { "zebra_dead" },
     }),
+    Other = row("monkey", { durability = 0.7, leavesBody = true, hurt = { "monkey_hurt" }, dead = { "monkey_dead" } }),
+    BigSaru = row("big_monkey", {
+      durability = 10, leavesBody = true, attacks = { attack("Slam", 22, { DamageInterval = 1.5, activateRagdoll = true }) },
+      dead = { "monkey_roar" },
+    }),
   },
   EnemySpawnList = {
     E = { NecessaryThrill = 15, Hour = 8 },

@@ -10,6 +10,10 @@ return {
     Menu = { keys = { "Escape" }, control = "Command", prompt = "Esc" },
     Photo = { keys = { "V" } },
     Fire3 = { keys = { "C" } },
+    -- What can be asked of a civilian. These keys are fixed too, and only named here for the prompts.
+    Greet = { control = "DPadLeft", prompt = "←" },
+    Befriend = { control = "DPadUp", prompt = "↑" },
+    Dance = { control = "DPadRight", prompt = "→" },
     -- Cancel, whose key is fixed.
     Jump2 = { control = "Action2", prompt = "Backspace" },
   },

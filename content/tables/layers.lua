@@ -19,6 +19,7 @@ local layers = {
     Ladder = 20,
     ClimbBlocker = 21,
     Ledge = 22,
+    PoliceSensor = 23,     -- so wide that it must touch nothing but enemies' hit boxes
     Ground = 29,           -- terrain and roads, to which antlers do not stick
   },
 
@@ -30,6 +31,8 @@ local layers = {
     Enemy = { "EnemyRagdoll", "EnemyHitCollider", "Fragment" },
     EnemyRagdoll = { "Civil", "EnemyHitCollider" },
     Fragment = { "Fragment", "DeerRagdoll", "EnemyRagdoll", "Civil", "Sensor", "DeerHitCollider", "EnemyHitCollider" },
+    PoliceSensor = { "Default", "Civil", "IgnoreRaycast", "Water", "Deer", "DeerRagdoll", "Enemy", "EnemyRagdoll", "Fragment",
+                     "Sensor", "DeerHitCollider", "Ladder", "ClimbBlocker", "Ledge", "Ground" },
   },
 }
 

@@ -21,4 +21,4 @@ local function dizzy(time)
     move = { 0, -0.45, 0 }, Pelvis = { -13, 0, 0 }, Head = { 12 + 12 * wave(1.5 * time), 0, 18 * wave(1.5 * time - 0.25) } })
 end
 
-return { ram = poses.sequence(rig, { { 1.1, rev }, { 0.9, ram }, { 1.4, dizzy }, { 0.3, poses.rest } }) }
+return { rev = poses.sequence(rig, { { 3, rev } }), ram = poses.sequence(rig, { { 1.1, rev }, { 0.9, ram }, { 1.4, dizzy }, { 0.3, poses.rest } }) }

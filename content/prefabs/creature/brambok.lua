@@ -101,5 +101,9 @@ return object "Brambok" {
   prefab "prefabs/creature/camera_rig" {
     override "//Main Camera" { prefab "prefabs/effects/speed_lines" {} },
     override "Pivot" { object "Aim" { each(AIM, aim_ray), object "Far" { at = { 0, 0, NECK_REACH } } } },
+    -- The rig goes with whichever body is in use, and faces the way the player looks.
+    object "Civil Check" { at = { 0, 0.2, 0 }, DCivilChecker { startDistance = 0, distance = 5, ignoreLayer = { except = { "Civil" } } } },
+    object "Police Check" { layer = "PoliceSensor", SphereCollider { radius = 16, isTrigger = true }, DEnemyChecker { waitTime = 30 } },
+    object "Zone Check" { layer = "Sensor", SphereCollider { radius = 0.6, isTrigger = true }, DZoneChecker {} },
   },
 }

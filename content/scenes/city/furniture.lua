@@ -10,6 +10,8 @@ local STREET_TREES = {
 local BUS_STOPS = { park = 2, services = 3, seafront = 1, downtown = 4, plaza = 4 }
 -- The market street and the square open on to each other across the road.
 local OPEN_SIDES = { market = 1, square = 3 }
+-- Where the others stand, it would be in the way of the police as they turn out.
+local POLICE_LAMP = -4.5
 
 local rand = random(5)
 
@@ -17,7 +19,7 @@ local function pavement(use, prop, side)
   local tree = STREET_TREES[use]
   local busy = not plan.blocks[use].green
   return {
-    prop("lamp", -11, KERBSIDE), prop("lamp", 16.5, KERBSIDE),
+    prop("lamp", use == "services" and POLICE_LAMP or -11, KERBSIDE), prop("lamp", 16.5, KERBSIDE),
     busy and prop("traffic_light", 20.4, KERBSIDE, -90),
     tree and side % 2 == 0 and prop(tree, 0, KERBSIDE, rand(-15, 15)) or false,
     BUS_STOPS[use] == side and prop("bus_stop", 7.5, KERBSIDE - 0.4)

@@ -11,7 +11,7 @@ return object "Residents" {
   lives("koala", plaza.x, plaza.z, -45),
   lives("cow", meadow.x, meadow.z - 25, 60),
   lives("horse", meadow.x, meadow.z + 20, 100), lives("horse", meadow.x - 3, meadow.z + 34, 200),
-  lives("elephant", -90, 0, 90, 0),
+  lives("elephant", -120, 22, 180, 0),
   -- Where else but on the crossings?
   lives("zebra", 52.5, 0, 0, 0), lives("zebra", 0, -52.5, 90, 0),
   lives("tv_man", 18, 10, 140), lives("tv_man", -30, -6.5, 90), lives("tv_man", 30, 66.5, 270),

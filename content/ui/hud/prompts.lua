@@ -36,8 +36,9 @@ end
 
 local function civil(term, icon)
   return w.group(term) {
-    size = { 130, 96 },
-    w.picture "Icon" { anchor = "top", size = { 60, 60 }, sprite = icon },
+    size = { 130, 96 }, CanvasGroup {},
+    w.picture "Icon" { anchor = "top", at = { 18, 0 }, size = { 60, 60 }, sprite = icon },
+    w.prompt "Key" { anchor = "top", at = { -34, -12 }, size = { 38, 38 }, action = term, hides = ref "..", in_play = true },
     w.title "Label" { anchor = "bottom", size = { 130, 30 }, term = "hud/" .. term, fontSize = 20 },
   }
 end

@@ -7,6 +7,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/platform/screen.h"
+#include "game/city/cutscenes/city_timeline_manager.h"
 #include "game/combat/grabbing/d_grab_checker.h"
 #include "game/combat/grabbing/d_treasure_checker.h"
 #include "game/combat/pools/impact_manager.h"
@@ -15,6 +16,7 @@
 #include "game/creature/attack/d_attack.h"
 #include "game/creature/camera/cam_target_controller.h"
 #include "game/creature/camera/camera_shake.h"
+#include "game/creature/checks/d_enemy_checker.h"
 #include "game/creature/health/d_hitbox.h"
 #include "game/creature/health/d_status.h"
 #include "game/creature/human/d_human.h"
@@ -118,6 +120,7 @@ void BrambokManager::Awake() {
     Service<Screen>().targetFrameRate = 60;
     CamTargetCTRL = GetComponent<CamTargetController>();
     DMeshScript = GetComponent<DMesh>();
+    DEnemyChecker = GetComponentInChildren<game::DEnemyChecker>();
     DPhotoScript = GetComponent<DPhoto>();
     DAttackScript = GetComponent<DAttack>();
     DStatusScript = GetComponent<DStatus>();
@@ -211,6 +214,7 @@ void BrambokManager::OnDead() {
     HeadControllerScript->ActivateRagDoll(true);
     CamTargetCTRL->ChangeCamPosi_Ragdoll();
     BGMManager::PlayInDead();
+    if (const auto cutScenes = CityTimelineManager::Instance()) cutScenes->Dead();
 }
 
 void BrambokManager::SetStartPosition() {

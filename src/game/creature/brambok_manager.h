@@ -21,6 +21,7 @@ class CamTargetController;
 class DAttack;
 class DBread;
 class DGrabChecker;
+class DEnemyChecker;
 class DHitbox;
 class DHuman;
 class DMesh;
@@ -78,6 +79,7 @@ public:
     Ref<CameraShake> CameraShakeScript;
     Ref<DMesh> DMeshScript;
     Ref<DPhoto> DPhotoScript;
+    Ref<game::DEnemyChecker> DEnemyChecker;
     Ref<Projector> ProjectorScript;
     Ref<Animator> Animator_Normal;
     Ref<Animator> Animator_Human;

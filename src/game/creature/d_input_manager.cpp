@@ -1,6 +1,7 @@
 #include "game/creature/d_input_manager.h"
 
 #include "engine/content/describe.h"
+#include "game/city/cutscenes/city_timeline_manager.h"
 #include "game/city/eras/era_manager.h"
 #include "game/combat/enemies/spawning/enemy_editor_manager.h"
 #include "game/combat/grabbing/d_grab_checker.h"
@@ -97,6 +98,7 @@ void DInputManager::UpdateInput() {
     Check_Cursor();
     if (Check_Reward() || Check_Dead()) return;
     Check_GameFinished();
+    if (Check_Timeline()) return;
     Check_AttackFinish();
     Check_HumanFinish();
     if (Check_Achievements() || Check_Settings() || Check_Menu()) return;
@@ -136,6 +138,13 @@ void DInputManager::Check_HumanFinish() {
     if (!BrambokManager::StateEquals(DSTATE::Human) || InputUtility::GetButton("Human")) return;
     d->BecomeDeerFrom(DSTATE::Human);
     d->DGrabCheckerScript->DontGrab();
+}
+
+bool DInputManager::Check_Timeline() {
+    const auto cutScenes = CityTimelineManager::Instance();
+    if (!cutScenes || !cutScenes->IsTimelinePlaying()) return false;
+    if (GetButtonDown("Menu")) cutScenes->SkipTimeline();
+    return true;
 }
 
 bool DInputManager::Check_Achievements() {

@@ -43,6 +43,7 @@ private:
     void Check_GameFinished() const;
     void Check_AttackFinish();
     void Check_HumanFinish();
+    static bool Check_Timeline();
     static bool Check_Achievements();
     static bool Check_Settings();
     bool Check_Menu() const;

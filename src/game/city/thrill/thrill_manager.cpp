@@ -3,9 +3,9 @@
 #include "engine/content/describe.h"
 #include "engine/ui/image.h"
 #include "game/city/clock/time_manager.h"
+#include "game/city/cutscenes/city_timeline_manager.h"
 #include "game/city/eras/era_manager.h"
 #include "game/creature/brambok_manager.h"
-#include "game/shell/audio/bgm_manager.h"
 #include "game/shell/data/data_asset_manager.h"
 #include "game/shell/save/save_data_manager.h"
 #include "kits/tween/tween.h"
@@ -86,8 +86,7 @@ void ThrillManager::ThirillBarUpdate() {
 
 void ThrillManager::SetDisasterLV(DisasterLevel level) {
     SetDisasterLVOnly(level);
-    BGMManager::InitBGM_Normal();
-    BGMManager::PlayBGM(level);
+    if (const auto cutScenes = CityTimelineManager::Instance()) cutScenes->PlayTimeline(CurrentDisasterLV);
 }
 
 void ThrillManager::SetDisasterLVOnly(DisasterLevel level) {

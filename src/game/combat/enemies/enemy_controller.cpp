@@ -8,6 +8,8 @@
 #include "game/combat/enemies/china_only_bad_prefab_fix.h"
 #include "game/combat/enemies/enemy_agent_controller.h"
 #include "game/combat/enemies/spawning/enemy_manager.h"
+#include "game/creature/brambok_manager.h"
+#include "game/creature/checks/d_enemy_checker.h"
 #include "game/creature/d_input_manager.h"
 #include "game/shell/achievements/steam_achievements.h"
 #include "game/shell/audio/bgm_manager.h"
@@ -89,6 +91,8 @@ bool EnemyController::GetDamage(float damage, float damageInterval, bool activat
     }
     GetDamage(damage);
     if (activateRagdoll) Tumble();
+    const auto creature = BrambokManager::Instance();
+    if (Row().IsPolice && creature && creature->DEnemyChecker) creature->DEnemyChecker->EnemyIn();
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/content/describe.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "game/city/eras/era_manager.h"
+#include "game/city/zones/zone_manager.h"
 #include "game/creature/brambok_manager.h"
 #include "game/creature/skins/d_bread.h"
 #include "game/shell/audio/sound_manager.h"
@@ -62,6 +63,7 @@ void DMesh::SetCurrentSkinType(SkinType skin) {
 
 void DMesh::SkinChange_ByType(SkinType skin) {
     if (skin == currentSkinType) return;
+    ZoneManager::SetCurrentZoneType(ZoneType::Other);
     // Before it is recorded: a creature that is already called a deer would keep its other coat on.
     if (skin == SkinType::Deer) {
         SkinReset(true);

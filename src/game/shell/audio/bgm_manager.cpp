@@ -3,6 +3,8 @@
 #include "engine/content/describe.h"
 #include "engine/content/scenes.h"
 #include "game/city/eras/era_manager.h"
+#include "game/city/thrill/thrill_manager.h"
+#include "game/combat/enemies/spawning/enemy_manager.h"
 #include "game/shell/audio/sound_manager.h"
 #include "game/shell/data/data_asset_manager.h"
 #include "game/shell/scenes/scene_name.h"
@@ -19,6 +21,13 @@ bool IsFuture() {
 
 bool IsExtraMusic(const Asset<AudioClip>& clip) {
     return clip == BGMManager::BGM().BGM_DLC || clip == BGMManager::BGM().BGM_DLC_2;
+}
+
+/// With no enemies left the town is calm, whatever its level.
+DisasterLevel LevelToReturnTo() {
+    const auto enemies = EnemyManager::Instance();
+    const auto thrill = ThrillManager::Instance();
+    return enemies && thrill && enemies->EnemyCount > 0 ? thrill->CurrentDisasterLV : DisasterLevel::E;
 }
 
 }  // namespace
@@ -88,7 +97,8 @@ void BGMManager::PlayBGM_KOALA() {
 
 void BGMManager::PlayBGM_KOALA_DIED() {
     const auto self = Instance();
-    if (self && self->Holds(BGM().BGM_KOALA)) PlayBGM(self->BGM_Normal, 0);
+    if (!self || !self->Holds(BGM().BGM_KOALA)) return;
+    PlayBGM(IsNormalBGM_DLC() ? DisasterLevel::E : LevelToReturnTo());
 }
 
 void BGMManager::PlayBGM_BossDog() {
@@ -146,7 +156,7 @@ void BGMManager::StopDLC() {
     const auto self = Instance();
     if (!self) return;
     if (IsNormalBGM_DLC()) InitBGM_Normal();
-    if (IsExtraMusic(self->_audioSource->Clip())) PlayBGM(DisasterLevel::E);
+    if (IsExtraMusic(self->_audioSource->Clip())) PlayBGM(LevelToReturnTo());
 }
 
 bool BGMManager::IsNormalBGM_DLC() {

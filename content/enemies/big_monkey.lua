@@ -1,0 +1,29 @@
+-- The foreman, who comes out to see who has turned the lights off. It beats its chest and brings both fists down.
+
+local poser, poses = require "lib/rigs/poser", require "animation/enemies/poses"
+local model = require "models/enemies/monkey"(6)
+local rig = model.rig
+
+local function drumming(side)
+  return with(poses.arms({ -45, 0, 40 }, { -60, 0, -70 }, { Spine = { -10, 0, 0 }, Head = { -14, 0, 6 * side } }),
+    { [side > 0 and "LeftUpperArm" or "RightUpperArm"] = { -70, 0, -65 * side } })
+end
+local RAISED = poses.arms({ -175, 0, 8 }, { -25, 0, 0 }, { Spine = { -16, 0, 0 }, Head = { 14, 0, 0 } })
+local SMASH = poses.arms({ -95, 0, -8 }, { 0, 0, 0 }, { move = { 0, -0.4, 0.1 }, Pelvis = { 25, 0, 0 }, Spine = { 32, 0, 0 }, Head = { -40, 0, 0 } })
+
+local slam = poser.keyed(rig, {
+  length = 2.6,
+  { 0, {} }, { 0.12, drumming(1) }, { 0.2, drumming(-1) }, { 0.28, drumming(1) }, { 0.36, drumming(-1) },
+  { 0.52, RAISED }, { 0.6, RAISED }, { 0.68, SMASH }, { 0.8, SMASH }, { 1, {} },
+})
+
+return {
+  name = "Big Monkey", type = "BigSaru", rig = rig, model = model.body,
+  height = 9.3, radius = 2, mass = 3000, speed = 5, turnSpeed = 120, range = 7, steadfast = true,
+  home = 10, giveUp = 70, start = "Chase",
+  hitBoxes = { { from = { 0, 1.5, 0 }, to = { 0, 7.4, 0 }, radius = 1.7 } },
+  attacks = {
+    { name = "Slam", clip = slam, window = { 1.72, 1.95 }, aim = 1.2, turnSpeed = 120, voice = "sound/enemies/monkey_roar",
+      sound = "sound/enemies/monkey_slam", hit = { at = { 0, 0.8, 5 }, radius = 2.4, limb = "RIGHT_HAND" } },
+  },
+}

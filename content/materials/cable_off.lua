@@ -1,0 +1,1 @@
+return { color = "#55525E" }

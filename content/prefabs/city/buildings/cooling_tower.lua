@@ -1,0 +1,1 @@
+return require("lib/city/structure").building(require("models/city/power_plant").cooling_tower())
