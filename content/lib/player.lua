@@ -7,5 +7,6 @@ return function(start)
     },
     prefab "ui/touch_controls" {},
     prefab "ui/game_ui" {},
+    override "Game UI//SushiExplodeButton" { UIButton { onClick = call("/Brambok//DLC_Sushi", "DEquip_Sushi.ExplodeOldest") } },
   }
 end

@@ -18,7 +18,7 @@ function shots.tracer(o)
     S.lathe { { 0, -half, o.color }, { r, half * 0.4, P.lighter(o.color, 0.75) }, { 0, half } } }
   return object(o.name) {
     Model { slug, materials = { "materials/unlit" }, castShadows = false, drawDistance = 150 },
-    trail(o.color, r * 3, o.streak or 0.07),
+    trail(o.color, r * 3.5, o.streak or 0.14),
   }
 end
 
@@ -27,11 +27,11 @@ function shots.solid(o)
   return object(o.name) { Model { o.model, castShadows = false, drawDistance = 150 }, trail(o.color, o.width, o.streak) }
 end
 
--- The same, thrown. As debris, it neither trips the creature nor stops other shots.
+-- The same, thrown. On its usual `layer` it neither trips the creature nor stops other shots.
 function shots.shell(o)
   return with(shots.solid(o), {
     Rigidbody { mass = 1 },
-    object "Casing" { layer = "Fragment", SphereCollider { radius = 0.15, bounce = 0.3 } },
+    object "Casing" { layer = o.layer or "Fragment", SphereCollider { radius = 0.15, bounce = 0.3 } },
   })
 end
 

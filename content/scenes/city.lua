@@ -11,6 +11,7 @@ return {
   require "scenes/city/outskirts",
   prefab "prefabs/residents/rhino" { at = { rhino.x, plan.kerb, rhino.z }, rotation = { 0, -45, 0 }, scale = 2 },
   require "scenes/city/power_plant",
+  require "scenes/city/pickups",
   prefab "prefabs/combat/kill_zone" {},
   require "scenes/city/enemies",
   require "scenes/city/civilians",

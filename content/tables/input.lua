@@ -9,6 +9,7 @@ return {
     Mount = { keys = { "F" }, control = "Action4" },
     Menu = { keys = { "Escape" }, control = "Command", prompt = "Esc" },
     Photo = { keys = { "V" } },
+    Explode = { keys = { "Down" }, control = "DPadDown" },
     Fire3 = { keys = { "C" } },
     -- What can be asked of a civilian. These keys are fixed too, and only named here for the prompts.
     Greet = { control = "DPadLeft", prompt = "←" },

@@ -1,5 +1,6 @@
 return {
   scenes = {
+    { name = "Range", file = "scenes/range" },
     { name = "Widgets", file = "scenes/widgets" },
     { name = "Controls", file = "scenes/controls" },
     { name = "Menus", file = "scenes/menus" },

@@ -25,7 +25,7 @@ end
 local function take_off(name, clip, speed)
   return {
     name, with(clip, { travel = { { 0, 0, 0, 0 }, { clip.length, 0, 0, speed * clip.length } } }), tag = "Jump",
-    behaviours = { JumpBehaviour { JumpMultiplier = 1, willFall = 1, Cliff = { 1, 1 } }, sound("effects/hop", 0.35) },
+    behaviours = { JumpBehaviour { JumpMultiplier = 1, willFall = 1, Cliff = { 1, 1 } }, sound("effects/hop", 0.35), DeerJumpBehaviour {} },
     transitions = { { "Fall", exitTime = 0.13 / clip.length, duration = 0.25 } },
   }
 end

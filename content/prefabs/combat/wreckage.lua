@@ -7,8 +7,8 @@ local function floating(height) return { CanvasGroup { alpha = 0 }, UIFollowObje
 
 return object "Wreckage" {
   EffectManager {},
-  object "Drops" { ItemDropManager { treasure = "prefabs/combat/treasure",
-    prefab_katana = "prefabs/combat/katana", prefab_lightSaber = "prefabs/combat/light_saber" } },
+  object "Drops" { ItemDropManager(with(require "tables/drops", { treasure = "prefabs/combat/treasure",
+    prefab_katana = "prefabs/combat/katana", prefab_lightSaber = "prefabs/combat/light_saber" })) },
 
   object "Fracturer" {
     Fracturer { dust = ref "Dust", chips = ref "Chips" },

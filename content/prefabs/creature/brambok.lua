@@ -29,7 +29,7 @@ return object "Brambok" {
     ProjectorScript = ref "Character/Shadow", Animator_Normal = ref "Character", BrambokCamera = ref "//Main Camera",
     DHumanScript = ref "Human", Animator_Human = ref "Human", SpeedEffectScript = ref ".",
     DGrabCheckerScript = ref "Human/Reach", DTreasureChecker = ref "Human/Reach",
-    CameraShakeScript = ref "//Virtual Camera",
+    CameraShakeScript = ref "//Virtual Camera", DEquipCheckerScript = ref "//Equip Reach",
     BrambokPuppet = ref "Puppet", BrambokPuppetPelvisRigidbody = ref "//PelvisBody",
     BrambokPuppetNeckRigidbody = ref "//NeckBody", inPauseCollider = ref "Character/Pause Stand",
   },
@@ -47,6 +47,7 @@ return object "Brambok" {
     HumanSMR = ref "Human//HumanMesh",
     DLC_HumanSet = each({ "Tiger", "Bear", "You", "Giraffe" }, function(name) return ref("Human//Upright " .. name) end),
     Antlers = { ref "Character//Antlers", ref "Character//SpaceAntlers" }, AntlersMaterialSet = { {}, { glow = 1 } },
+    skinChanged = call("Boots", "DEquip_Boots.SkinChanged"),
   },
   SkinAnimationManager { deer_human = ref "Human", HumanAnims = { ref "Human//Upright You" } },
   SpeedEffect {
@@ -97,6 +98,8 @@ return object "Brambok" {
     MeshRenderer { enabled = false },
     DBread { BreadInfos = { bread_end "Front", bread_end "Back" }, BreadPositions = { Normal = ref "/Character//BreadRest", Human = ref "/Human//BreadRest" } },
   },
+
+  require "lib/equipment/outfit",
 
   prefab "prefabs/creature/camera_rig" {
     override "//Main Camera" { prefab "prefabs/effects/speed_lines" {} },

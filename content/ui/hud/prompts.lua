@@ -59,7 +59,12 @@ prompts.context = {
   context("FlightUnitButton", "Jump", "Fly", pictures.fly),
   context("BeDeerButton", "Neck", "BeDeer", icons.deer),
   context("DragonFlyButton", "Neck", "Fly", pictures.fly),
-  context("SushiExplodeButton", "Attack", "Explode", icons.burst),
+  -- This one is a button, since the touch controls have none for it.
+  w.plain_button "SushiExplodeButton" {
+    anchor = "left", at = { 22, 110 }, size = { 210, 60 }, term = "hud/Explode", icon = icons.burst, color = style.orange,
+    UIAnimation { move = { -260, 0, 0 } },
+    w.prompt "Key" { anchor = "bottom", pivot = "top", at = { 0, -10 }, size = { 72, 26 }, action = "Explode" },
+  },
   w.group "CivilButtonsPanel" {
     anchor = "bottom", at = { 0, 24 }, size = { 420, 96 },
     UIAnimation { move = { 0, -150, 0 } }, UIStack { horizontal = true, spacing = 15 },

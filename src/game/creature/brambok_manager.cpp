@@ -8,6 +8,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/platform/screen.h"
 #include "game/city/cutscenes/city_timeline_manager.h"
+#include "game/combat/equipment/d_equip_checker.h"
 #include "game/combat/grabbing/d_grab_checker.h"
 #include "game/combat/grabbing/d_treasure_checker.h"
 #include "game/combat/pools/impact_manager.h"
@@ -63,6 +64,7 @@ void BrambokManager::Describe(Fields<BrambokManager>& f) {
     f.Required("DGrabCheckerScript", &BrambokManager::DGrabCheckerScript);
     f.Required("DTreasureChecker", &BrambokManager::DTreasureChecker);
     f.Required("Animator_Human", &BrambokManager::Animator_Human);
+    f.Required("DEquipCheckerScript", &BrambokManager::DEquipCheckerScript);
     f.Required("DBreadScript", &BrambokManager::DBreadScript);
     f.Required("ProjectorScript", &BrambokManager::ProjectorScript);
     f.Required("Animator_Normal", &BrambokManager::Animator_Normal);
@@ -169,9 +171,11 @@ void BrambokManager::BecomePhoto() {
 
 void BrambokManager::AttackFinish() const {
     DAttackScript->GetButtonUp_Attack(false);
+    DEquipCheckerScript->GetButtonUp_Attack();
 }
 
 void BrambokManager::StateChanged(DSTATE state) {
+    DEquipCheckerScript->ChangeEquipPosition_ByState(state);
     DMeshScript->ChangeSkin_ByState();
     DPhotoScript->DoSelfie(false);
     DAttackScript->StateChanged(state);

@@ -24,6 +24,7 @@ class DGrabChecker;
 class DEnemyChecker;
 class DHitbox;
 class DHuman;
+class DEquipChecker;
 class DMesh;
 class DPhoto;
 class DStatus;
@@ -77,6 +78,7 @@ public:
     Ref<DBread> DBreadScript;
     Ref<CamTargetController> CamTargetCTRL;
     Ref<CameraShake> CameraShakeScript;
+    Ref<DEquipChecker> DEquipCheckerScript;
     Ref<DMesh> DMeshScript;
     Ref<DPhoto> DPhotoScript;
     Ref<game::DEnemyChecker> DEnemyChecker;

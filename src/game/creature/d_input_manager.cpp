@@ -4,6 +4,7 @@
 #include "game/city/cutscenes/city_timeline_manager.h"
 #include "game/city/eras/era_manager.h"
 #include "game/combat/enemies/spawning/enemy_editor_manager.h"
+#include "game/combat/equipment/d_equip_checker.h"
 #include "game/combat/grabbing/d_grab_checker.h"
 #include "game/combat/grabbing/d_treasure_checker.h"
 #include "game/creature/attack/d_attack.h"
@@ -178,6 +179,11 @@ bool DInputManager::Check_SkinFinish() {
 
 bool DInputManager::Check_BRAMBOK() {
     if (GetButtonDown("Mount") && d->DTreasureChecker->GetButtonDown_Mount()) return true;
+    DEquipChecker& equipment = *d->DEquipCheckerScript;
+    if (GetButtonDown("Mount") && equipment.GetButtonDown_Mount()) return true;
+    if (InputUtility::GetButton("Mount")) equipment.GetButton_Mount();
+    if (GetButtonUp("Mount")) equipment.GetButtonUp_Mount();
+
     if (BrambokManager::StateEquals(DSTATE::Human)) Check_Human();
     HeadController& head = *d->HeadControllerScript;
     if (!head.CanHeadLong()) return false;
@@ -197,7 +203,7 @@ bool DInputManager::Check_BRAMBOK() {
     if (GetButtonDown("Attack")) {
         // A press that is over within its frame must be seen to end too.
         isAttacking = true;
-        d->DAttackScript->GetButtonDown_Attack();
+        if (!equipment.GetButtonDown_Attack()) d->DAttackScript->GetButtonDown_Attack();
     }
     return false;
 }

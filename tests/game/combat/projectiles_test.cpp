@@ -102,7 +102,7 @@ TEST_F(Shots, AGrenadeIsLobbedAndALauncherShellIsNot) {
     EXPECT_NEAR(launched.y, 0, 0.01f);
     EXPECT_NEAR(Length(launched), 2 * Length(lobbed), 0.01f);
     Seconds(3.1f);
-    EXPECT_FALSE(FindObjectOfType<ThrownShell>());
+    EXPECT_FALSE(FindObjectOfType<ThrownShot>());
 }
 
 TEST_F(Shots, ASheepMissileWaitsToBeLaunchedAndThenRunsOut) {

@@ -7,6 +7,7 @@
 #include "game/combat/destructibles/object_has_health_bar.h"
 #include "game/combat/effects/effect_manager.h"
 #include "game/combat/enemies/enemy_controller.h"
+#include "game/combat/projectiles/projectile_data.h"
 #include "game/creature/brambok_manager.h"
 #include "game/creature/camera/camera_shake.h"
 #include "game/creature/health/d_hitbox.h"
@@ -105,6 +106,10 @@ void BlowOff(Rigidbody& body, Vec3 direction, float force) {
 void BlowOff(Object& target, Vec3 direction) {
     if (const auto body = target.GetComponent<Rigidbody>())
         BlowOff(*body, direction, DataAssetManager::Constant().FORCE_SMALL);
+}
+
+void BlowOff(const HitData& hit, float force) {
+    if (const auto body = hit.gameObject->GetComponent<Rigidbody>()) BlowOff(*body, -hit.direction, force);
 }
 
 void BlowOff(Vec3 direction, float force) {

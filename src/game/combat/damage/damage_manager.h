@@ -10,6 +10,7 @@ class Rigidbody;
 namespace game {
 
 struct EnemyAttack;
+struct HitData;
 
 /// The one place where an attack meets what it hits. It keeps nothing: the receivers pace the blows.
 namespace DamageManager {
@@ -31,6 +32,8 @@ bool HeadChange(Collider& other, int index);
 void BlowOff(Rigidbody& body, Vec3 direction, float force);
 /// With the small force, if the object has a body of its own.
 void BlowOff(Object& target, Vec3 direction);
+/// Into the surface that a shot hit, if that has a body of its own.
+void BlowOff(const HitData& hit, float force);
 /// Throws the creature's ragdoll.
 void BlowOff(Vec3 direction, float force);
 

@@ -3,6 +3,7 @@
 #include "engine/physics/queries.h"
 #include "game/combat/damage/damage_manager.h"
 #include "game/combat/effects/effect_manager.h"
+#include "game/combat/equipment/sushi.h"
 #include "game/combat/pools/pool_manager.h"
 #include "game/combat/projectiles/projectile.h"
 #include "game/combat/projectiles/shells.h"
@@ -50,7 +51,7 @@ ShotKind KindOf(GunType gunType) {
         case GunType::Rocketpods:
         case GunType::LA: return From("SMG02");
         case GunType::DLC_GoldenGun: return From<GoldenGun>("DefaultBullet");
-        case GunType::DLC_Sushi: return From<Grenade>("SushiBomb");
+        case GunType::DLC_Sushi: return From<SushiBomb>("SushiBomb");
         default: return From("DefaultBullet");
     }
 }

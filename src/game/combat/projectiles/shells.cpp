@@ -20,12 +20,13 @@ constexpr float kTumbleTorque = 100;
 REGISTER_TYPE(Grenade);
 REGISTER_TYPE(GLA01);
 
-void ThrownShell::Initialize(const ProjectileData& data) {
+void ThrownShot::Initialize(const ProjectileData& data) {
     projectileData = data;
     Owner().SetPosition(data.startPosition);
     Owner().SetLayer(ProjectileManager::projectileLayer);
     rigidbody = GetComponent<Rigidbody>();
     if (!rigidbody) rigidbody = Owner().AddComponent<Rigidbody>();
+    rigidbody->SetKinematic(false);
     rigidbody->SetVelocity(kZero);
     rigidbody->SetAngularDrag(1);
 
@@ -34,7 +35,7 @@ void ThrownShell::Initialize(const ProjectileData& data) {
     Launch(toAim, std::sqrt(std::abs(toAim.y + Length(toAim)) * Length(kGravity)));
 }
 
-void Grenade::Launch(Vec3 toAim, float speed) {
+void ThrownShot::Launch(Vec3 toAim, float speed) {
     rigidbody->SetVelocity(Normalized(Vec3(toAim.x, Length(toAim) / 2, toAim.z)) * (speed / 2));
     rigidbody->AddRelativeTorque(Vec3(Random().InsideUnitCircle() * kTumbleTorque, 0));
 }
@@ -43,7 +44,7 @@ void GLA01::Launch(Vec3 toAim, float speed) {
     rigidbody->SetVelocity(Normalized(toAim) * speed);
 }
 
-void ThrownShell::UpdateMe() {
+void Grenade::UpdateMe() {
     if (!rigidbody) return;
     lifeTime -= Time::Delta();
     const Vec3 velocity = rigidbody->Velocity();
@@ -51,12 +52,12 @@ void ThrownShell::UpdateMe() {
     if (lifeTime <= 0 || Physics::Raycast(Owner().Position(), velocity, reach, layerMask)) Explode();
 }
 
-void ThrownShell::Explode() {
-    AreaDamage::DamageFromDeer(DAttackType::Grenade, kBlastRadius, Owner().Position());
+void ThrownShot::Blast(DAttackType attack) {
+    AreaDamage::DamageFromDeer(attack, kBlastRadius, Owner().Position());
     Destroy();
 }
 
-void ThrownShell::Destroy() {
+void ThrownShot::Destroy() {
     if (!IsDoomed()) PoolManager::ReturnObjectToPool(projectileData.prefab, Owner());
 }
 

@@ -4,6 +4,7 @@
 #include "engine/content/describe.h"
 #include "engine/physics/collider.h"
 #include "game/city/eras/era_manager.h"
+#include "game/combat/equipment/d_equip_checker.h"
 #include "game/combat/projectiles/projectile_manager.h"
 #include "game/creature/brambok_manager.h"
 #include "game/creature/human/d_human.h"
@@ -78,7 +79,8 @@ void DAttack::GetButtonUp_Attack(bool isJump) {
     d->Animator_Normal->SetBool("IsAttacking", false);
     d->Animator_Human->SetBool("IsAttacking", false);
     InAttackCollider->SetEnabled(false);
-    if (const auto touch = TouchButtonManager::Instance(); touch && isJump) touch->FinishAttack();
+    if (!isJump || d->DEquipCheckerScript->IsEquiped()) return;
+    if (const auto touch = TouchButtonManager::Instance()) touch->FinishAttack();
 }
 
 void DAttack::UpdateMe() {

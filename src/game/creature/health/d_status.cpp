@@ -2,12 +2,10 @@
 
 #include "engine/content/describe.h"
 #include "game/combat/damage/damage_manager.h"
-#include "game/combat/equip_type.h"
+#include "game/combat/equipment/d_equip_checker.h"
 #include "game/creature/brambok_manager.h"
 #include "game/shell/data/data_asset_manager.h"
 #include "game/shell/menus/ui_manager.h"
-#include "game/shell/save/save_data_manager.h"
-#include "game/shell/save/save_keys.h"
 #include "kits/tween/tween.h"
 
 namespace game {
@@ -21,9 +19,8 @@ void ShowDeathPanel() {
     const auto ui = UIManager::Instance();
     if (!ui) return;
     ui->DiedPanel->SetActive(true);
-    const auto saved =
-        SaveDataManager::Instance()->Load(SaveKeyUtility::EquipedItemIndex, std::vector<DEquipType>{});
-    if (!saved.empty() && ui->WeaponSaveButton) ui->WeaponSaveButton->SetActive(false);
+    if (DEquipChecker::IsSavedEquipedItemIndex() && ui->WeaponSaveButton)
+        ui->WeaponSaveButton->SetActive(false);
 }
 
 }  // namespace

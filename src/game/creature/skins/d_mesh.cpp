@@ -4,6 +4,7 @@
 #include "engine/graphics/mesh_renderer.h"
 #include "game/city/eras/era_manager.h"
 #include "game/city/zones/zone_manager.h"
+#include "game/combat/equipment/d_equip_checker.h"
 #include "game/creature/brambok_manager.h"
 #include "game/creature/skins/d_bread.h"
 #include "game/shell/audio/sound_manager.h"
@@ -21,6 +22,10 @@ void ShowBody(Ref<MeshRenderer> body, bool shown) {
 
 void ShowMember(const std::vector<Ref<Object>>& set, int index, bool shown) {
     if (index >= 0 && index < std::ssize(set) && set[index]) set[index]->SetActive(shown);
+}
+
+void MoveEquipment() {
+    DEquipChecker::Current().ChangeEquipPosition_ByState(BrambokManager::CurrentSTATEValue());
 }
 
 DBread& Bread() {
@@ -76,6 +81,7 @@ void DMesh::SkinChange_ByType(SkinType skin) {
         SoundManager::PlaySound(Sfx::Hop);
         WearCoat(skin);
     }
+    MoveEquipment();
     ChangeSkin_ByState();
 }
 
@@ -84,6 +90,7 @@ bool DMesh::SkinReset(bool soundOn) {
     if (soundOn) SoundManager::PlaySound(Sfx::Drop);
     SetCurrentSkinType(SkinType::Deer);
     WearCoat(SkinType::Deer);
+    MoveEquipment();
     ChangeSkin_ByState();
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/content/describe.h"
 #include "game/combat/effects/item_drop_manager.h"
+#include "game/combat/equipment/d_equip_checker.h"
 #include "game/combat/grabbing/d_treasure_checker.h"
 #include "game/creature/brambok_manager.h"
 #include "game/publisher/ads/game_ad_manager.h"
@@ -99,6 +100,7 @@ void AdManager::ShowInterstitial() {
 void AdManager::SucceededReward() {
     TimeScaleManager::ToOne();
     if (currentRewardType == RewardType::Equip) {
+        if (const auto creature = BrambokManager::Instance()) creature->DEquipCheckerScript->SaveEquip();
         SceneChanger::Reload();
     } else {
         OpenTreasure(true);

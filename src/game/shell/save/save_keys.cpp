@@ -2,6 +2,7 @@
 
 #include "game/city/zone_type.h"
 #include "game/combat/equip_type.h"
+#include "game/combat/equipment/d_equip_checker.h"
 #include "game/creature/brambok_manager.h"
 #include "game/shell/save/save_data_manager.h"
 
@@ -36,7 +37,8 @@ void ResetWhenQuit() {
     store->Save(SpaceLoseCount, 1);
     store->Save(FutureDeerLoseCount, 1);
     store->Save(GunTimelinePlayed, false);
-    if (BrambokManager::StateEquals(DSTATE::Dead)) ResetEquip();
+    if (BrambokManager::StateEquals(DSTATE::Dead)) return ResetEquip();
+    if (const auto creature = BrambokManager::Instance()) creature->DEquipCheckerScript->SaveEquip();
 }
 
 }  // namespace game::SaveKeyUtility
