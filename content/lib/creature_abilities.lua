@@ -6,15 +6,21 @@ local function interrupts(...)
   return each({ ... }, function(ability) return ref(".", ability) end)
 end
 
+-- It rams only on the ground, or it would break every wall that it jumps up to climb.
+local function ram(on) return call("Ram", "DHitColliderSpecial.IsActive", on) end
+
 return {
   ThirdPersonEngine { m_GroundMask = SOLID, m_MaxAngleSlope = 55 }, tpPlayerInput {}, AnimatorManager {},
-  Locomotion { m_StationaryTurnSpeed = 420, m_MovingTurnSpeed = 480 },
+  Locomotion { m_StationaryTurnSpeed = 420, m_MovingTurnSpeed = 480, OnEnterAbilityEvent = ram(true), OnExitAbilityEvent = ram(false) },
   JumpAbility { jumpPower = 20, IgnoreAbilities = interrupts("Locomotion", "FallAbility", "RollAbility") },
   FallAbility {
     IgnoreAbilities = interrupts("Locomotion", "JumpAbility"),
     hardLanded = { call("Impact", "ParticleSystem.Play"), call("Impact", "AudioSource.Play") },
   },
-  RollAbility { speedOnRolling = 10, IgnoreAbilities = interrupts("Locomotion", "FallAbility") },
+  RollAbility {
+    speedOnRolling = 11, IgnoreAbilities = interrupts("Locomotion", "FallAbility"),
+    OnEnterAbilityEvent = ram(true), OnExitAbilityEvent = ram(false),
+  },
   StepUpAbility { m_ClimbableMask = SOLID, m_ForwardDeltaFromLedge = 0.33, IgnoreAbilities = interrupts "Locomotion" },
   LowerClimbAbility { m_ClimbableMask = { "Default" }, IgnoreAbilities = interrupts("Locomotion", "JumpAbility", "FallAbility") },
   ClimbingAbility {

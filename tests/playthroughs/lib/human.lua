@@ -7,6 +7,13 @@ function human.body() return deer.hub().DHumanScript.object end
 function human.position() return human.body().position end
 function human.heading() return human.body().rotation.y end
 
+function human.bone(name, under)
+  for _, child in ipairs((under or human.body()).children) do
+    local found = child.name == name and child or human.bone(name, child)
+    if found then return found end
+  end
+end
+
 -- The animator state that the active ability has asked for.
 function human.doing()
   local ability = find("DHuman").object:get("ThirdPersonEngine").ActiveAbility

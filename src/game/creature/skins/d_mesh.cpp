@@ -115,7 +115,9 @@ void DMesh::ChangeSkin_ByState() {
     // These hang on the four-legged skeleton, not below its mesh.
     for (const Ref<MeshRenderer>& pair : Antlers)
         pair->SetEnabled(onAllFours && currentSkinType == SkinType::Deer);
-    ShowMember(DLC_NormalSet, static_cast<int>(currentSkinType) - kFirstExtraSkin, onAllFours);
+    for (int index = 0; index < kExtraSkins; ++index) {
+        ShowMember(DLC_NormalSet, index, onAllFours && index + kFirstExtraSkin == static_cast<int>(currentSkinType));
+    }
     if (isBread) Bread().SetCurrentState();
 }
 

@@ -23,9 +23,8 @@ public:
     bool TryEnterAbility() override { return !m_Engine->isGrounded && Body().Velocity().y < 0; }
 
     bool TryExitAbility() override {
-        // A fast fall can be stopped by the ground in the very step before the ray finds it.
-        const float speed = Body().Velocity().y;
-        const float landingSpeed = std::min(speed, std::exchange(lastSpeed, speed));
+        // A fast fall can be stopped by the ground before the short ray has found it.
+        landingSpeed = std::min(landingSpeed, Body().Velocity().y);
         if (!m_Engine->isGrounded || isHardLand) return false;
         if (landingSpeed > m_VerticalSpeedToHardLand) return true;
         SetState(m_HardLandState, 0.05f);
@@ -37,7 +36,7 @@ public:
     void OnExitAbility() override {
         ThirdPersonAbility::OnExitAbility();
         isHardLand = m_UseRootMotion = false;
-        lastSpeed = 0;
+        landingSpeed = 0;
     }
 
 private:
@@ -45,7 +44,7 @@ private:
     std::string m_HardLandState = "Air.Hard Landing";
     Event<> hardLanded;
     bool isHardLand = false;
-    float lastSpeed = 0;
+    float landingSpeed = 0;
 };
 
 REGISTER_TYPE(FallAbility);

@@ -1,0 +1,22 @@
+-- Every skin stands up, and shows one body at a time.
+local deer, human = require "lib/deer", require "lib/human"
+
+launch { scene = "City" }
+local FOUR_LEGGED = { Tiger = "TigerMesh", Bear = "BearMesh", You = "You", Giraffe = "GiraffeMesh" }
+for _, skin in ipairs { "Tiger", "Bear", "You", "Giraffe", "Bread" } do
+  find("DMesh"):SkinChange_ByType(skin)
+  human.stand_at(30, -2, 0)
+  deer.look(160)
+  wait(0.5)
+  screenshot(skin)
+  assert(skin == "Bread" or named("Upright " .. skin) and not named(FOUR_LEGGED[skin]), skin)
+  assert(skin == "Giraffe" or not named "GiraffeMesh")
+  key("Left Shift", false)
+  wait(0.1)
+  assert(skin == "Bread" or named(FOUR_LEGGED[skin]) and not named("Upright " .. skin), skin)
+
+  if skin == "Bear" then
+    find("DHuman"):Greet()
+    assert(deer.state() == "Normal", "a bear does not greet")
+  end
+end
