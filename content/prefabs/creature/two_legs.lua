@@ -56,8 +56,8 @@ return object "Human" {
         object "Rocket" {
           at = { 0, 0, -0.3 },
           particles.puffs {
-            playOnAwake = false, looping = true, burst = 0, rate = 70, duration = 1, direction = { 0, -0.5, -1 }, spread = 14, radius = 0.1, glow = 0.9,
-            speed = { 1, 3 }, lifetime = { 0.12, 0.22 }, size = { 0.14, 0.3 }, colors = { P.white }, colorOverLife = { P.butter, P.fire, P.red },
+            playOnAwake = false, looping = true, burst = 0, rate = 140, duration = 1, direction = { 0, -0.5, -1 }, spread = 20, radius = 0.2, glow = 0.9,
+            speed = { 1, 3 }, lifetime = { 0.1, 0.2 }, size = { 0.18, 0.36 }, colors = { P.white }, colorOverLife = { P.butter, P.fire, P.red },
           },
         },
       },

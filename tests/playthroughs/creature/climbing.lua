@@ -46,8 +46,7 @@ local function hop()
   assert(ledge().position.y > from.position.y + 2)
 end
 
-launch { scene = "City" }
-deer.hub().IsNoDamage = true
+human.launch()
 
 -- The lilac apartments, on the north-west corner of the high street's block: x from -51.9 to -41.1, front at z = -8.1.
 catch(-49, -6, 180)
@@ -71,9 +70,8 @@ human.wait_for("Grounded")
 wait(0.4)
 assert(near(human.position().y, 13.92, 0.1))
 
-deer.look(270)
+human.stand_at(-50, -13, 270, 13.92)
 key("C", true)
-human.hold("W", 0.2)
 human.wait_for("Climb.Drop to Ledge Bellow")
 key("C", false)
 human.wait_for("Climb.Braced")
@@ -127,7 +125,7 @@ human.wait_for("Grounded")
 -- A bus shelter's roof has no wall under it.
 local shelter = spawn("prefabs/city/props/bus_stop", { x = 30, y = 1, z = 0 })
 shelter.scale = { x = 1, y = 1, z = 2 }
-human.stand_at(30, 2.3, 180, 0)
+human.stand_at(30, 3.5, 180, 0)
 tap("Space")
 human.wait_for("Climb.Hanging")
 deer.look(110, 5)
@@ -143,9 +141,11 @@ assert(human.position().y > 3.5)
 -- A crate sunk to knee height is stepped onto, and a whole one is vaulted.
 for _, case in ipairs { { x = 10, y = -0.65, state = "Climb.Step Up" }, { x = 16, y = -0.1, state = "Climb.Lower Climb", jump = true } } do
   spawn("prefabs/city/props/crate", { x = case.x, y = case.y, z = 0 })
-  human.stand_at(case.x, -1.3, 0, 0)
-  human.hold(case.jump and "Space" or "W", 0.1)
+  human.stand_at(case.x, -2.4, 0, 0)
+  local button = case.jump and "Space" or "W"
+  key(button, true)
   human.wait_for(case.state)
+  key(button, false)
   human.wait_for("Grounded")
   wait(0.2)
   assert(near(human.position().y, case.y + 1.1, 0.05), case.state .. " ended at " .. human.position().y)

@@ -19,8 +19,7 @@ local function pick_up(thing)
   assert(hand().isGrabing)
 end
 
-launch { scene = "City" }
-deer.hub().IsNoDamage = true
+human.launch()
 
 -- A sheep is punched dead, and its body swung about and carried off.
 human.stand_at(-30, 0, 90)
@@ -55,7 +54,7 @@ wait(1)
 assert(hips.position.y < 0.8)
 
 -- A living one goes limp in the hand, and gets up again afterwards.
-local zebra = named "Zebra"
+local zebra = spawn("prefabs/enemies/zebra", { x = 30, y = 0, z = 0 })
 pick_up(zebra)
 assert(zebra:get("EnemyController").Grabbed and deer.distance(human.bone("PelvisBody", zebra).position, human.bone("RightHand").position) < 0.5)
 screenshot("zebra")

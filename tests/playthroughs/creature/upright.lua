@@ -1,8 +1,7 @@
 -- Standing up: running, jumping, rolling, gestures and fists.
 local deer, human = require "lib/deer", require "lib/human"
 
-launch { scene = "City" }
-deer.hub().IsNoDamage = true
+human.launch()
 human.stand_at(-50, 0, 90)
 assert(named "HumanMesh" and not named "DeerMesh")
 
@@ -49,11 +48,11 @@ assert(human.doing() == "Grounded" and capsule.height > 1.8)
 
 -- A gesture stands it up, and keeps it up to the end without the key.
 key("Left Shift", false)
-for _, case in ipairs { { "Greet", 1 }, { "Dance", 2.2 } } do
-  local gesture, seconds = table.unpack(case)
+for _, case in ipairs { { "Left", 1 }, { "Right", 2.2 } } do
+  local arrow, seconds = table.unpack(case)
   wait_until(function() return deer.state() == "Normal" end, 1)
-  find("DHuman")[gesture](find("DHuman"))
-  strip(gesture, 6, seconds / 6, { subject = human.body() })
+  tap(arrow)
+  strip("gesture_" .. arrow, 6, seconds / 6, { subject = human.body(), views = { { 80, 5 } } })
   assert(deer.state() == "Human")
 end
 wait_until(deer.is_standing, 2)

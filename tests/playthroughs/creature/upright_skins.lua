@@ -1,7 +1,7 @@
 -- Every skin stands up, and shows one body at a time.
 local deer, human = require "lib/deer", require "lib/human"
 
-launch { scene = "City" }
+human.launch()
 local FOUR_LEGGED = { Tiger = "TigerMesh", Bear = "BearMesh", You = "You", Giraffe = "GiraffeMesh" }
 for _, skin in ipairs { "Tiger", "Bear", "You", "Giraffe", "Bread" } do
   find("DMesh"):SkinChange_ByType(skin)
@@ -16,7 +16,7 @@ for _, skin in ipairs { "Tiger", "Bear", "You", "Giraffe", "Bread" } do
   assert(skin == "Bread" or named(FOUR_LEGGED[skin]) and not named("Upright " .. skin), skin)
 
   if skin == "Bear" then
-    find("DHuman"):Greet()
+    tap("Left")
     assert(deer.state() == "Normal", "a bear does not greet")
   end
 end

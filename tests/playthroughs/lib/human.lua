@@ -3,6 +3,16 @@ local deer = require "lib/deer"
 
 local human = {}
 
+-- The City, with nobody in the way and no police to come.
+function human.launch(content)
+  launch { scene = "City", content = content }
+  deer.hub().IsNoDamage = true
+  find("ThrillManager").maxLevel = "E"
+  for _, name in ipairs { "Civilians", "Residents", "Traffic" } do
+    if named(name) then named(name).active = false end
+  end
+end
+
 function human.body() return deer.hub().DHumanScript.object end
 function human.position() return human.body().position end
 function human.heading() return human.body().rotation.y end

@@ -116,7 +116,8 @@ void DMesh::ChangeSkin_ByState() {
     for (const Ref<MeshRenderer>& pair : Antlers)
         pair->SetEnabled(onAllFours && currentSkinType == SkinType::Deer);
     for (int index = 0; index < kExtraSkins; ++index) {
-        ShowMember(DLC_NormalSet, index, onAllFours && index + kFirstExtraSkin == static_cast<int>(currentSkinType));
+        ShowMember(DLC_NormalSet, index,
+                   onAllFours && index + kFirstExtraSkin == static_cast<int>(currentSkinType));
     }
     if (isBread) Bread().SetCurrentState();
 }
