@@ -10,6 +10,7 @@ return {
     { name = "Credits", file = "scenes/credits" },
     { name = "Character Edit", file = "scenes/character_edit" },
     { name = "City", file = "scenes/city" },
+    { name = "City Future", file = "scenes/city_future" },
   },
 
   resources = {

@@ -21,6 +21,7 @@ local function brings(kinds, counts)
 end
 
 local POLICE = { "Sheep", "Car_Panda", "Rabbit", "SheepMuscle" }
+local FUTURE_POLICE = { "Sheep", "Car_Panda_2", "Rabbit_2", "Koala_Big_Future_Mini" }
 local KNOCKS_DOWN = { activateRagdoll = true }
 
 return {
@@ -64,6 +65,30 @@ return {
       durability = 10, leavesBody = true, attacks = { attack("Slam", 22, { DamageInterval = 1.5, activateRagdoll = true }) },
       dead = { "monkey_roar" },
     }),
+
+    Car_Panda_2 = row("panda_robot", {
+      durability = 3, police = true, leavesBody = true, attacks = { attack("Charge", 14, KNOCKS_DOWN) },
+      hurt = { "robot_hurt" }, dead = { "robot_dead" },
+    }),
+    Rabbit_2 = row("hippo_rider", {
+      durability = 2.5, police = true, leavesBody = true, attacks = { attack("Snipe", 4, { effectType = "Ricochet_Rabbit" }) },
+      hurt = { "hippo_hurt" }, dead = { "hippo_dead" },
+    }),
+    Koala_Big_Future_Mini = row("holo_koala_mini", {
+      durability = 4, police = true, leavesBody = true, attacks = { attack("Glare", 3) }, hurt = { "holo_hurt" }, dead = { "holo_dead" },
+    }),
+    Koala_Big_Future = row("holo_koala", {
+      durability = 20, leavesBody = true, attacks = { attack("Glare", 6) }, hurt = { "holo_hurt" }, dead = { "holo_dead" },
+    }),
+    Cow_Big_Future = row("chrome_cow", {
+      durability = 11, leavesBody = true, attacks = { attack("Stomp", 26, KNOCKS_DOWN) }, hurt = { "cow_hurt" }, dead = { "cow_dead" },
+    }),
+    Horse_Big = row("big_horse", {
+      durability = 10, leavesBody = true, attacks = { attack("Box", 20, KNOCKS_DOWN) }, hurt = { "horse_hurt" }, dead = { "horse_dead" },
+    }),
+    Eel = row("eel", {
+      durability = 2, leavesBody = true, attacks = { attack("Shock", 12, KNOCKS_DOWN) }, hurt = { "eel_hurt" }, dead = { "eel_dead" },
+    }),
   },
   EnemySpawnList = {
     E = { NecessaryThrill = 15, Hour = 8 },
@@ -72,5 +97,11 @@ return {
     B = { NecessaryThrill = 400, Hour = 17, EnemySpawnCountList = brings(POLICE, { 20, 6, 6 }) },
     A = { NecessaryThrill = 800, Hour = 22, EnemySpawnCountList = brings(POLICE, { 30, 8, 6, 2 }) },
   },
-  EnemySpawnList_Future = {},
+  EnemySpawnList_Future = {
+    E = { NecessaryThrill = 20 },
+    D = { NecessaryThrill = 100, EnemySpawnCountList = brings(FUTURE_POLICE, { 18 }) },
+    C = { NecessaryThrill = 240, EnemySpawnCountList = brings(FUTURE_POLICE, { 18, 5 }) },
+    B = { NecessaryThrill = 460, EnemySpawnCountList = brings(FUTURE_POLICE, { 22, 6, 5 }) },
+    A = { NecessaryThrill = 900, EnemySpawnCountList = brings(FUTURE_POLICE, { 30, 8, 6, 3 }) },
+  },
 }

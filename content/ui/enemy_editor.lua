@@ -3,7 +3,10 @@ local faces, icons = require "ui/pictures/faces", require "ui/icons"
 local style, w = require "ui/style", require "ui/widgets"
 
 local LEVELS = { { "D", style.green }, { "C", style.teal }, { "B", style.orange }, { "A", style.red } }
-local FACES = { Sheep = faces.sheep, Car_Panda = faces.panda, Car_Panda_2 = faces.panda, Rabbit = faces.rabbit, Rabbit_2 = faces.rabbit }
+local FACES = {
+  Sheep = faces.sheep, Car_Panda = faces.panda, Car_Panda_2 = faces.panda, Rabbit = faces.rabbit, Rabbit_2 = faces.rabbit,
+  Koala_Big_Future_Mini = faces.koala,
+}
 local COLUMN, ROW = 128, 82
 
 local function cell(kind, level, x, y)

@@ -30,4 +30,11 @@ skies.night = with(skies.day, {
   skyTop = "#0C1238", horizon = "#34407C", cloudColor = "#3C4678", clouds = 0.3, night = 1, stars = 1,
 })
 
+-- The future's, where the sun has been setting for some years.
+skies.neon = {
+  sunColor = "#FFA0A0", sunIntensity = 0.55, sunHeight = 17, sunBearing = 200, shadowStrength = 0.8,
+  ambientSky = "#A8B0E8", ambientGround = "#C498D0", skyTop = "#161250", horizon = "#D8589C", cloudColor = "#7A48B4", clouds = 0.22,
+  hazeStart = 60, hazeEnd = 1300, night = 1, stars = 1,
+}
+
 return skies

@@ -24,7 +24,7 @@ end
 function stage.jolt(strength) return ImpulseSource { strength = strength, duration = 0.6 } end
 function stage.shake(at) return { at, call(".", "ImpulseSource.GenerateImpulse") } end
 
-local function overlay(level)
+local function overlay(level, terms)
   return w.canvas "Overlay" {
     order = style.order.menu,
     w.plain_button "Skip" {
@@ -37,17 +37,18 @@ local function overlay(level)
       color = level == "E" and style.teal or style.red, blocksPointer = false,
       w.picture "Badge" { anchor = "left", pivot = "center", size = { 170, 170 }, sprite = badges[BADGE[level]], color = style.yellow },
       w.title "Kind" { inset = { 96, 10, 20, 76 }, term = "hud/Thrill", fontSize = 24 },
-      w.title "Name" { inset = { 96, 42, 20, 10 }, term = "police/" .. level, fontSize = 50, wrap = false },
+      w.title "Name" { inset = { 96, 42, 20, 10 }, term = terms .. level, fontSize = 50, wrap = false },
     },
   }
 end
 
--- `scene` is what lib/cutscene takes, and `cast` the objects. It ends on the level's title card.
+-- `scene` is what lib/cutscene takes, and `cast` the objects. It ends on the level's title card, whose
+-- words are the term `terms` .. level.
 -- It comes in a list, as it is no prefab: it only works within the scene.
-function stage.scene(level, scene, cast)
+function stage.scene(level, scene, cast, terms)
   local card_at = scene.duration - CARD_TIME
   return { object("Police " .. level) {
-    active = false, at = ORIGIN, rotation = { 0, HEADING, 0 }, cast, overlay(level),
+    active = false, at = ORIGIN, rotation = { 0, HEADING, 0 }, cast, overlay(level, terms or "police/"),
     cutscene(with(scene, {
       activations = with(scene.activations or {}, { { ref "Overlay/Card", { { card_at } } } }),
       moves = with(scene.moves or {}, { { ref "Overlay/Card", scale = { { card_at, 0 }, { card_at + 0.35, 1, "OutBack" } } } }),

@@ -1,0 +1,1 @@
+return require("lib/city/structure").prop(require("models/future/street").lamp())

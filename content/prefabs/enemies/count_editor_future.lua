@@ -1,0 +1,1 @@
+return require "ui/enemy_editor" (require("tables/enemies").EnemySpawnList_Future)

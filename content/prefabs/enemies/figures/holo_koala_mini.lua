@@ -1,0 +1,1 @@
+return require("lib/enemies/enemy").figure(require("enemies/future_giants").mini)

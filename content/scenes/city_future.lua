@@ -1,0 +1,17 @@
+local plan = require "lib/city/plan"
+
+return {
+  require "scenes/future/town",
+  prefab "prefabs/combat/kill_zone" {},
+  require "scenes/city/arena",
+  prefab "prefabs/enemies/count_editor_future" {},
+  require "scenes/city/civilians",
+  require "scenes/future/residents",
+  object "Start" { at = plan.start.at, rotation = { 0, plan.start.heading, 0 } },
+  require "lib/player" (plan.start),
+  prefab "prefabs/combat/wreckage" {},
+  prefab "prefabs/combat/light_saber" { at = { 36, plan.kerb, 10 } },
+  prefab "prefabs/shell/bgm_manager" {},
+  object "Clock" { TimeManager { timeDisplay = ref "/Game UI//Clock", initialHour = 19 } },
+  require "lib/city/progress" { era = "Future", police = require "scenes/future/police" },
+}
