@@ -90,12 +90,13 @@ return {
       durability = 2, leavesBody = true, attacks = { attack("Shock", 12, KNOCKS_DOWN) }, hurt = { "eel_hurt" }, dead = { "eel_dead" },
     }),
   },
+  -- Paced for antlers alone and some sightseeing: D after about a minute, and A within a quarter of an hour.
   EnemySpawnList = {
-    E = { NecessaryThrill = 15, Hour = 8 },
-    D = { NecessaryThrill = 80, Hour = 10, EnemySpawnCountList = brings(POLICE, { 12 }) },
-    C = { NecessaryThrill = 200, Hour = 13, EnemySpawnCountList = brings(POLICE, { 16, 6 }) },
-    B = { NecessaryThrill = 400, Hour = 17, EnemySpawnCountList = brings(POLICE, { 20, 6, 6 }) },
-    A = { NecessaryThrill = 800, Hour = 22, EnemySpawnCountList = brings(POLICE, { 30, 8, 6, 2 }) },
+    E = { NecessaryThrill = 18, Hour = 8 },
+    D = { NecessaryThrill = 70, Hour = 10, EnemySpawnCountList = brings(POLICE, { 16 }) },
+    C = { NecessaryThrill = 180, Hour = 13, EnemySpawnCountList = brings(POLICE, { 24, 6 }) },
+    B = { NecessaryThrill = 360, Hour = 17, EnemySpawnCountList = brings(POLICE, { 32, 8, 8 }) },
+    A = { NecessaryThrill = 720, Hour = 22, EnemySpawnCountList = brings(POLICE, { 40, 8, 8, 3 }) },
   },
   EnemySpawnList_Future = {
     E = { NecessaryThrill = 20 },

@@ -1,0 +1,1 @@
+return object "Zone" { SphereCollider { radius = 4, isTrigger = true }, EventZone { "Bread" } }
