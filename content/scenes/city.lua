@@ -18,6 +18,8 @@ return {
   require "scenes/city/residents",
   object "Start" { at = plan.start.at, rotation = { 0, plan.start.heading, 0 } },
   require "lib/player" (plan.start),
+  -- Nothing heals the deer, and it has to last all the way to level A.
+  override "Brambok" { DStatus { Durability = 3 } },
   prefab "prefabs/combat/wreckage" {},
   prefab "prefabs/combat/katana" { at = { 36, plan.kerb, 10 } },
   prefab "prefabs/combat/light_saber" { at = { plan.pier.x, plan.kerb, plan.pier.z - 20 } },

@@ -95,8 +95,8 @@ return {
     E = { NecessaryThrill = 18, Hour = 8 },
     D = { NecessaryThrill = 70, Hour = 10, EnemySpawnCountList = brings(POLICE, { 16 }) },
     C = { NecessaryThrill = 180, Hour = 13, EnemySpawnCountList = brings(POLICE, { 24, 6 }) },
-    B = { NecessaryThrill = 360, Hour = 17, EnemySpawnCountList = brings(POLICE, { 32, 8, 8 }) },
-    A = { NecessaryThrill = 720, Hour = 22, EnemySpawnCountList = brings(POLICE, { 40, 8, 8, 3 }) },
+    B = { NecessaryThrill = 335, Hour = 17, EnemySpawnCountList = brings(POLICE, { 32, 8, 8 }) },
+    A = { NecessaryThrill = 670, Hour = 22, EnemySpawnCountList = brings(POLICE, { 40, 8, 8, 3 }) },
   },
   EnemySpawnList_Future = {
     E = { NecessaryThrill = 20 },
