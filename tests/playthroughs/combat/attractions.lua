@@ -20,6 +20,7 @@ local function newest_rhino()
   return line[#line]
 end
 
+destroy(named("Light Saber"))  -- the one on the pier
 at = named("Rhino Total").position
 deer.place(at.x - 3.2, at.z - 3.2, 45, 0.2)
 wait(0.5)
