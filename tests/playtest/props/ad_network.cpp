@@ -2,6 +2,7 @@
 #include "engine/platform/environment.h"
 #include "game/publisher/ads/tw_ad_sdk.h"
 #include "game/shell/framework/java.h"
+#include "support/recording_sdks.h"
 
 namespace game {
 namespace {
@@ -30,13 +31,16 @@ struct JavaWithAds final : JavaBridge {
 
 }  // namespace
 
-/// Gives the run videos that can fail. It goes with the content folder "with_ads".
+/// Gives the run videos that can fail, and logs what analytics would be sent. Videos need the content folder "with_ads".
 class AdNetwork : public Behaviour {
 public:
     static void Describe(Fields<AdNetwork>& f) { f.Action("EndVideo", &AdNetwork::EndVideo); }
 
 private:
-    void Awake() override { Service<Environment>().machine.java = std::make_shared<JavaWithAds>(); }
+    void Awake() override {
+        Service<Environment>().machine.java = std::make_shared<JavaWithAds>();
+        Service<PublisherSdks>() = RecordingSdks::Both([](const std::string& line) { Log("sent {}", line); });
+    }
     static void EndVideo(bool watched) {
         Java().Post({TWADSDK::kReceiverName, watched ? "onADCloseCallback" : "onShowFailedCallback"});
     }

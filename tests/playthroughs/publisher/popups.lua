@@ -8,7 +8,8 @@ local function press(button)
 end
 
 launch { scene = "City", content = "with_ads" }
-local network = spawn("ad_network", { x = 0, y = 0, z = 0 }):get("AdNetwork")
+local network = spawn("prefabs/ad_network", { x = 0, y = 0, z = 0 }):get("AdNetwork")
+local music = find("BGMManager").object:get("AudioSource")
 wait(2.2)
 
 local function ask()
@@ -26,8 +27,10 @@ end
 local function end_video(watched)
   frames(3)
   assert(named "Treasure Question" and time_scale() == 0, "the game waits for the video")
+  assert(not music.isPlaying)
   network:EndVideo(watched)
   frames(3)
+  assert(music.isPlaying)
 end
 
 ask()

@@ -32,8 +32,7 @@ void OpenTreasure(bool isAdvanced) {
     creature->DTreasureChecker->TreasureOpen();
 }
 
-void RequestNextVideo(const char* outcome) {
-    Log("twad: show reward ad {}, request ads...", outcome);
+void RequestNextVideo() {
     TidewellAdMgr::Instance()->GetRewardPlugin().RequestReward();
 }
 
@@ -106,14 +105,16 @@ void AdManager::SucceededReward() {
         OpenTreasure(true);
         popup_Check->SetActive(false);
     }
-    RequestNextVideo("succeeded");
+    Log("twad: show reward ad succeeded, request ads...");
+    RequestNextVideo();
 }
 
 void AdManager::FailedReward() {
     // The question stays open behind, but out of the keys' reach.
     if (popup_Check->IsActive()) ButtonsOf(*popup_Check).ClearButtons();
     Show(*popup_Failed);
-    RequestNextVideo("failed");
+    Log("twad: show reward ad failed, request ads...");
+    RequestNextVideo();
 }
 
 }  // namespace game
