@@ -31,7 +31,8 @@ struct JavaWithAds final : JavaBridge {
 
 }  // namespace
 
-/// Gives the run videos that can fail, and logs what analytics would be sent. Videos need the content folder "with_ads".
+/// Gives the run videos that can fail, and logs what analytics would be sent. Videos need the content folder
+/// "with_ads".
 class AdNetwork : public Behaviour {
 public:
     static void Describe(Fields<AdNetwork>& f) { f.Action("EndVideo", &AdNetwork::EndVideo); }
