@@ -26,5 +26,9 @@ return {
   prefab "prefabs/shell/bgm_manager" {},
   require "scenes/city/day_and_night",
   override "Day And Night" { TimeManager { timeDisplay = ref "/Game UI//Clock" } },
-  require "lib/city/progress" { era = "Normal", police = require "scenes/city/police" },
+  require "lib/city/progress" {
+    era = "Normal", police = require "scenes/city/police",
+    stories = { Bread = require "scenes/city/stories/bread", TimeTravel = require "scenes/city/stories/portal" },
+  },
+  require "scenes/city/zones",
 }

@@ -21,7 +21,7 @@ return function(o)
   return {
     override "Game UI//ThirilLevel" { active = true },
     object "Progress" {
-      EraManager { _CurrentEra = o.era }, ZoneManager {},
+      EraManager { _CurrentEra = o.era }, ZoneManager {}, Zones {},
       -- This must start first: it chooses the music that the first level asks for.
       CityTimelineManager { PolicePlayables = police, NormalPlayables = stories, LoadBlack = ref "Black" },
       ThrillManager {

@@ -9,7 +9,7 @@ local frame = {
   S.box { { SIZE + 0.8, 0.2, SIZE + 0.8 }, base = { 0, 0, 0 }, bevel = 0.08, color = P.darkRed },
   S.around(4, S.cylinder { 0.16, SIZE, base = { SIZE / 2, 0, SIZE / 2 }, color = P.gold, gloss = 0.7, segments = 6 }, "y"),
   S.box { { SIZE + 1, 1.2, SIZE + 1 }, base = { 0, SIZE, 0 }, taper = { 0.4, 0.4 }, color = P.darkRed },
-  zone.sign("3 KEYS", { 0, SIZE + 0.3, SIZE / 2 + 0.55 }, P.gold, 0.45),
+  zone.sign("THREE KEYS", { 0, SIZE + 0.3, SIZE / 2 + 0.55 }, P.red, 0.4),
 }
 local glass = S.box { { SIZE, SIZE, SIZE }, base = { 0, 0, BACK }, color = P.sky }
 local padlock = {

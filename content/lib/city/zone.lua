@@ -5,7 +5,7 @@ local lettering, plan = require "lib/lettering", require "lib/city/plan"
 local zone = {}
 
 local RING = S.torus { 1, 0.045, at = { 0, 0.05, 0 }, sides = 4, segments = 28, color = P.white }
-local SHAFT = S.cylinder { 1, 1.1, base = { 0, 0, 0 }, open = true, twoSided = true, segments = 28, color = "#000000", fade = "#909090" }
+local SHAFT = S.cylinder { 1, 1.1, base = { 0, 0, 0 }, open = true, twoSided = true, segments = 28, color = "#000000", fade = "#383838" }
 
 -- The object "Zone", which starts the action of that ZoneType.
 function zone.ring(type, at, color, radius)

@@ -107,6 +107,6 @@ return object "Brambok" {
     -- The rig goes with whichever body is in use, and faces the way the player looks.
     object "Civil Check" { at = { 0, 0.2, 0 }, DCivilChecker { startDistance = 0, distance = 5, ignoreLayer = { except = { "Civil" } } } },
     object "Police Check" { layer = "PoliceSensor", SphereCollider { radius = 16, isTrigger = true }, DEnemyChecker { waitTime = 30 } },
-    object "Zone Check" { layer = "Sensor", SphereCollider { radius = 0.6, isTrigger = true }, DZoneChecker {} },
+    object "Zone Check" { layer = "Sensor", SphereCollider { radius = 0.6, isTrigger = true }, DZoneChecker {}, SwitchKey { KeyType = "Deer" } },
   },
 }

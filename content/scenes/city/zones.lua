@@ -26,7 +26,7 @@ return {
   override "Progress" {
     EraManager { wormhole = ref "/Wormhole" },
     Zones {
-      CanUse_EnemyEditor = ref "/Police Desk/Open",
+      CanUse_EnemyEditor = ref "/Police Desk/Siren",
       ZoneInfos = {
         Other = { ref "/Start" }, TimeTravel = { ref "/Time Gate/Spawn" },
         Othello = { ref "/Othello Stand/Spawn", "Othello" }, AnimalPuzzle = { ref "/Puzzle Stand/Spawn", "Animal Puzzle" },

@@ -1,4 +1,5 @@
 #include "game/creature/brambok_manager.h"
+#include "game/city/zones/zone_manager.h"
 
 #include "engine/animation/animator.h"
 #include "engine/content/describe.h"
@@ -227,9 +228,10 @@ void BrambokManager::SetStartPosition() {
     SetPosition(ZoneType::Other);
 }
 
-// The body's place under this object is the start, so settling takes it back there.
-void BrambokManager::SetPosition(ZoneType) {
+// Settling takes the body back to its place under this object.
+void BrambokManager::SetPosition(ZoneType zone) {
     GetReadyToBeMoved();
+    if (const auto zones = ZoneManager::Instance()) zones->DeerPositionSet(zone);
     SettleAfterMove();
 }
 

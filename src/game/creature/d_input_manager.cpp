@@ -3,6 +3,7 @@
 #include "engine/content/describe.h"
 #include "game/city/cutscenes/city_timeline_manager.h"
 #include "game/city/eras/era_manager.h"
+#include "game/city/zones/zone_manager.h"
 #include "game/combat/enemies/spawning/enemy_editor_manager.h"
 #include "game/combat/equipment/d_equip_checker.h"
 #include "game/combat/grabbing/d_grab_checker.h"
@@ -106,7 +107,8 @@ void DInputManager::UpdateInput() {
     if (Check_EnemyEditor()) return;
     if (TimeScaleManager::TimeScale() == 0) return;
     if (Check_SkinFinish()) return;
-    Check_BRAMBOK();
+    if (Check_BRAMBOK()) return;
+    Check_Zone();
 }
 
 void DInputManager::Check_Cursor() {
@@ -206,6 +208,10 @@ bool DInputManager::Check_BRAMBOK() {
         if (!equipment.GetButtonDown_Attack()) d->DAttackScript->GetButtonDown_Attack();
     }
     return false;
+}
+
+void DInputManager::Check_Zone() {
+    if (GetButtonDown("Mount")) ZoneManager::LoadZoneScnene();
 }
 
 void DInputManager::Check_Human() {

@@ -50,6 +50,7 @@ private:
     static bool Check_EnemyEditor();
     bool Check_SkinFinish();
     bool Check_BRAMBOK();
+    static void Check_Zone();
     void Check_Human();
 
     bool IsGameFinished = false;

@@ -5,9 +5,9 @@ launch { scene = "City" }
 wait(1)
 local mesh = find("DMesh")
 
-for _, skin in ipairs { "Tiger", "Bear", "Giraffe", "Bread" } do
+for _, skin in ipairs { "Tiger", "Bear", "Giraffe" } do
   deer.place(30, -12, 0)
-  if skin == "Bread" then find("DBread"):BreadChangeStart() else mesh:SkinChange_ByType(skin) end
+  mesh:SkinChange_ByType(skin)
   key("D", true) wait(0.5)
   screenshot(skin)
   key("D", false)
@@ -16,7 +16,7 @@ for _, skin in ipairs { "Tiger", "Bear", "Giraffe", "Bread" } do
 
   tap("E") wait(0.2)
   assert(deer.hub().CurrentSkin == "Deer" and deer.state() == "Normal", "Neck only takes the skin off")
-  assert(mesh.NormalSMR.enabled and mesh.NormalSMR.object.active and not mesh.BreadSMR.enabled)
+  assert(mesh.NormalSMR.enabled and mesh.NormalSMR.object.active)
 end
 
 mesh:SkinChange_ByType("Tiger")

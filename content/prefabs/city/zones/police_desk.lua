@@ -14,6 +14,6 @@ local kiosk = {
 return object "Police Desk" {
   Model { kiosk }, BoxCollider { size = { 6.2, 4.2, 3.8 }, center = { 0, 2.1, -4 } },
   prefab "prefabs/enemies/figures/sheep" { name = "Clerk", at = { 0, 1.25, -3.8 } },
-  object "Open" { active = false, at = { 0, 5.4, -2.4 }, Model { S.dome { { 0.5, 0.8, 0.5 }, color = P.red, glow = 1 } } },
+  object "Siren" { active = false, at = { 0, 5.4, -2.4 }, Model { S.dome { { 0.5, 0.8, 0.5 }, color = P.red, glow = 1 } } },
   zone.ring("EnemyEditor", { 0, 0, 1 }, P.sky),
 }

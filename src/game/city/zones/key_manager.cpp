@@ -16,10 +16,11 @@ namespace {
 
 constexpr int kKeysForARoom = 3;
 
-constexpr std::pair<ZoneType, const char*> kRoomFlags[] = {{ZoneType::ShowingFlight, SaveKeyUtility::KeyFlight},
-                                                           {ZoneType::ShowingBoots, SaveKeyUtility::KeyBoots},
-                                                           {ZoneType::ShowingLA, SaveKeyUtility::KeyLA},
-                                                           {ZoneType::ShowingFish, SaveKeyUtility::KeyFish}};
+constexpr std::pair<ZoneType, const char*> kRoomFlags[] = {
+    {ZoneType::ShowingFlight, SaveKeyUtility::KeyFlight},
+    {ZoneType::ShowingBoots, SaveKeyUtility::KeyBoots},
+    {ZoneType::ShowingLA, SaveKeyUtility::KeyLA},
+    {ZoneType::ShowingFish, SaveKeyUtility::KeyFish}};
 
 int KeysHeld() {
     constexpr int kMost = 9999;  // whatever a damaged save says

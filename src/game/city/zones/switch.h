@@ -41,8 +41,8 @@ private:
     void MoveTo(float height);
     void OnDown();
 
-    float Z_Normal = 0, Z_Pressd = 0;  // local heights
-    float duration = 1;                // seconds of travel
+    float Z_Normal = 0, Z_Pressd = 0;              // local heights
+    float duration = 1;                            // seconds of travel
     SwitchKeyType keyType = SwitchKeyType::Other;  // `Other` takes anything
     Event<> pressedEvent;
     bool IsOnceOK = false;  // it stays down

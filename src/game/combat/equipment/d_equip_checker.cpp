@@ -1,4 +1,5 @@
 #include "game/combat/equipment/d_equip_checker.h"
+#include "game/city/zones/key_manager.h"
 
 #include <algorithm>
 
@@ -168,6 +169,7 @@ bool DEquipChecker::Equip() {
     if (!currentDEquipChanger) return false;
     const DEquipType type = CurrentEquipType();
     if (type == DEquipType::Key) {
+        KeyManager::GetKey(1);
         ConsumePickup(Sfx::KeyGet);
         return true;
     }

@@ -1,4 +1,5 @@
 #include "game/creature/skins/d_bread.h"
+#include "game/city/cutscenes/city_timeline_manager.h"
 
 #include "engine/content/describe.h"
 #include "game/creature/brambok_manager.h"
@@ -34,6 +35,7 @@ bool DBread::CanBecomeDeerSkin() {
 bool DBread::BreadChangeStart() {
     if (DeerIsBread()) return false;
     BreadChange(true);
+    if (const auto cutScenes = CityTimelineManager::Instance()) cutScenes->PlayTimeline(PlayableType::Bread);
     return true;
 }
 

@@ -119,6 +119,8 @@ void UIManager::ZoneButtonActive(bool active, ZoneType zone) {
     CautionZone_Reset->SetActive(resets);
     CautionZone_TimeTravel->SetActive(zone == ZoneType::TimeTravel);
     EnemyEditorVoice->SetActive(isLocked);
+    const bool isToasted = zone == ZoneType::Bread && BrambokManager::CurrentSkin() == SkinType::Bread;
+    ZoneButton->SetActive(active && !isLocked && !isToasted && zone != ZoneType::BossDog);
     if (!isLocked) ShowZoneAction(active, zone);
 }
 
