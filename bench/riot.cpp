@@ -1,0 +1,143 @@
+// The City at level A: a mob round the running creature, bodies, gunfire and falling buildings.
+
+#include <malloc.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <fstream>
+
+#include "bench.h"
+#include "city_run.h"
+#include "game/city/thrill/thrill_manager.h"
+#include "game/combat/destructibles/object_has_health_bar.h"
+#include "game/combat/enemies/enemy_controller.h"
+#include "game/combat/enemies/spawning/enemy_manager.h"
+#include "game/combat/projectiles/projectile_manager.h"
+#include "game/creature/brambok_manager.h"
+#include "game/creature/health/d_status.h"
+#include "game/shell/data/data_asset_manager.h"
+#include "game/shell/scenes/scene_changer.h"
+
+namespace bench {
+namespace {
+
+using namespace game;
+
+constexpr int kBodies = 100;
+constexpr int kGuns = 10;
+// In frames, of one physics step each.
+constexpr int kShotInterval = 5;
+constexpr int kBreakInterval = 40;
+constexpr int kGathering = 700;
+constexpr int kMeasured = 800;
+constexpr int kReloads = 20;
+
+class Riot {
+public:
+    explicit Riot(int enemies) : enemies(enemies) {
+        ThrillManager::Instance()->SetDisasterLVOnly(DisasterLevel::A);
+        const auto& level = DataAssetManager::EnemyData().EnemySpawnList[DisasterLevel::A];
+        for (const EnemySpawnCount& kind : level.EnemySpawnCountList) mix.insert(mix.end(), kind.Count, kind.enemyType);
+        for (int i = 0; i < kBodies; ++i) Spawn(EnemyType::Sheep, 4, 25).Die(false);
+        city.RunInCircles();
+    }
+
+    Samples Measure() {
+        for (int i = 0; i < kGathering; ++i) {
+            Reinforce();
+            city.Frame();
+        }
+        return {0, kMeasured, [this] { Frame(); }};
+    }
+
+    CityRun city;
+
+private:
+    EnemyController& Spawn(EnemyType type, float nearest, float farthest) {
+        const Vec3 way = AngleAxis(Random().Range(0.0f, 360.0f), kUp) * kForward;
+        place->SetPosition(Flat(BrambokManager::DPosition()) + way * Random().Range(nearest, farthest));
+        EnemyManager::Instance()->EnemySpawn(*place, type, 1);
+        return *SpawnParentManager::Instance()->Enemies->Children().back()->GetComponent<EnemyController>();
+    }
+
+    // One a frame, as the game does.
+    void Reinforce() {
+        FindObjectOfType<DStatus>()->DeerHP = 100;
+        std::erase_if(alive, [](const Ref<EnemyController>& enemy) { return !enemy || enemy->HP <= 0; });
+        if (std::ssize(alive) < enemies) alive.emplace_back(Spawn(mix[spawned++ % mix.size()], 25, 60));
+    }
+
+    void Shoot() const {
+        const Vec3 muzzle = BrambokManager::DPosition() + kUp * 0.4f;
+        for (int gun = frame % kShotInterval; gun < kGuns; gun += kShotInterval) {
+            const Vec3 target = Random().Pick(alive)->Owner().Position() + kUp * 0.7f;
+            ProjectileManager::AddProjectile(DAttackType::AK47, GunType::AK47, muzzle, target);
+        }
+    }
+
+    void BreakNearestBuilding() {
+        std::erase_if(buildings, [](const auto& it) { return !it || it->hasBreak || it->Durability < 2; });
+        const auto distance = [](const auto& it) { return Distance(it->Owner().Position(), BrambokManager::DPosition()); };
+        std::ranges::min(buildings, {}, distance)->Destroy();
+    }
+
+    void Frame() {
+        Reinforce();
+        Shoot();
+        if (++frame % kBreakInterval == 0) BreakNearestBuilding();
+        city.Frame();
+    }
+
+    int enemies;
+    std::vector<EnemyType> mix;
+    std::vector<Ref<EnemyController>> alive;
+    std::vector<Ref<ObjectHasHealthBar>> buildings = FindObjectsOfType<ObjectHasHealthBar>();
+    Ref<Object> place = Object::Create("Spawn");
+    size_t spawned = 0;
+    int frame = 0;
+};
+
+double PeakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+double ResidentPages() {
+    malloc_trim(0);
+    double total = 0;
+    double resident = 0;
+    std::ifstream("/proc/self/statm") >> total >> resident;
+    return resident;
+}
+
+const Measurement kRiot("riot", [](Report& report) {
+    std::optional<Riot> riot(std::in_place, 200);
+    const Samples frames = riot->Measure();
+    report.AddRatio("riot_ratio", frames.Median(), 3, "a frame at level A: 200 enemies, 100 bodies, ten guns");
+    report.AddRatio("riot_p99_ratio", frames.Percentile(99), 6, "its 99th percentile");
+    report.Add("draw_calls", riot->city.worst.drawCalls, 300, "the riot's worst view, shadows included");
+    report.Add("triangles", riot->city.worst.triangles, 150000, "the same");
+    report.Add("peak_mb", PeakMegabytes(), 400, "resident memory, up to the end of the riot");
+
+    riot.emplace(400);
+    report.Add("riot_growth", riot->Measure().Median() / frames.Median(), 2, "400 enemies over 200");
+});
+
+const Measurement kReloading("reloads", [](Report& report) {
+    CityRun city;
+    double second = 0;
+    for (int reload = 1; reload <= kReloads; ++reload) {
+        const Ref<EnemyManager> manager = EnemyManager::Instance();
+        manager->EnemySpawn(DisasterLevel::A);
+        for (int i = 0; i < 60; ++i) city.Frame();
+        SceneChanger::Reload();
+        while (manager || !EnemyManager::Instance()) city.Frame();
+        city.Frame();
+        if (reload == 2) second = ResidentPages();
+    }
+    report.Add("reload_growth_pct", (ResidentPages() / second - 1) * 100, 2, "memory after 20 reloads over 2");
+});
+
+}  // namespace
+}  // namespace bench
