@@ -40,7 +40,7 @@ end
 
 return function(sex, enemy_type)
   return {
-    name = "Civilian", type = enemy_type, rig = rig, model = looks[sex][1], renderer = { drawDistance = 70 },
+    name = "Civilian", type = enemy_type, rig = rig, model = looks[sex][1], renderer = { drawDistance = 70, compact = false },
     height = 1.8, radius = 0.35, mass = 65, speed = 5, steadfast = true, graph = GRAPH,
     actions = { Greet = clips.greet, Dance = clips.dance },
     parameters = { Panic = "Bool" },

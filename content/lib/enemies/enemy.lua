@@ -32,7 +32,7 @@ local function path_objects(nodes)
       holder = made[path]
     end
     local up = path:gsub("/[^/]+", "../")
-    local renderer = with(node, { mesh = node[2], skeleton = ref(up .. "Body") })
+    local renderer = with(node, { mesh = node[2], compact = true, skeleton = ref(up .. "Body") })
     renderer[1], renderer[2] = nil, nil
     table.insert(holder, MeshRenderer(renderer))
   end
@@ -41,7 +41,7 @@ end
 
 local function looks(design, nodes, offset)
   return {
-    object "Body" { at = offset, Model(with({ design.model }, design.renderer)), design.onBones or false },
+    object "Body" { at = offset, Model(with({ design.model, compact = true }, design.renderer)), design.onBones or false },
     path_objects(nodes),
   }
 end

@@ -12,6 +12,10 @@ namespace {
 // A thing is left out once its radius is less than this share of half the view's height.
 constexpr float kSmallestShown = 0.011f;
 constexpr float kSmallestCaster = 0.03f;
+// A crowd gives up detail to keep a view within this, but is always left a share of its own.
+constexpr int kTrianglesAView = 140000;
+constexpr int kAlwaysInFull = 6;
+constexpr int kLeastForFigures = 45000;
 
 struct KindHash {
     size_t operator()(const DrawList::Kind& kind) const {
@@ -46,7 +50,9 @@ void DrawList::Begin(const View& from, const Atmosphere& air, std::span<const Re
     sprites.indices.clear();
     // Sprites are already in the world, and all use the first instance.
     instances.assign(1, {.rows = ToRows(Mat4(1))});
+    figures.clear();
     Cull(entries);
+    SubmitFigures();
 }
 
 void DrawList::Cull(std::span<const RenderScene::Entry> entries) {
@@ -76,7 +82,46 @@ void DrawList::Cull(std::span<const RenderScene::Entry> entries) {
         const float limit = view.fullDetail ? 0 : entry.renderer->drawDistance;
         const bool shown =
             limit > 0 ? sighting.distance < limit : entry.radius >= halfHeight * kSmallestShown;
-        if (shown) entry.renderer->Submit(*this, sighting);
+        if (!shown) continue;
+        if (entry.renderer->IsFigure()) {
+            figures.push_back({entry.renderer, sighting});
+        } else {
+            entry.renderer->Submit(*this, sighting);
+        }
+    }
+}
+
+void DrawList::SubmitFigures() {
+    int others = static_cast<int>(sprites.vertices.size() / 2);
+    for (const auto* items : {&shadowItems, &opaqueItems, &blendedItems}) {
+        for (const Item& item : *items) others += item.owner ? static_cast<int>(item.indexCount / 3) : 0;
+    }
+    int wanted = 0;
+    for (const auto& [renderer, sighting] : figures) wanted += renderer->Triangles(view, sighting);
+    const int allowance = std::max(kTrianglesAView - others, kLeastForFigures);
+    if (wanted > allowance && !view.fullDetail) ShareOutDetail(allowance);
+    for (const auto& [renderer, sighting] : figures) renderer->Submit(*this, sighting);
+}
+
+// All start with the least. Those that look largest get everything, out of a part of what is then to spare,
+// and the next get plain looks for as long as it lasts.
+void DrawList::ShareOutDetail(int allowance) {
+    const auto cost = [this](Figure& figure, Detail detail) {
+        figure.sighting.detail = detail;
+        return figure.renderer->Triangles(view, figure.sighting);
+    };
+    std::ranges::sort(figures, {}, [](const Figure& figure) {
+        return std::pair(!figure.sighting.inView, figure.sighting.distance / (figure.sighting.radius + 1));
+    });
+    int spare = allowance;
+    for (Figure& figure : figures) spare -= cost(figure, Detail::Least);
+
+    const int keptForPlain = spare / 3;
+    for (Figure& figure : figures) {
+        const bool isForemost = &figure - figures.data() < kAlwaysInFull;
+        if (spare <= 0 && !isForemost) break;
+        spare += cost(figure, Detail::Least);
+        spare -= cost(figure, isForemost || spare > keptForPlain ? Detail::Full : Detail::Plain);
     }
 }
 

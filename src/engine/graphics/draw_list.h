@@ -83,12 +83,20 @@ private:
         float depth = 0;
     };
 
+    struct Figure {
+        const Renderer* renderer = nullptr;
+        Sighting sighting;
+    };
+
     void Cull(std::span<const RenderScene::Entry> entries);
+    void SubmitFigures();
+    void ShareOutDetail(int allowance);
     uint32_t Keep(const Instance& instance);
     void Gather(const std::vector<Item>& items, std::vector<Batch>& batches);
     void GatherBlended();
     void AppendSprites(const Item& item);
 
+    std::vector<Figure> figures;  // which come last, to share what the rest have left of the triangles
     std::vector<Instance> submitted;
     std::vector<Item> shadowItems;
     std::vector<Item> opaqueItems;

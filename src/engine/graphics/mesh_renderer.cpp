@@ -18,6 +18,7 @@ constexpr float kFullWeight = 100;
 struct BoneReaches {
     explicit BoneReaches(const Mesh& mesh) : byBone(mesh.bones.size(), -1) {
         for (size_t v = 0; v < mesh.skin.size(); ++v) {
+            whole = std::max(whole, Length(Vec3(mesh.bones[0].inverseBind * Vec4(mesh.vertices[v].position, 1))));
             for (size_t i = 0; i < mesh.skin[v].bones.size(); ++i) {
                 if (mesh.skin[v].weights[i] == 0) continue;
                 const size_t bone = mesh.skin[v].bones[i];
@@ -28,6 +29,7 @@ struct BoneReaches {
     }
 
     std::vector<float> byBone;
+    float whole = 0;  // from the first bone to any vertex
 };
 
 void ApplyShape(Mesh& mesh, const Mesh::BlendShape& shape, float share) {
@@ -47,6 +49,7 @@ void MeshRenderer::Describe(Fields<MeshRenderer>& f) {
     f.Property("blendShapes", &MeshRenderer::blendShapes, &MeshRenderer::SetBlendShapes);
     f.Field("farMesh", &MeshRenderer::farMesh);
     f.Field("farDistance", &MeshRenderer::farDistance);
+    f.Field("compact", &MeshRenderer::compact);
     f.Action("SetBlendShapeWeight", &MeshRenderer::SetBlendShapeWeight);
     f.AfterLoad(&MeshRenderer::CheckNames);
 }
@@ -133,6 +136,7 @@ Ref<Object> MeshRenderer::FindBone(const std::string& name) const {
 const std::vector<MeshRenderer::BoundBone>& MeshRenderer::Bones() const {
     if (!bones.empty() || mesh->skin.empty()) return bones;
     const BoneReaches& reaches = Service<PerAsset<Mesh, BoneReaches>>().Get(mesh.Shared());
+    wholeReach = reaches.whole;
     for (size_t i = 0; i < mesh->bones.size(); ++i) {
         bones.push_back({FindBone(mesh->bones[i].name), reaches.byBone[i]});
     }
@@ -145,17 +149,18 @@ Bounds MeshRenderer::GetBounds() const {
     if (!mesh) return {Owner().Position(), Owner().Position()};
     if (mesh->skin.empty()) return Shaped()->bounds.Transformed(Owner().WorldMatrix());
 
+    const auto around = [](const Object& bone, float reach) {
+        const Vec3 scale = glm::abs(bone.WorldScale());
+        reach *= kSlack * std::max({scale.x, scale.y, scale.z});
+        return Bounds{bone.Position() - reach, bone.Position() + reach};
+    };
+    if (const Object* first = compact ? Bones().front().object.Get() : nullptr) return around(*first, wholeReach);
+
     std::optional<Bounds> all;
     for (const BoundBone& bone : Bones()) {
         if (bone.reach < 0) continue;
-        Bounds part;
-        if (const Object* object = bone.object.Get()) {
-            const Vec3 scale = glm::abs(object->WorldScale());
-            const float reach = bone.reach * kSlack * std::max({scale.x, scale.y, scale.z});
-            part = {object->Position() - reach, object->Position() + reach};
-        } else {
-            part = mesh->bounds.Transformed(Owner().WorldMatrix());
-        }
+        const Object* object = bone.object.Get();
+        const Bounds part = object ? around(*object, bone.reach) : mesh->bounds.Transformed(Owner().WorldMatrix());
         all = all ? all->Including(part) : part;
     }
     return all.value_or(Bounds{});
@@ -179,6 +184,7 @@ const std::shared_ptr<const Mesh>& MeshRenderer::MeshFor(const View& view, const
     constexpr float kDetail = 0.011f;
     constexpr float kShadowDetail = 0.02f;
     if (view.fullDetail) return Shaped();
+    if (sighting.detail != Detail::Full && Shaped() == mesh.Shared()) return PlainMesh(sighting.detail);
     if (farMesh) return shadow || sighting.distance > farDistance ? farMesh.Shared() : Shaped();
     if (mesh->skin.empty() || Shaped() != mesh.Shared()) return Shaped();
 
@@ -190,15 +196,32 @@ const std::shared_ptr<const Mesh>& MeshRenderer::MeshFor(const View& view, const
     return coarse ? *coarse : mesh.Shared();
 }
 
+const std::shared_ptr<const Mesh>& MeshRenderer::PlainMesh(Detail detail) const {
+    const std::shared_ptr<const Mesh>& plain = (farMesh ? farMesh : mesh).Shared();
+    if (farMesh && (detail == Detail::Plain || farMesh->skin.empty())) return plain;
+    const auto* coarsest = Service<PerAsset<Mesh, CoarseMeshes>>().Get(plain).Within(INFINITY);
+    return coarsest ? *coarsest : plain;
+}
+
+bool MeshRenderer::CastsShadow(const Sighting& sighting) const {
+    return sighting.inShadowMap && sighting.detail != Detail::Least && GetSharedMaterial()->blend == BlendMode::Opaque;
+}
+
+int MeshRenderer::Triangles(const View& view, const Sighting& sighting) const {
+    const size_t shown = sighting.inView ? MeshFor(view, sighting, false)->indices.size() : 0;
+    const size_t shadow = CastsShadow(sighting) ? MeshFor(view, sighting, true)->indices.size() : 0;
+    return static_cast<int>((shown + shadow) / 3);
+}
+
 void MeshRenderer::Submit(DrawList& list, const Sighting& sighting) const {
-    if (!mesh) return;
+    if (!mesh || (!sighting.inView && !CastsShadow(sighting))) return;
     const std::shared_ptr<const Mesh>& shown = MeshFor(list.view, sighting, false);
     const Mat4& matrix = Owner().WorldMatrix();
     const bool mirrored = glm::determinant(glm::mat3(matrix)) < 0;
     Instance instance{.rows = ToRows(matrix), .tint = tint};
     if (!mesh->skin.empty()) instance.firstBone = static_cast<float>(SubmitBones(list));
 
-    if (sighting.inShadowMap && GetSharedMaterial()->blend == BlendMode::Opaque) {
+    if (CastsShadow(sighting)) {
         list.AddShadow(MeshFor(list.view, sighting, true), instance, mirrored);
     }
     if (!sighting.inView) return;

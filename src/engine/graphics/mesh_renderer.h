@@ -27,11 +27,16 @@ public:
 
     Bounds GetBounds() const override;
     void Submit(DrawList& list, const Sighting& sighting) const override;
+    bool IsFigure() const override { return IsRestless(); }
+    int Triangles(const View& view, const Sighting& sighting) const override;
 
     /// A plainer mesh with the same bones, which casts the shadow and stands in beyond `farDistance`.
     /// A skinned mesh without one is coarsened automatically.
     Asset<Mesh> farMesh;
     float farDistance = 60;
+    /// Its bones keep together, so the first of them tells where it is and the rest are left unread while it
+    /// is out of sight.
+    bool compact = false;
 
 private:
     struct BoundBone {
@@ -50,12 +55,15 @@ private:
     size_t SubmitBones(DrawList& list) const;
     const std::shared_ptr<const Mesh>& Shaped() const;
     const std::shared_ptr<const Mesh>& MeshFor(const View& view, const Sighting& sighting, bool shadow) const;
+    const std::shared_ptr<const Mesh>& PlainMesh(Detail detail) const;
+    bool CastsShadow(const Sighting& sighting) const;
 
     Asset<Mesh> mesh;
     Ref<Object> skeleton;
     std::map<std::string, float> blendShapes;
     // Both are made when they are first needed.
     mutable std::vector<BoundBone> bones;
+    mutable float wholeReach = 0;  // from the first bone
     mutable std::shared_ptr<const Mesh> shaped;
 };
 

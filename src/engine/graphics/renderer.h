@@ -8,12 +8,18 @@ namespace engine {
 
 class DrawList;
 
+struct View;
+
+/// How much of its looks a figure gives up in a crowd. The least has no shadow.
+enum class Detail { Full, Plain, Least };
+
 /// How one view sees a renderer.
 struct Sighting {
     bool inView = false;
     bool inShadowMap = false;
     float distance = 0;  // from the eye to the middle of its bounds
     float radius = 0;    // of its bounds
+    Detail detail = Detail::Full;
 };
 
 /// Anything that is drawn. Disable it to hide it.
@@ -36,6 +42,10 @@ public:
 
     /// Adds what it looks like to a frame. It need not have woken.
     virtual void Submit(DrawList& list, const Sighting& sighting) const = 0;
+
+    /// A figure heeds `Sighting::detail`, and can tell how many triangles it would submit.
+    virtual bool IsFigure() const { return false; }
+    virtual int Triangles(const View&, const Sighting&) const { return 0; }
 
     /// Multiplies its colours, and fades it by its alpha, at no cost in draw calls.
     Color tint;

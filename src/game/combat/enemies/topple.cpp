@@ -4,7 +4,6 @@
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/rigidbody.h"
 #include "game/combat/enemies/enemy_controller.h"
-#include "game/creature/brambok_manager.h"
 
 namespace game {
 namespace {
@@ -66,25 +65,5 @@ Routine Topple::HopTo(Vec3 ground) {
                         Slerp(lying, upright, t));
     }
 }
-
-/// Throws a newly made dead body, whose puppet is limp, up and away from the creature.
-class DeadBody : public Behaviour {
-public:
-    static void Describe(Fields<DeadBody>& f) { f.Field("speed", &DeadBody::speed); }
-
-private:
-    void Start() override {
-        const Vec3 away = Normalized(Flat(Owner().Position() - BrambokManager::DPosition()));
-        const Vec3 velocity = (away * 0.7f + kUp) * speed;
-        for (const Ref<Rigidbody>& part : Owner().GetComponentsInChildren<Rigidbody>()) {
-            part->SetVelocity(velocity + Random().InsideUnitSphere() * (speed * 0.4f));
-            part->SetAngularVelocity(Random().OnUnitSphere() * speed);
-        }
-    }
-
-    float speed = 6;  // m/s
-};
-
-REGISTER_TYPE(DeadBody);
 
 }  // namespace game
