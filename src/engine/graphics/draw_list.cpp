@@ -13,9 +13,9 @@ namespace {
 constexpr float kSmallestShown = 0.011f;
 constexpr float kSmallestCaster = 0.03f;
 // A crowd gives up detail to keep a view within this, but is always left a share of its own.
-constexpr int kTrianglesAView = 140000;
+constexpr int kTrianglesAView = 135000;
 constexpr int kAlwaysInFull = 6;
-constexpr int kLeastForFigures = 45000;
+constexpr int kLeastForFigures = 30000;
 
 struct KindHash {
     size_t operator()(const DrawList::Kind& kind) const {

@@ -198,7 +198,7 @@ const std::shared_ptr<const Mesh>& MeshRenderer::MeshFor(const View& view, const
 
 const std::shared_ptr<const Mesh>& MeshRenderer::PlainMesh(Detail detail) const {
     const std::shared_ptr<const Mesh>& plain = (farMesh ? farMesh : mesh).Shared();
-    if (farMesh && (detail == Detail::Plain || farMesh->skin.empty())) return plain;
+    if (farMesh && (detail == Detail::Plain || farMesh->skin.empty() || farMesh == mesh)) return plain;
     const auto* coarsest = Service<PerAsset<Mesh, CoarseMeshes>>().Get(plain).Within(INFINITY);
     return coarsest ? *coarsest : plain;
 }

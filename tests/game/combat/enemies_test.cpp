@@ -1,0 +1,135 @@
+#include "engine/navigation/nav_mesh_agent.h"
+#include "engine/graphics/mesh_renderer.h"
+#include "game/combat/enemies/china_only_bad_prefab_fix.h"
+#include "game/combat/enemies/enemy_controller.h"
+#include "game/combat/enemies/spawning/enemy_manager.h"
+#include "kits/puppet/puppet.h"
+#include "kits/state_graph/state_graph.h"
+#include "support/world_test.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kArena = R"(object "Field" {
+  object "Ground" { BoxCollider { size = { 80, 1, 80 }, center = { 0, -0.5, 0 } } },
+  require "lib/enemies/arena" { min = { -40, -2, -40 }, max = { 40, 10, 40 }, spawns = { { -20, 0, 0 }, { 0, 0, 20 }, { 20, 0, 0 } } },
+})";
+
+class Enemies : public WorldTest {
+protected:
+    Enemies() {
+        Spawn(R"(prefab "prefabs/shell/manager_container" {})");
+        Spawn(kArena);
+        Frames();
+    }
+
+    EnemyController& Enemy(const std::string& description) {
+        Object& made = Spawn(description);
+        Frames();
+        return *made.GetComponent<EnemyController>();
+    }
+    static const std::vector<Object*>& Spawned() { return SpawnParentManager::Instance()->Enemies->Children(); }
+};
+
+TEST_F(Enemies, WhatAHitDoesDependsOnWhoTakesIt) {
+    struct Case {
+        const char* fields;
+        float damage, left;
+        bool attacked;
+    };
+    for (const auto& [fields, damage, left, attacked] : {Case{"enemyType = 'Sheep'", 35, 50, true},
+                                                         Case{"enemyType = 'CivilMale'", 50, 100, false},
+                                                         Case{"isInvincible = true", 50, 100, false},
+                                                         Case{"HP = 0", 50, 0, true},
+                                                         Case{"enemyType = 'Deer_Future'", 200, 30, true}}) {
+        EnemyController& enemy = Enemy(fmt::format("object 'Enemy' {{ EnemyController {{ {} }} }}", fields));
+        if (enemy.enemyType == EnemyType::Deer_Future) enemy.Durability = 1;
+        bool raised = false;
+        enemy.Attacked.Add(enemy, [&] { raised = true; });
+        enemy.GetDamage(damage);
+        EXPECT_NEAR(enemy.HP, left, 0.01f) << fields;
+        EXPECT_EQ(raised, attacked) << fields;
+    }
+}
+
+TEST_F(Enemies, AnIntervalRefusesHitsThatComeTooSoon) {
+    EnemyController& enemy = Enemy("object 'Enemy' { EnemyController {} }");
+    Seconds(1);
+    EXPECT_TRUE(enemy.GetDamage(10, 0.5f, false));
+    EXPECT_FALSE(enemy.GetDamage(10, 0.5f, false));
+    EXPECT_TRUE(enemy.GetDamage(10, 0, false));
+    EXPECT_EQ(enemy.HP, 80);
+}
+
+TEST_F(Enemies, ALimpOneGetsUpWhereItFellButNotOnceItIsDead) {
+    EnemyController& enemy = Enemy(R"(require("lib/enemies/enemy").prefab(with(require "enemies/sheep", { tumble = "limp" })))");
+    const Ref<Puppet> puppet = enemy.GetComponentInChildren<Puppet>();
+    enemy.Tumble(kRight);
+    Seconds(2.9f);
+    ASSERT_EQ(puppet->State(), PuppetState::Dead);
+    const Vec3 lying = puppet->Pelvis()->Owner().Position();
+    EXPECT_GT(lying.x, 1);
+    Seconds(0.2f);
+    EXPECT_EQ(puppet->State(), PuppetState::Alive);
+    EXPECT_LT(Distance(enemy.Owner().Position(), lying), 1);
+    EXPECT_TRUE(enemy.GetComponent<NavMeshAgent>()->IsOnNavMesh());
+
+    enemy.GetDamage(1000, 0, true);
+    Seconds(4);
+    EXPECT_EQ(puppet->State(), PuppetState::Dead);
+}
+
+TEST_F(Enemies, ALevelComesOneAFrameRoundTheSpawnPositions) {
+    EnemyManager::Instance()->EnemySpawn(DisasterLevel::D);
+    for (const float x : {-20, 0, 20, -20}) {
+        const size_t before = Spawned().size();
+        Frames();
+        ASSERT_EQ(Spawned().size(), before + 1);
+        EXPECT_EQ(Spawned().back()->Position().x, x);
+    }
+    EXPECT_FALSE(Spawned()[0]->Find("PoliceCap0")->GetComponent<MeshRenderer>()->Enabled());
+}
+
+TEST_F(Enemies, NoSpawnPositionsIsOneLoggedError) {
+    Destroy(EnemyManager::Instance());
+    Frames();
+    Spawn("object 'Bare' { EnemyManager {} }").GetComponent<EnemyManager>()->EnemySpawn(DisasterLevel::D);
+    Frames(3);
+    ExpectError("no spawn positions");
+}
+
+TEST_F(Enemies, TheHundredAndFirstBodyRemovesTheOldest) {
+    std::vector<Ref<Object>> bodies;
+    for (int i = 0; i < 101; ++i) EnemyManager::Instance()->EnemyDied(*bodies.emplace_back(Object::Create("Body")));
+    Frames();
+    EXPECT_FALSE(bodies[0]);
+    EXPECT_TRUE(bodies[1]);
+}
+
+TEST_F(Enemies, TheAdjustmentStopsAtAMissingNodeAndKeepsWhatItHasDone) {
+    Object& sheep = Spawn("object 'Sheep' { object 'PoliceCap0' { MeshRenderer {} } }");
+    ChinaOnlyBadPrefabFix::FixGameObject(sheep, EnemyType::Sheep);
+    ExpectError("Baton Rotate Parent");
+    EXPECT_FALSE(sheep.GetComponentInChildren<MeshRenderer>()->Enabled());
+}
+
+TEST_F(Enemies, GraphBehavioursKeepTheirCountsFromVisitToVisit) {
+    EnemyController& enemy = Enemy(R"(object "Enemy" { EnemyController {}, StateGraph { { start = "Wait", states = {
+      Wait = { AgentGetDamage { enemyController = ref ".", attackedMoveCount = 3, AttackedState = "Choose" } },
+      Choose = { OrderTransition { { "A", "B" } } },
+      A = { TimeTransition { 1, "Wait" } }, B = { TimeTransition { 1, "Wait" } },
+    } } } })");
+    for (const char* expected : {"Wait", "Wait", "A", "B", "A"}) {
+        enemy.GetDamage(1);
+        EXPECT_EQ(enemy.GetComponent<StateGraph>()->CurrentState(), expected);
+        Seconds(1.1f);
+    }
+}
+
+TEST_F(Enemies, ALinkToAStateThatTheGraphLacksIsALoadError) {
+    Spawn(R"(object "Enemy" { StateGraph { { start = "A", states = { A = { TimeTransition { 1, "Nowhere" } } } } } })");
+    ExpectError("unknown state \"Nowhere\"");
+}
+
+}  // namespace
+}  // namespace game
