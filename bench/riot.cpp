@@ -37,7 +37,8 @@ public:
     explicit Riot(int enemies) : enemies(enemies) {
         ThrillManager::Instance()->SetDisasterLVOnly(DisasterLevel::A);
         const auto& level = DataAssetManager::EnemyData().EnemySpawnList[DisasterLevel::A];
-        for (const EnemySpawnCount& kind : level.EnemySpawnCountList) mix.insert(mix.end(), kind.Count, kind.enemyType);
+        for (const EnemySpawnCount& kind : level.EnemySpawnCountList)
+            mix.insert(mix.end(), kind.Count, kind.enemyType);
         for (int i = 0; i < kBodies; ++i) Spawn(EnemyType::Sheep, 4, 25).Die(false);
         city.RunInCircles();
     }
@@ -77,7 +78,9 @@ private:
 
     void BreakNearestBuilding() {
         std::erase_if(buildings, [](const auto& it) { return !it || it->hasBreak || it->Durability < 2; });
-        const auto distance = [](const auto& it) { return Distance(it->Owner().Position(), BrambokManager::DPosition()); };
+        const auto distance = [](const auto& it) {
+            return Distance(it->Owner().Position(), BrambokManager::DPosition());
+        };
         std::ranges::min(buildings, {}, distance)->Destroy();
     }
 
@@ -114,7 +117,8 @@ double ResidentPages() {
 const Measurement kRiot("riot", [](Report& report) {
     std::optional<Riot> riot(std::in_place, 200);
     const Samples frames = riot->Measure();
-    report.AddRatio("riot_ratio", frames.Median(), 3, "a frame at level A: 200 enemies, 100 bodies, ten guns");
+    report.AddRatio("riot_ratio", frames.Median(), 3,
+                    "a frame at level A: 200 enemies, 100 bodies, ten guns");
     report.AddRatio("riot_p99_ratio", frames.Percentile(99), 6, "its 99th percentile");
     report.Add("draw_calls", riot->city.worst.drawCalls, 300, "the riot's worst view, shadows included");
     report.Add("triangles", riot->city.worst.triangles, 150000, "the same");
@@ -136,7 +140,8 @@ const Measurement kReloading("reloads", [](Report& report) {
         city.Frame();
         if (reload == 2) second = ResidentPages();
     }
-    report.Add("reload_growth_pct", (ResidentPages() / second - 1) * 100, 2, "memory after 20 reloads over 2");
+    report.Add("reload_growth_pct", (ResidentPages() / second - 1) * 100, 2,
+               "memory after 20 reloads over 2");
 });
 
 }  // namespace

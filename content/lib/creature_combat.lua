@@ -34,7 +34,7 @@ return {
           HitboxPoint_Normal = ref "..", HitboxPoint_Human = ref "/Human//Upright Hit Point", blowOff = ref ".",
           voices = each(3, function(i) return "sound/creature/hurt_" .. i end),
         },
-        DBlowOff {},
+        DBlowOff {}, NavMeshObstacle { radius = 1.15 },
       },
     },
     -- Far larger than the antlers: a butt should be hard to miss.

@@ -76,7 +76,6 @@ return object "Brambok" {
     object "Whoosh" { AudioSource { clip = "sound/creature/neck_stretch" } },
     override "//Head" { object "Hook" { Rigidbody { isKinematic = true } } },
     require "lib/creature_combat",
-    override "//Spine" { NavMeshObstacle { radius = 1.15 } },
     prefab "prefabs/creature/selfie" {},
     prefab "prefabs/creature/you" { active = false, AnimationConverter { from = ref ".." } },
   },

@@ -18,7 +18,8 @@ constexpr float kFullWeight = 100;
 struct BoneReaches {
     explicit BoneReaches(const Mesh& mesh) : byBone(mesh.bones.size(), -1) {
         for (size_t v = 0; v < mesh.skin.size(); ++v) {
-            whole = std::max(whole, Length(Vec3(mesh.bones[0].inverseBind * Vec4(mesh.vertices[v].position, 1))));
+            whole =
+                std::max(whole, Length(Vec3(mesh.bones[0].inverseBind * Vec4(mesh.vertices[v].position, 1))));
             for (size_t i = 0; i < mesh.skin[v].bones.size(); ++i) {
                 if (mesh.skin[v].weights[i] == 0) continue;
                 const size_t bone = mesh.skin[v].bones[i];
@@ -154,13 +155,15 @@ Bounds MeshRenderer::GetBounds() const {
         reach *= kSlack * std::max({scale.x, scale.y, scale.z});
         return Bounds{bone.Position() - reach, bone.Position() + reach};
     };
-    if (const Object* first = compact ? Bones().front().object.Get() : nullptr) return around(*first, wholeReach);
+    if (const Object* first = compact ? Bones().front().object.Get() : nullptr)
+        return around(*first, wholeReach);
 
     std::optional<Bounds> all;
     for (const BoundBone& bone : Bones()) {
         if (bone.reach < 0) continue;
         const Object* object = bone.object.Get();
-        const Bounds part = object ? around(*object, bone.reach) : mesh->bounds.Transformed(Owner().WorldMatrix());
+        const Bounds part =
+            object ? around(*object, bone.reach) : mesh->bounds.Transformed(Owner().WorldMatrix());
         all = all ? all->Including(part) : part;
     }
     return all.value_or(Bounds{});
@@ -204,7 +207,8 @@ const std::shared_ptr<const Mesh>& MeshRenderer::PlainMesh(Detail detail) const 
 }
 
 bool MeshRenderer::CastsShadow(const Sighting& sighting) const {
-    return sighting.inShadowMap && sighting.detail != Detail::Least && GetSharedMaterial()->blend == BlendMode::Opaque;
+    return sighting.inShadowMap && sighting.detail != Detail::Least &&
+           GetSharedMaterial()->blend == BlendMode::Opaque;
 }
 
 int MeshRenderer::Triangles(const View& view, const Sighting& sighting) const {

@@ -1,5 +1,5 @@
-#include "engine/navigation/nav_mesh_agent.h"
 #include "engine/graphics/mesh_renderer.h"
+#include "engine/navigation/nav_mesh_agent.h"
 #include "game/combat/enemies/china_only_bad_prefab_fix.h"
 #include "game/combat/enemies/enemy_controller.h"
 #include "game/combat/enemies/spawning/enemy_manager.h"
@@ -28,7 +28,9 @@ protected:
         Frames();
         return *made.GetComponent<EnemyController>();
     }
-    static const std::vector<Object*>& Spawned() { return SpawnParentManager::Instance()->Enemies->Children(); }
+    static const std::vector<Object*>& Spawned() {
+        return SpawnParentManager::Instance()->Enemies->Children();
+    }
 };
 
 TEST_F(Enemies, WhatAHitDoesDependsOnWhoTakesIt) {
@@ -37,11 +39,10 @@ TEST_F(Enemies, WhatAHitDoesDependsOnWhoTakesIt) {
         float damage, left;
         bool attacked;
     };
-    for (const auto& [fields, damage, left, attacked] : {Case{"enemyType = 'Sheep'", 35, 50, true},
-                                                         Case{"enemyType = 'CivilMale'", 50, 100, false},
-                                                         Case{"isInvincible = true", 50, 100, false},
-                                                         Case{"HP = 0", 50, 0, true},
-                                                         Case{"enemyType = 'Deer_Future'", 200, 30, true}}) {
+    for (const auto& [fields, damage, left, attacked] :
+         {Case{"enemyType = 'Sheep'", 35, 50, true}, Case{"enemyType = 'CivilMale'", 50, 100, false},
+          Case{"isInvincible = true", 50, 100, false}, Case{"HP = 0", 50, 0, true},
+          Case{"enemyType = 'Deer_Future'", 200, 30, true}}) {
         EnemyController& enemy = Enemy(fmt::format("object 'Enemy' {{ EnemyController {{ {} }} }}", fields));
         if (enemy.enemyType == EnemyType::Deer_Future) enemy.Durability = 1;
         bool raised = false;
@@ -62,7 +63,8 @@ TEST_F(Enemies, AnIntervalRefusesHitsThatComeTooSoon) {
 }
 
 TEST_F(Enemies, ALimpOneGetsUpWhereItFellButNotOnceItIsDead) {
-    EnemyController& enemy = Enemy(R"(require("lib/enemies/enemy").prefab(with(require "enemies/sheep", { tumble = "limp" })))");
+    EnemyController& enemy =
+        Enemy(R"(require("lib/enemies/enemy").prefab(with(require "enemies/sheep", { tumble = "limp" })))");
     const Ref<Puppet> puppet = enemy.GetComponentInChildren<Puppet>();
     enemy.Tumble(kRight);
     Seconds(2.9f);
@@ -100,7 +102,8 @@ TEST_F(Enemies, NoSpawnPositionsIsOneLoggedError) {
 
 TEST_F(Enemies, TheHundredAndFirstBodyRemovesTheOldest) {
     std::vector<Ref<Object>> bodies;
-    for (int i = 0; i < 101; ++i) EnemyManager::Instance()->EnemyDied(*bodies.emplace_back(Object::Create("Body")));
+    for (int i = 0; i < 101; ++i)
+        EnemyManager::Instance()->EnemyDied(*bodies.emplace_back(Object::Create("Body")));
     Frames();
     EXPECT_FALSE(bodies[0]);
     EXPECT_TRUE(bodies[1]);
@@ -114,7 +117,8 @@ TEST_F(Enemies, TheAdjustmentStopsAtAMissingNodeAndKeepsWhatItHasDone) {
 }
 
 TEST_F(Enemies, GraphBehavioursKeepTheirCountsFromVisitToVisit) {
-    EnemyController& enemy = Enemy(R"(object "Enemy" { EnemyController {}, StateGraph { { start = "Wait", states = {
+    EnemyController& enemy =
+        Enemy(R"(object "Enemy" { EnemyController {}, StateGraph { { start = "Wait", states = {
       Wait = { AgentGetDamage { enemyController = ref ".", attackedMoveCount = 3, AttackedState = "Choose" } },
       Choose = { OrderTransition { { "A", "B" } } },
       A = { TimeTransition { 1, "Wait" } }, B = { TimeTransition { 1, "Wait" } },
@@ -127,7 +131,8 @@ TEST_F(Enemies, GraphBehavioursKeepTheirCountsFromVisitToVisit) {
 }
 
 TEST_F(Enemies, ALinkToAStateThatTheGraphLacksIsALoadError) {
-    Spawn(R"(object "Enemy" { StateGraph { { start = "A", states = { A = { TimeTransition { 1, "Nowhere" } } } } } })");
+    Spawn(
+        R"(object "Enemy" { StateGraph { { start = "A", states = { A = { TimeTransition { 1, "Nowhere" } } } } } })");
     ExpectError("unknown state \"Nowhere\"");
 }
 

@@ -2,7 +2,7 @@
 local function count(name) return named(name .. "/Count"):get("UITextField") end
 
 local function open()
-  wait(0.5)
+  wait(2.2)  -- until the pause menu may be opened
   find("EnemyEditorManager"):PanelOpen()
   wait(0.3)
 end

@@ -7,7 +7,7 @@
 namespace game {
 namespace {
 
-constexpr int kLooseBodies = 12;  // the newest, which can still be kicked about
+constexpr int kLooseBodies = 12;       // the newest, which can still be kicked about
 constexpr float kRestingSpeed = 0.7f;  // m/s
 constexpr float kLookInterval = 0.3f;  // seconds
 constexpr float kLongestFall = 12;     // seconds
@@ -42,7 +42,8 @@ private:
         // Twice running, or it might be the top of its flight.
         for (int restingLooks = 0; restingLooks < 2;) {
             co_await WaitSeconds(kLookInterval);
-            const bool rests = Length(puppet->Pelvis()->Velocity()) < kRestingSpeed || Time::Now() - diedAt > kLongestFall;
+            const bool rests =
+                Length(puppet->Pelvis()->Velocity()) < kRestingSpeed || Time::Now() - diedAt > kLongestFall;
             restingLooks = rests && !IsAmongTheNewest() ? restingLooks + 1 : 0;
         }
         puppet->SetEnabled(false);

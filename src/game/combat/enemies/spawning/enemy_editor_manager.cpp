@@ -141,6 +141,7 @@ bool EnemyCountEditor::HasOpenGroup() const {
 }
 
 void EnemyCountEditor::SwitchGroups(bool isContents) const {
+    UIEvents::Select(nullptr);
     (isContents ? EnemyEditorMenuGroup : EnemyEditorContentsGroup)->Close();
     (isContents ? EnemyEditorContentsGroup : EnemyEditorMenuGroup)->Open();
 }
