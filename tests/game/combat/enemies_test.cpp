@@ -40,11 +40,11 @@ TEST_F(Enemies, WhatAHitDoesDependsOnWhoTakesIt) {
         bool attacked;
     };
     for (const auto& [fields, damage, left, attacked] :
-         {Case{"enemyType = 'Sheep'", 35, 50, true}, Case{"enemyType = 'CivilMale'", 50, 100, false},
+         {Case{"enemyType = 'Sheep'", 35, 82.5f, true}, Case{"enemyType = 'CivilMale'", 50, 100, false},
           Case{"isInvincible = true", 50, 100, false}, Case{"HP = 0", 50, 0, true},
-          Case{"enemyType = 'Deer_Future'", 200, 30, true}}) {
+          Case{"enemyType = 'Deer_Future'", 200, 65, true}}) {
         EnemyController& enemy = Enemy(fmt::format("object 'Enemy' {{ EnemyController {{ {} }} }}", fields));
-        if (enemy.enemyType == EnemyType::Deer_Future) enemy.Durability = 1;
+        enemy.Durability = 2;
         bool raised = false;
         enemy.Attacked.Add(enemy, [&] { raised = true; });
         enemy.GetDamage(damage);
@@ -55,6 +55,7 @@ TEST_F(Enemies, WhatAHitDoesDependsOnWhoTakesIt) {
 
 TEST_F(Enemies, AnIntervalRefusesHitsThatComeTooSoon) {
     EnemyController& enemy = Enemy("object 'Enemy' { EnemyController {} }");
+    enemy.Durability = 1;
     Seconds(1);
     EXPECT_TRUE(enemy.GetDamage(10, 0.5f, false));
     EXPECT_FALSE(enemy.GetDamage(10, 0.5f, false));
