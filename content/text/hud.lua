@@ -42,5 +42,5 @@ return {
 
   Died = { zh = "鹿倒下了", en = "Oh deer.", ja = "シカたない……" },
   Retry = { zh = "再来一次", en = "Try again", ja = "もう一度" },
-  RetryArmed = { zh = "带着武器再来", en = "Keep my weapons", ja = "武器を持ったまま" },
+  RetryArmed = { zh = "带着武器再来", en = "Keep my gear", ja = "武器を残す" },
 }
