@@ -10,8 +10,8 @@
 
 #ifdef __SANITIZE_ADDRESS__
 // A Java machine runs until the process ends, and keeps pointers where the leak check cannot see them.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libjvm.so\nleak:libjava.so\nleak:libjimage.so\n";
+extern "C" const char* __lsan_default_options() {
+    return "suppressions=" JAVA_LEAKS_FILE;
 }
 #endif
 
