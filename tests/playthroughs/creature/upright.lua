@@ -3,7 +3,7 @@ local deer, human = require "lib/deer", require "lib/human"
 
 human.launch()
 human.stand_at(-50, 0, 90)
-assert(named "HumanMesh" and not named "DeerMesh")
+assert(human.shows "HumanMesh" and not human.shows "DeerMesh")
 
 key("W", true)
 wait(1)
@@ -11,11 +11,11 @@ local from = human.position()
 wait(0.5)
 assert(math.abs(deer.distance(from, human.position()) - 6.2) < 0.4, "it runs at 12.5 m/s")
 assert(deer.distance(human.position()) < 0.5, "the body on all fours comes along")
-assert(named "Speed Lines" and named "Ram" and named("Drum"):get("AudioSource").volume > 0.5)
+assert(human.shows "Speed Lines" and human.shows "Ram" and named("Drum"):get("AudioSource").volume > 0.5)
 screenshot("rocket_run")
 key("W", false)
 wait(1.2)
-assert(not named "Speed Lines" and not named "Ram" and named("Drum"):get("AudioSource").volume == 0)
+assert(not human.shows "Speed Lines" and not human.shows "Ram" and named("Drum"):get("AudioSource").volume == 0)
 
 for _, step in ipairs { 0.033, 0.02 } do
   fixed_step(step)
@@ -67,4 +67,4 @@ key("R", false)
 -- Death takes it out of its upright body, which stays switched off.
 deer.hub().DHitboxScript:GetDamage(1000, true)
 wait(0.2)
-assert(deer.state() == "Dead" and not named "HumanMesh" and not human.body():get("ThirdPersonEngine").enabled)
+assert(deer.state() == "Dead" and not human.shows "HumanMesh" and not human.body():get("ThirdPersonEngine").enabled)

@@ -9,11 +9,11 @@ for _, skin in ipairs { "Tiger", "Bear", "You", "Giraffe", "Bread" } do
   deer.look(160)
   wait(0.5)
   screenshot(skin)
-  assert(skin == "Bread" or named("Upright " .. skin) and not named(FOUR_LEGGED[skin]), skin)
-  assert(skin == "Giraffe" or not named "GiraffeMesh")
+  assert(skin == "Bread" or human.shows("Upright " .. skin) and not human.shows(FOUR_LEGGED[skin]), skin)
+  assert(skin == "Giraffe" or not human.shows "GiraffeMesh")
   key("Left Shift", false)
   wait(0.1)
-  assert(skin == "Bread" or named(FOUR_LEGGED[skin]) and not named("Upright " .. skin), skin)
+  assert(skin == "Bread" or human.shows(FOUR_LEGGED[skin]) and not human.shows("Upright " .. skin), skin)
 
   if skin == "Bear" then
     tap("Left")

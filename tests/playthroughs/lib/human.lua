@@ -24,6 +24,13 @@ function human.bone(name, under)
   end
 end
 
+-- Whether that part of the creature is switched on. Figures about the town use the same names.
+function human.shows(name)
+  local part = assert(human.bone(name, deer.hub().object), name)
+  while part and part.active do part = part.parent end
+  return not part
+end
+
 -- The animator state that the active ability has asked for.
 function human.doing()
   local ability = find("DHuman").object:get("ThirdPersonEngine").ActiveAbility
