@@ -11,6 +11,8 @@ return {
     { name = "Character Edit", file = "scenes/character_edit" },
     { name = "City", file = "scenes/city" },
     { name = "City Future", file = "scenes/city_future" },
+    { name = "City Future BossDeer 2", file = "scenes/duel" },
+    { name = "Hospital", file = "scenes/hospital" },
   },
 
   resources = {

@@ -13,6 +13,6 @@ rig.bones = with(rig.bones, S.mirror_bones {
   -- While something is held the right hand reaches for a point on this, so that clips can swing it.
   { name = "Swing", parent = "Chest", at = rig.at.RightUpperArm },
 })
-rig.at.Swing = rig.at.RightUpperArm
+for _, bone in ipairs(rig.bones) do rig.at[bone.name] = bone.at end
 
 return rig

@@ -1,0 +1,36 @@
+-- Losing the duel and trying again; the first loss is the only one; sparing the boss leads to space.
+local duel = require "lib/duel"
+
+launch { scene = duel.SCENE, seed = 5 }
+duel.skip_opening()
+duel.press("Quick")
+wait(1)
+assert(not duel.manager().isPlayerAttacked, "a command was taken during the cool-down")
+
+duel.await_stamina()
+tap("Escape")
+duel.press("Quick")
+assert(time_scale() == 0 and not duel.manager().isPlayerAttacked, "a command was taken in the pause menu")
+tap("Escape")
+duel.press("Quick")
+wait_until(function() return duel.manager().isPlayerLost end, 120)
+local boss = duel.fighter("Boss")
+local health = boss.HP
+duel.fighter("Player"):AttackCheck(1)
+wait(6)
+assert(boss.HP == health and duel.fighter("Player").HP == 0 and not duel.playing(), "a blow landed after the loss")
+screenshot("lost")
+
+tap("Escape")
+duel.skip_opening()
+assert(duel.fighter("Player").HP == 100)
+wait_until(duel.telegraphed, 6)
+
+duel.manager():DebugCommandSucceed()
+frames(2)
+click(named("Skip"))
+frames(3)
+tap("Right")
+frames(2)
+tap("Space")
+wait_until(function() return duel.playing() == "Mercy" end, 1)
