@@ -6,7 +6,7 @@ local future_deer = require "models/creature/future_deer"
 local cast = {
   HERO = require("models/creature/upright").deer,
   KING = future_deer { neon = P.white, plate = "#DDE2EE" },
-  HEIR = future_deer { neon = P.orange, plate = "#E2C49A" },
+  HEIR = future_deer { neon = P.orange, plate = "#B4C0D4" },
   KING_SCALE = 1.15,
 }
 

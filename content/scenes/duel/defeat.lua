@@ -7,7 +7,7 @@ local actor, sound = staging.actor, staging.sound
 local FETCHED, ARMED, END = 7.6, 10.2, 18
 local BESIDE = { -2.4, 0, -0.5 }
 
-return staging.scene "Defeat" {
+return { staging.scene "Defeat" {
   duration = END, hold = true,
   cast = { cast.hero("Hero", { at = S.LEFT, rotation = S.EAST }), cast.king("King", { rotation = S.WEST }), cast.dog("Dog") },
   cameras = {
@@ -28,7 +28,7 @@ return staging.scene "Defeat" {
     { actor "Dog", { { 0, dog.trot }, { FETCHED, dog.idle, speed = 2 } } },
   },
   activations = {
-    { ref "/Coach", {} }, { actor "Dog", { { 6.2 } } }, { actor "Dog//Pistol", { { 0, ARMED } } }, { actor "Hero//Pistol", { { ARMED } } },
+    { ref "/Coach", {} }, { ref "/Duel/Debris", {} }, { actor "Dog", { { 6.2 } } }, { actor "Dog//Pistol", { { 0, ARMED } } }, { actor "Hero//Pistol", { { ARMED } } },
   },
   lines = {
     { 3, 6.1, "duel/Beaten", S.KING }, { FETCHED, ARMED, "duel/Stick", S.DOG }, { ARMED + 0.3, 13.9, "duel/Vacancy", S.KING },
@@ -37,4 +37,4 @@ return staging.scene "Defeat" {
   effects = { { 0.02, { 0.7, 1.8, 0 }, S.blow, shake = 3 }, { 1.8, S.RIGHT, S.dust, shake = 1.5 } },
   sounds = { sound(0, "effects/big_impact"), sound(0.2, "endings/gong"), sound(1.8, "effects/armour_break"), sound(ARMED, "effects/equip") },
   signals = { { END - 0.3, call("/Duel", "BigBossFighterManager.Choice_Open") } },
-}
+} }

@@ -13,7 +13,7 @@ local BEEPS = each(6, function(i) return BEEP + 1.1 * (i - 1) end)
 local pulse = {}
 for _, at in ipairs(BEEPS) do table.move({ { at - 0.02, 0.62 }, { at, 1.6 }, { at + 0.4, 0.62 } }, 1, 3, #pulse + 1, pulse) end
 
-return staging.scene "Mercy" {
+return { staging.scene "Mercy" {
   duration = END,
   cast = { cast.hero("Hero"), cast.king("King", { rotation = S.WEST }), cast.dog("Dog", { rotation = S.WEST }), object "Pistol" { Model { props.pistol } } },
   fade = { { END - 1, 0 }, { END - 0.2, 1 } },
@@ -51,4 +51,4 @@ return staging.scene "Mercy" {
   effects = { { HURL, S.LEFT, S.dust, shake = 3 } },
   sounds = with(each(BEEPS, function(at) return sound(at, "endings/beep") end),
     { sound(TOSS, "enemies/swish"), sound(HURL, "effects/haymaker"), sound(HURL + 0.1, "creature/hurt_2"), sound(HURL + 0.5, "character_edit/whistle", 0.6) }),
-}
+} }

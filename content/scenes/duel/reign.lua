@@ -18,7 +18,7 @@ local function growing(name, from)
   return { actor("Desk/" .. name), scale = { { from, { 1, 0.05, 1 } }, { YEARS + 4, { 1, 1, 1 }, "Linear" } } }
 end
 
-return staging.scene "Reign" {
+return { staging.scene "Reign" {
   duration = END, hold = true,
   cast = {
     cast.hero("Hero", { rotation = S.EAST }), cast.king("King", { at = S.RIGHT, rotation = S.WEST }), cast.king("Heir", {}, cast.HEIR), cast.dog("Dog"),
@@ -44,7 +44,7 @@ return staging.scene "Reign" {
     { HEAVEN + 4, from = SKY + { -0.3, 1.5, 6.2 }, look = SKY + { -0.3, 1.4, 0 }, blend = 0.5 },
     { NEXT, from = { -1.5, 0.6, -2.6 }, to = { 1.2, 1.1, -2.8 }, look = { -7, 1.9, 0 }, lookTo = { -1.8, 1.6, 0 } },
     { GREET, from = { 0.6, 1.1, 0.5 }, to = { 0.3, 1.5, 3.6 }, look = { 0, 2.3, 8 } },
-    { 60.5, from = { -2.6, 1.6, -4 }, to = { 9, 9, -21 }, look = { 0, 1.8, 5 }, lookTo = { 0, 1, 2 } },
+    { 60.5, from = { 1.2, 1.6, -5 }, to = { 9, 9, -21 }, look = { 0, 1.8, 5 }, lookTo = { 0, 1, 2 } },
   },
   moves = {
     { actor "Hero", position = { { NEXT, S.LEFT }, { NEXT, S.DOOR }, { GREET - 1, S.LEFT, "Linear" } },
@@ -95,4 +95,4 @@ return staging.scene "Reign" {
     sound(NECK + 0.8, "creature/neck_stretch", 0.7, 0.5), sound(NECK + 3.3, "impacts/ricochet"), sound(HEAVEN + 4, "effects/appear"), sound(64, "endings/gong"),
   }),
   signals = { { CREDITS, { call("/Credits Roll", "CreditScroller2.StartCredit"), call("/Credits Roll", "CreditScroller2.PlayBGM") } } },
-}
+} }
