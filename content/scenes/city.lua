@@ -16,6 +16,7 @@ return {
   require "scenes/city/enemies",
   require "scenes/city/civilians",
   require "scenes/city/residents",
+  require "scenes/city/curios",
   object "Start" { at = plan.start.at, rotation = { 0, plan.start.heading, 0 } },
   require "lib/player" (plan.start),
   -- Nothing heals the deer, and it has to last all the way to level A.

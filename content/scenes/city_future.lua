@@ -1,4 +1,5 @@
 local plan = require "lib/city/plan"
+local square = plan.blocks.square
 
 return {
   require "scenes/future/town",
@@ -7,6 +8,9 @@ return {
   prefab "prefabs/enemies/count_editor_future" {},
   require "scenes/city/civilians",
   require "scenes/future/residents",
+  require "scenes/city/curios",
+  prefab "prefabs/city/props/tesseract" { at = { square.x, plan.kerb, square.z - 10 } },
+  prefab "prefabs/city/props/construction_robot" {},
   object "Start" { at = plan.start.at, rotation = { 0, plan.start.heading, 0 } },
   require "lib/player" (plan.start),
   prefab "prefabs/combat/wreckage" {},

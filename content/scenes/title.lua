@@ -5,4 +5,5 @@ return {
   prefab "ui/settings_panel" {},
   prefab "prefabs/shell/achievements" {},
   prefab "prefabs/shell/bgm_manager" {},
+  object "Attract Timer" { PVTimeChecker {} },
 }

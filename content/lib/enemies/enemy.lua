@@ -5,6 +5,8 @@ local brain, motion, ragdoll = require "lib/enemies/brain", require "lib/enemies
 
 local enemy = {}
 
+local GIANT = 2  -- metres of radius; giants are landmarks, and stay in sight
+
 local WARNING = {
   color = P.red, glow = 1, smooth = false,
   S.box { { 0.08, 0.36, 0.08 }, base = { 0, 0.17, 0 }, taper = { 1.9, 1.9 } },
@@ -102,6 +104,7 @@ function enemy.prefab(design)
     }, design.fields)),
     Rigidbody { mass = design.mass, isKinematic = true, drag = 0.9, angularDrag = 1.2, maxAngularVelocity = 10 },
     stiff and Topple {},
+    design.radius < GIANT and CharacterDistanceChecker { obj = ref "." },
     NavMeshAgent { radius = design.radius, angularSpeed = design.turnSpeed or 420, acceleration = 4 * design.speed },
     EnemyAgentController(design.agent or {}), AgentAnimationController {}, StateGraph { mind },
     animated(design),

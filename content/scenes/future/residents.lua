@@ -10,6 +10,6 @@ end
 return object "Residents" {
   lives("holo_koala", plaza.x, plaza.z, -45),
   lives("chrome_cow", plan.lots.meadow.x, plan.lots.meadow.z, 60), lives("big_horse", blocks.park.x + 4, blocks.park.z - 4, 100),
-  lives("eel", 30, 14, 120), lives("eel", 70, -60, 40), lives("eel", 90, 60, 270), lives("eel", plan.quay.x, plan.quay.z, 0),
+  lives("eel", 0, 30, 120), lives("eel", 70, -60, 40), lives("eel", 90, 60, 270), lives("eel", plan.quay.x, plan.quay.z, 0),
   lives("tv_man", -30, -6.5, 90),
 }

@@ -1,4 +1,4 @@
--- Every animal of the present city fights the deer with its own attack, and can be butted to death.
+-- Every animal of the two cities fights the deer with its own attack, and can be butted to death.
 local deer = require "lib/deer"
 
 local ARENA = { x = 30, y = 0, z = 0 }  -- an open stretch of road
@@ -14,6 +14,13 @@ local ANIMALS = {
   { "tv_man", from = 6, calm = true },
   { "horse", from = 8, calm = true },
   { "zebra", from = 8, calm = true },
+  { "panda_robot", from = 16, body = "Panda Robot Body" },
+  { "hippo_rider", from = 20, body = "Hippo Rider Body" },
+  { "holo_koala_mini", from = 18, body = "Mini Holo Koala Body" },
+  { "holo_koala", from = 20, calm = true, body = "Holo Koala Body" },
+  { "chrome_cow", from = 10, calm = true, body = "Chrome Cow Body" },
+  { "big_horse", from = 12, calm = true, body = "Big Horse Body" },
+  { "eel", from = 8, calm = true, body = "Eel Body" },
 }
 
 local function health() return find("DStatus") end

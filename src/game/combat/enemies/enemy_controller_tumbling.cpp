@@ -1,6 +1,7 @@
 // The part of `EnemyController` that knocks an enemy over and stands it up again.
 
 #include "engine/animation/animator.h"
+#include "game/city/props/character_distance_checker.h"
 #include "game/combat/damage/fighter.h"
 #include "game/combat/enemies/enemy_controller.h"
 #include "game/combat/enemies/topple.h"
@@ -95,12 +96,14 @@ void EnemyController::GrabbedStart() {
     Grabbed = true;
     Voice_Damaged();
     BeRagdoll();
+    if (const auto checker = GetComponent<CharacterDistanceChecker>()) checker->SetEnabled(false);
 }
 
 void EnemyController::GrabbedFinish() {
     Grabbed = false;
     Voice_Damaged();
     Tumble();
+    if (const auto checker = GetComponent<CharacterDistanceChecker>()) checker->SetEnabled(true);
 }
 
 }  // namespace game
