@@ -11,10 +11,13 @@
 
 namespace bench {
 
-/// The real game in the City, from its first frame, with a data folder of its own and only errors in its log.
+/// The real game in a city, from its first frame, with a data folder of its own and only errors in its log.
 class CityRun {
 public:
-    CityRun() { game.Frame(0, false); }
+    explicit CityRun(const std::string& scene = "City")
+        : game({.scene = scene, .dataFolder = data.Path(), .headless = true}) {
+        game.Frame(0, false);
+    }
 
     /// Steering all the while, so as to see every way.
     void RunInCircles() const {
@@ -37,7 +40,7 @@ private:
     engine::LogRedirect quiet{[](engine::LogLevel level, const std::string& text) {
         if (level == engine::LogLevel::Error) fmt::print(stderr, "error: {}\n", text);
     }};
-    app::Application game{{.scene = "City", .dataFolder = data.Path(), .headless = true}};
+    app::Application game;
 };
 
 }  // namespace bench

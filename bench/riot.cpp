@@ -34,9 +34,11 @@ constexpr int kReloads = 20;
 
 class Riot {
 public:
-    explicit Riot(int enemies) : enemies(enemies) {
+    explicit Riot(int enemies, bool future = false)
+        : city(future ? "City Future" : "City"), enemies(enemies) {
         ThrillManager::Instance()->SetDisasterLVOnly(DisasterLevel::A);
-        const auto& level = DataAssetManager::EnemyData().EnemySpawnList[DisasterLevel::A];
+        const auto& table = DataAssetManager::EnemyData();
+        const auto& level = (future ? table.EnemySpawnList_Future : table.EnemySpawnList)[DisasterLevel::A];
         for (const EnemySpawnCount& kind : level.EnemySpawnCountList)
             mix.insert(mix.end(), kind.Count, kind.enemyType);
         for (int i = 0; i < kBodies; ++i) Spawn(EnemyType::Sheep, 4, 25).Die(false);
@@ -126,6 +128,15 @@ const Measurement kRiot("riot", [](Report& report) {
 
     riot.emplace(400);
     report.Add("riot_growth", riot->Measure().Median() / frames.Median(), 2, "400 enemies over 200");
+});
+
+const Measurement kFutureRiot("future", [](Report& report) {
+    Riot riot(200, true);
+    const Samples frames = riot.Measure();
+    report.AddRatio("future_riot_ratio", frames.Median(), 3, "the same riot in the future");
+    report.AddRatio("future_riot_p99_ratio", frames.Percentile(99), 6, "its 99th percentile");
+    report.Add("future_draw_calls", riot.city.worst.drawCalls, 300, "its worst view, shadows included");
+    report.Add("future_triangles", riot.city.worst.triangles, 150000, "the same");
 });
 
 const Measurement kReloading("reloads", [](Report& report) {

@@ -16,7 +16,7 @@ local function runner(name, figure, clip, aside, behind, starts)
   end
   return {
     actor = prefab(figure) { name = name }, move = { ref(name), position = route },
-    acting = { ref(name == "Deer" and "Deer/Figure" or name), { { 0, clip, speed = 1.2 + 0.03 * aside } } },
+    acting = { ref(name), { { 0, clip, speed = 1.2 + 0.03 * aside } } },
     shown = { ref(name), each(starts, function(start) return { start, start + (start == RUN and FINALE - RUN or SMASH - CHASE) } end) },
   }
 end
@@ -43,7 +43,7 @@ return {
   object "Camera" { tag = "MainCamera", Camera { farClip = 1000 }, CameraBrain {}, AudioListener {} },
   prefab "prefabs/combat/wreckage" {},
   object "Trailer" {
-    VideoPlayer { film = ref ".", finished = call(".", "SceneChanger.Load", "Title") }, SceneChanger {},
+    VideoPlayer { film = ref ".", finished = call(".", "SceneChanger.Load_ForEvent", "Title") }, SceneChanger {},
     PVScript { videoPlayer = ref "." }, EventScript { onStart = call(".", "VideoPlayer.Play") },
     object "Present" { each({ "terrain", "roads", "buildings", "squares", "furniture", "shore", "outskirts" }, function(piece) return require("scenes/city/" .. piece) end) },
     object "Future" { active = false, require "scenes/future/town", prefab "prefabs/city/props/tesseract" { at = { 30, 0, 20 } } },

@@ -7,6 +7,7 @@ return {
     { name = "Window", file = "scenes/window" },
     { name = "Empty", file = "scenes/empty" },
     { name = "Stairs", file = "scenes/stairs" },
+    { name = "Props", file = "scenes/props" },
     { name = "Gallery", file = "scenes/gallery" },
     { name = "Gallery With Widgets", file = "scenes/gallery_with_widgets" },
     { name = "Bells", file = "scenes/bells" },

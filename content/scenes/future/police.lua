@@ -3,7 +3,7 @@ local S, N, stage = require "lib/shapes", require "lib/city/neon", require "scen
 local sheep, robot = require "models/enemies/sheep_rig", require "enemies/panda_robot"
 local hippo, koala = require "enemies/hippo_rider", require("enemies/future_giants").mini
 
-local SHAFT = { S.cylinder { 0.45, 12, base = { 0, 0, 0 }, open = true, color = "#000000", fade = N.blue } }
+local SHAFT = { S.cylinder { 0.45, 12, base = { 0, 0, 0 }, open = true, color = "#000000", fade = "#1C6880" } }
 local LINE, DURATION, MISHAP, SALUTE = -3, 7.4, 3.4, 5
 
 local function name(index) return "Officer " .. index end

@@ -23,6 +23,6 @@ return object "Building Site" {
     scale = 2 * REACH,
     DevelopingArea { developper = ref "../Robot", topArm = ref "../Robot/Top", buttomArm = ref "../Tracks", lookTarget = ref ".", distance = 5, speed = 3 },
   },
-  object "Robot" { at = { -30, 2, -170 }, object "Top" { Model { robot, castShadows = false, drawDistance = 200 } } },
+  object "Robot" { at = { -30, 2, -170 }, object "Top" { at = { 0, 2, 0 }, Model { robot, castShadows = false, drawDistance = 200 } } },
   object "Tracks" { Model { tracks } },
 }

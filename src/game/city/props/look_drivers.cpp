@@ -33,7 +33,8 @@ private:
 
     void UpdateMe() override {
         if (!_myRenderer) return;
-        _myRenderer->OwnMaterial().textureOffset = Vec2(tunnelTextureTwist, tunnelTextureSpeed) * Time::RealNow();
+        _myRenderer->OwnMaterial().textureOffset =
+            Vec2(tunnelTextureTwist, tunnelTextureSpeed) * Time::RealNow();
     }
 
     float tunnelTextureTwist = -0.1f;
