@@ -96,11 +96,27 @@ void DrawList::SubmitFigures() {
     for (const auto* items : {&shadowItems, &opaqueItems, &blendedItems}) {
         for (const Item& item : *items) others += item.owner ? static_cast<int>(item.indexCount / 3) : 0;
     }
+    if (!view.fullDetail) others -= DropTrifles(others + kLeastForFigures - kTrianglesAView);
     int wanted = 0;
     for (const auto& [renderer, sighting] : figures) wanted += renderer->Triangles(view, sighting);
     const int allowance = std::max(kTrianglesAView - others, kLeastForFigures);
     if (wanted > allowance && !view.fullDetail) ShareOutDetail(allowance);
     for (const auto& [renderer, sighting] : figures) renderer->Submit(*this, sighting);
+}
+
+// Puffs, chips and small props go first, from the farthest in.
+int DrawList::DropTrifles(int triangles) {
+    constexpr float kLargestTrifle = 2;  // metres from its middle, before any scale
+    if (triangles <= 0) return 0;
+    std::ranges::stable_sort(opaqueItems, std::greater(), &Item::depth);
+    int dropped = 0;
+    for (Item& item : opaqueItems) {
+        if (dropped >= triangles) break;
+        if (Length(item.mesh->bounds.Extents()) > kLargestTrifle) continue;
+        dropped += static_cast<int>(std::exchange(item.indexCount, 0) / 3);
+    }
+    std::erase_if(opaqueItems, [](const Item& item) { return item.indexCount == 0; });
+    return dropped;
 }
 
 // All start with the least. Those that look largest get everything, out of a part of what is then to spare,

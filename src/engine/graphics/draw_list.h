@@ -90,6 +90,8 @@ private:
 
     void Cull(std::span<const RenderScene::Entry> entries);
     void SubmitFigures();
+    /// Leaves out about that many triangles, and gives how many it did.
+    int DropTrifles(int triangles);
     void ShareOutDetail(int allowance);
     uint32_t Keep(const Instance& instance);
     void Gather(const std::vector<Item>& items, std::vector<Batch>& batches);
