@@ -70,6 +70,7 @@ local elements = {
     click = call("/", "MenuCall.DoMenu", true),
     w.prompt "Key" { anchor = "bottom", pivot = "top", at = { 0, -10 }, size = { 56, 26 }, action = "Menu" },
   },
+  require("ui/hud/boss_bar").widget,
   held(died),
 }
 

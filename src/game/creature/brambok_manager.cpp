@@ -9,6 +9,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/platform/screen.h"
 #include "game/city/cutscenes/city_timeline_manager.h"
+#include "game/combat/bosses/boss_deer_manager.h"
 #include "game/combat/equipment/d_equip_checker.h"
 #include "game/combat/grabbing/d_grab_checker.h"
 #include "game/combat/grabbing/d_treasure_checker.h"
@@ -220,6 +221,7 @@ void BrambokManager::OnDead() {
     CamTargetCTRL->ChangeCamPosi_Ragdoll();
     BGMManager::PlayInDead();
     if (const auto cutScenes = CityTimelineManager::Instance()) cutScenes->Dead();
+    if (const auto fight = BossDeerManager::Instance()) fight->Dead();
 }
 
 void BrambokManager::SetStartPosition() {

@@ -4,6 +4,7 @@
 
 #include "engine/content/describe.h"
 #include "game/city/eras/era_manager.h"
+#include "game/combat/bosses/boss_deer_gate.h"
 #include "game/combat/enemies/spawning/enemy_manager.h"
 #include "game/creature/camera/camera_rig_changer.h"
 #include "game/creature/d_input_manager.h"
@@ -51,6 +52,7 @@ void CityTimelineManager::Describe(Fields<CityTimelineManager>& f) {
     using Self = CityTimelineManager;
     f.Field("PolicePlayables", &Self::PolicePlayables);
     f.Field("NormalPlayables", &Self::NormalPlayables);
+    f.Field("bossDeerGate", &Self::bossDeerGate);
     f.Required("LoadBlack", &Self::LoadBlack);
     f.Watch("currentTimeline", &Self::currentTimeline);
     f.Action("PlayTimeline", static_cast<void (Self::*)(PlayableType)>(&Self::PlayTimeline));
@@ -207,6 +209,7 @@ void CityTimelineManager::TimelinePlayed_Police_2() {
     if (const auto enemies = EnemyManager::Instance()) enemies->EnemySpawn(level);
     if (level == DisasterLevel::E && era == EraType::Normal)
         SteamAchievements::Unlock(ACHVType::Self_sacrifice);
+    if (level == DisasterLevel::A && bossDeerGate) bossDeerGate->GateActive(true);
 
     if (era == EraType::BossDeer) return BGMManager::PlayBGM_BossDeer();
     if (era == EraType::Space) return;

@@ -13,6 +13,8 @@ class TimelineDirector;
 
 namespace game {
 
+class BossDeerGate;
+
 /// Plays the police and story cut-scenes with the game paused and the HUD hidden, and then sets off
 /// whatever follows from them. They play one at a time: one that is asked for meanwhile waits its turn.
 class CityTimelineManager : public SerializedSceneSingleton<CityTimelineManager> {
@@ -58,6 +60,7 @@ private:
     std::map<DisasterLevel, Director> PolicePlayables;
     std::map<PlayableType, Director> NormalPlayables;
     Director currentTimeline;
+    Ref<BossDeerGate> bossDeerGate;
     Ref<Object> LoadBlack;
     Director playedPlayable_Police;
     Director playedPlayable_Normal;

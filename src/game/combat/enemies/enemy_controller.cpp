@@ -4,6 +4,8 @@
 #include "engine/content/describe.h"
 #include "game/city/eras/era_manager.h"
 #include "game/city/thrill/thrill_manager.h"
+#include "game/combat/bosses/boss_deer_manager.h"
+#include "game/combat/bosses/boss_hp_manager.h"
 #include "game/combat/destructibles/health_bar_manager.h"
 #include "game/combat/enemies/china_only_bad_prefab_fix.h"
 #include "game/combat/enemies/enemy_agent_controller.h"
@@ -113,7 +115,9 @@ void EnemyController::GetDamage(float damage) {
     } else {
         Flinch(damage);
     }
+    if (isBoss) BossHPManager::DisplayHealthBar(static_cast<int>(HP), enemyType);
     FinishPushing();
+    if (CheckFutureDeer()) BossDeerManager::Check(*this);
 }
 
 void EnemyController::Flinch(float damage) {
@@ -157,7 +161,9 @@ void EnemyController::ReportDeath(bool thrillUp) const {
     }
     const Ref<ThrillManager> thrill = ThrillManager::Instance();
     if (thrill && thrillUp && !isBoss && !IsDLCAnimal()) thrill->AddThrill(Durability + kLeastThrill);
-    if (isBoss) BGMManager::PlayBGM_KOALA_DIED();
+    if (!isBoss) return;
+    BossHPManager::HideHealthBar();
+    BGMManager::PlayBGM_KOALA_DIED();
 }
 
 void EnemyController::GrantAchievements() const {

@@ -3,6 +3,7 @@
 #include "engine/content/describe.h"
 #include "engine/physics/queries.h"
 #include "game/city/eras/era_manager.h"
+#include "game/combat/bosses/boss_deer.h"
 #include "game/combat/pools/pool_manager.h"
 #include "game/combat/projectiles/projectile_manager.h"
 #include "game/creature/health/d_hitbox.h"
@@ -16,7 +17,7 @@ constexpr float kLookAhead = 0.1f;  // metres beyond a frame's travel
 // The creature's hit box is the one trigger that stops a shot.
 bool StopsShots(const RaycastHit& hit) {
     const Object& object = *hit.object;
-    if (object.HasTag("Wall") || object.HasTag("BossDeerHitChecker")) return false;
+    if (object.HasTag("Wall")) return false;
     if (object.HasTag(ConstantScriptable::Tag_Grabbable) && EraManager::CurrentEra() == EraType::Space)
         return false;
     return !hit.collider->IsTrigger() || object.GetComponent<DHitbox>();
@@ -63,7 +64,7 @@ bool Projectile::FindHit(float distance) {
     const ProjectileData& data = projectileData;
     for (const RaycastHit& hit : Physics::RaycastAll(Owner().Position(), data.direction, distance,
                                                      data.HitLayerMask, Triggers::Collide)) {
-        if (!StopsShots(hit)) continue;
+        if (BossDeerHitChecker::Notify(*hit.object) || !StopsShots(hit)) continue;
         hitData = ProjectileManager::RayCastHitToHitData(hit);
         return true;
     }

@@ -4,6 +4,7 @@
 
 #include "engine/content/describe.h"
 #include "engine/physics/collider.h"
+#include "game/combat/bosses/boss_deer.h"
 #include "game/combat/damage/damage_manager.h"
 #include "game/combat/damage/enemy_hit_box.h"
 #include "game/combat/destructibles/object_has_health_bar.h"
@@ -28,6 +29,7 @@ void DHitCollider::OnTriggerEnter(Collider& other) {
 }
 
 bool DHitCollider::IsAlreadyAttacked(Object& target) {
+    if (BossDeerHitChecker::Notify(target)) return false;
     if (!target.GetComponent<ObjectHasHealthBar>() && !target.GetComponent<EnemyHitBox>()) return false;
     if (std::ranges::count(AttackedObjects, Ref<Object>(target)) > 0) return true;
     AttackedObjects.emplace_back(target);

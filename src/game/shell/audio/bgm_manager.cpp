@@ -4,6 +4,7 @@
 #include "engine/content/scenes.h"
 #include "game/city/eras/era_manager.h"
 #include "game/city/thrill/thrill_manager.h"
+#include "game/combat/bosses/boss_hp_manager.h"
 #include "game/combat/enemies/spawning/enemy_manager.h"
 #include "game/shell/audio/sound_manager.h"
 #include "game/shell/data/data_asset_manager.h"
@@ -98,6 +99,7 @@ void BGMManager::PlayBGM_KOALA() {
 void BGMManager::PlayBGM_KOALA_DIED() {
     const auto self = Instance();
     if (!self || !self->Holds(BGM().BGM_KOALA)) return;
+    BossHPManager::HideHealthBar();
     PlayBGM(IsNormalBGM_DLC() ? DisasterLevel::E : LevelToReturnTo());
 }
 

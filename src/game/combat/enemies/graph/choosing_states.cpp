@@ -2,6 +2,7 @@
 
 #include "engine/content/describe.h"
 #include "game/city/thrill/thrill_manager.h"
+#include "game/combat/bosses/boss_hp_manager.h"
 #include "game/combat/enemies/enemy_agent_controller.h"
 #include "game/combat/enemies/enemy_controller.h"
 #include "game/combat/enemies/graph/creature_target.h"
@@ -75,6 +76,7 @@ public:
         f.Required("enemyController", &AgentGetDamage::enemyController);
         f.Field("duration", &AgentGetDamage::duration);
         f.Field("attackedMoveCount", &AgentGetDamage::attackedMoveCount);
+        f.Field("isBoss", &AgentGetDamage::isBoss);
     }
     void OnStateBegin() override {
         enemyController->Attacked.Add(*this, [this] { OnAttacked(); });
@@ -87,9 +89,16 @@ public:
 
 private:
     void OnAttacked() {
-        if (++attackedCount < attackedMoveCount) return;
-        lastAttackedTime = Time::Now();
-        Transition(AttackedState);
+        if (++attackedCount >= attackedMoveCount) {
+            lastAttackedTime = Time::Now();
+            Transition(AttackedState);
+        } else if (isBoss) {
+            enemyController->StartRoutine(HideBossBarSoon());
+        }
+    }
+    static Routine HideBossBarSoon() {
+        co_await WaitSeconds(2);
+        BossHPManager::HideHealthBar();
     }
 
     StateLink AttackedState;
@@ -97,6 +106,7 @@ private:
     Ref<EnemyController> enemyController;
     float duration = 10;
     int attackedMoveCount = 1;
+    bool isBoss = false;
     int attackedCount = 0;
     float lastAttackedTime = 0;
 };
