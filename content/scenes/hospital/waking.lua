@@ -8,7 +8,7 @@ local actor, sound, wave = staging.actor, staging.sound, poser.wave
 -- The beats, in seconds. A skip lands just before the credits.
 local FACE, WAKE, SIT, TOYS, CHEER, KNOCK, VISITOR, GASP, OUTSIDE, BACK, STRETCH, CREDITS, END = 4, 6.5, 8.5, 13, 18.5, 21.2, 23.6, 26.4, 28.6, 33, 34.2, 38.4, 46
 local DOCTOR = { color = style.yellow, voice = { "character_edit/clerk_1", "character_edit/clerk_2" } }
-local VIEW = { from = { -1.5, 1.6, -3.2 }, look = { 0.9, 1.65, 0.6 }, lens = 44 }
+local VIEW = { from = { -1.5, 1.6, -3.2 }, look = { 0.75, 1.6, 0.6 }, lens = 48 }
 
 -- The arms are degrees forward, degrees outward, and the elbow's bend.
 local function in_bed(length, pose_at)
