@@ -12,9 +12,10 @@
 #include "game/combat/destructibles/object_has_health_bar.h"
 #include "game/combat/enemies/enemy_controller.h"
 #include "game/combat/enemies/spawning/enemy_manager.h"
-#include "game/combat/projectiles/projectile_manager.h"
+#include "game/combat/equipment/d_equip_checker.h"
 #include "game/creature/brambok_manager.h"
 #include "game/creature/health/d_status.h"
+#include "game/creature/neck/head_controller.h"
 #include "game/shell/data/data_asset_manager.h"
 #include "game/shell/scenes/scene_changer.h"
 
@@ -24,9 +25,11 @@ namespace {
 using namespace game;
 
 constexpr int kBodies = 100;
-constexpr int kGuns = 10;
+constexpr DEquipType kGuns[] = {DEquipType::AK47,      DEquipType::Revolver,  DEquipType::MiniGun,
+                                DEquipType::Remington, DEquipType::RabbitGun, DEquipType::SMG02,
+                                DEquipType::DMR01,     DEquipType::LMG01,     DEquipType::GAT01,
+                                DEquipType::GLA01};
 // In frames, of one physics step each.
-constexpr int kShotInterval = 5;
 constexpr int kBreakInterval = 40;
 constexpr int kGathering = 700;
 constexpr int kMeasured = 800;
@@ -42,6 +45,10 @@ public:
         for (const EnemySpawnCount& kind : level.EnemySpawnCountList)
             mix.insert(mix.end(), kind.Count, kind.enemyType);
         for (int i = 0; i < kBodies; ++i) Spawn(EnemyType::Sheep, 4, 25).Die(false);
+        for (const DEquipType gun : kGuns) {
+            DEquipChecker::Current().Piece(gun).OnEquip();
+            DEquipChecker::Current().CurrentEquipTypes.push_back(gun);
+        }
         city.RunInCircles();
     }
 
@@ -70,12 +77,11 @@ private:
         if (std::ssize(alive) < enemies) alive.emplace_back(Spawn(mix[spawned++ % mix.size()], 25, 60));
     }
 
-    void Shoot() const {
-        const Vec3 muzzle = BrambokManager::DPosition() + kUp * 0.4f;
-        for (int gun = frame % kShotInterval; gun < kGuns; gun += kShotInterval) {
-            const Vec3 target = Random().Pick(alive)->Owner().Position() + kUp * 0.7f;
-            ProjectileManager::AddProjectile(DAttackType::AK47, GunType::AK47, muzzle, target);
-        }
+    // The recoil would carry a limp creature out of the riot.
+    static void Shoot() {
+        if (BrambokManager::StateEquals(DSTATE::Ragdoll))
+            BrambokManager::Instance()->HeadControllerScript->DisactivateRagDoll();
+        DEquipChecker::Current().GetButtonDown_Attack();
     }
 
     void BreakNearestBuilding() {

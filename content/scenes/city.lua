@@ -29,7 +29,10 @@ return {
   override "Day And Night" { TimeManager { timeDisplay = ref "/Game UI//Clock" } },
   require "lib/city/progress" {
     era = "Normal", police = require "scenes/city/police",
-    stories = { Bread = require "scenes/city/stories/bread", TimeTravel = require "scenes/city/stories/portal" },
+    stories = {
+      Gun = require "scenes/city/stories/gun",
+      Bread = require "scenes/city/stories/bread", TimeTravel = require "scenes/city/stories/portal",
+    },
   },
   require "scenes/city/zones",
 }

@@ -80,16 +80,34 @@ end
 heads.You = anchor("Character/You//Head", "You Crown", { at = { 0, 0.2, 0 }, scale = 0.8 })
 backs.You = anchor("Character/You//Spine", "You Saddle", { at = { 0, 0.08, -0.11 }, rotation = UPRIGHT, scale = 0.8 })
 
-local function boots(body, feet, place)
+local HUMAN, UPRIGHT_YOU = "Human/Figure/Bones", "Human//Upright You"
+local CROWN_ABOVE_HEAD = { Deer = 0.16, Bread = 0.16, Tiger = 0.28, Bear = 0.32, Giraffe = 1.3 }
+local upright_heads, upright_backs = {}, {}
+local shoulders = anchor(HUMAN .. "//Chest", "Upright Saddle", { at = { 0, -0.08, -0.25 }, rotation = UPRIGHT })
+for skin, height in pairs(CROWN_ABOVE_HEAD) do
+  upright_heads[skin] = anchor(HUMAN .. "//Head", "Upright " .. skin .. " Crown", { at = { 0, height, 0.03 } })
+  upright_backs[skin] = shoulders
+end
+upright_heads.You = anchor(UPRIGHT_YOU .. "//Head", "Upright You Crown", { at = { 0, 0.2, 0 }, scale = 0.77 })
+upright_backs.You = anchor(UPRIGHT_YOU .. "//Chest", "Upright You Saddle", { at = { 0, -0.05, -0.12 }, rotation = UPRIGHT, scale = 0.77 })
+
+local function boots(name, body, feet, place)
   return each(feet, function(bone)
-    return anchor(body .. "//" .. bone, body:gsub("/", " ") .. " " .. bone .. " Boot", with(place(bone), { active = false, Model { gear.boot } }))
+    return anchor(body .. "//" .. bone, name .. " " .. bone .. " Boot", with(place(bone), { active = false, Model { gear.boot } }))
   end)
 end
 local function on_all_fours(set) return { Normal = set, Ragdoll = set, Photo = set, Dead = set } end
-local hooves = on_all_fours(boots("Character/Figure", { "LeftHand", "RightHand", "LeftFoot", "RightFoot" }, function(bone)
-  return { at = { 0, -rig.at[bone][2], 0 }, scale = 1.15 }
-end))
-local shoes = on_all_fours(boots("Character/You", { "LeftFoot", "RightFoot" }, function() return { at = { 0, -0.08, 0.02 }, scale = 1.2 } end))
+local function four(name, scale)
+  return on_all_fours(boots(name, "Character/Figure", { "LeftHand", "RightHand", "LeftFoot", "RightFoot" }, function(bone)
+    return { at = { 0, -rig.at[bone][2], 0 }, scale = scale }
+  end))
+end
+local function two(name, body, ankle, scale)
+  return boots(name, body, { "LeftFoot", "RightFoot" }, function() return { at = { 0, -ankle, 0.02 }, scale = scale } end)
+end
+local hooves, paws, shoes = four("Hoof", 1.15), four("Paw", { 2.5, 1.4, 1.8 }), on_all_fours(two("You", "Character/You", 0.08, 1.2))
+hooves.Human = two("Upright", HUMAN, require("models/creature/human_rig").at.LeftFoot[2], 1.8)
+paws.Human, shoes.Human = hooves.Human, two("Upright You", UPRIGHT_YOU, 0.08, 1.2)
 
 local worn = {}
 for _, row in ipairs(catalogue) do
@@ -100,7 +118,7 @@ return {
   anchors,
   object "Boots" {
     active = false,
-    DEquip_Boots { Boots = hooves, Boots_Tiger = hooves, Boots_Bear = hooves, Boots_Giraffe = hooves, Boots_You = shoes },
+    DEquip_Boots { Boots = hooves, Boots_Tiger = hooves, Boots_Bear = paws, Boots_Giraffe = hooves, Boots_You = shoes },
   },
   mount("Head Mount", 0.11, { pieces.head, piled("Rack", pieces.rack, rack_slots, { tines }) }),
   mount("Back Mount", 0.08, {
@@ -113,10 +131,12 @@ return {
     object "Equip Reach" {
       layer = "Sensor", Rigidbody { isKinematic = true }, SphereCollider { radius = 1.2, isTrigger = true },
       DEquipChecker {
-        DEquipments = worn, boots = ref "/Boots", AntlersParent = ref "/Character/Figure//Antlers", lookAt = ref "/Character",
+        DEquipments = worn, boots = ref "/Boots", lookAt = ref "/Character",
+        AntlersParent = { ref "//Antler Set", ref "//Upright Antlers" },
         EquipParent = ref "/Head Mount", gunAnimator = ref "/Head Mount",
         EquipParent_Spine = ref "/Back Mount", gunAnimator_Spine = ref "/Back Mount",
         EquipTransform_Head_Normal = heads, EquipTransform_Spine_Normal = backs,
+        EquipTransform_Head_Human = upright_heads, EquipTransform_Spine_Human = upright_backs,
       },
     },
   },

@@ -137,10 +137,10 @@ local flight_unit = piece("FlightUnit", {
 })
 
 local leg_jets = piece("LA", {
-  at = { 0, -0.33, -0.33 }, solid(gear.leg_jets),
+  at = { 0, -0.2, -0.46 }, solid(gear.leg_jets),
   DEquip_LA { Jet_R = ref "Right Jet", Jet_L = ref "Left Jet", sfx_exp_boost = ref "Blast" }, sound("Blast", "guns/rocket"),
-  flame("Right Jet", { 0.25, -0.24, -0.11 }, { 0, -1, -0.4 }, { burst = 6, rate = 60, duration = 0.5 }),
-  flame("Left Jet", { -0.25, -0.24, -0.11 }, { 0, -1, -0.4 }, { burst = 6, rate = 60, duration = 0.5 }),
+  flame("Right Jet", { 0.32, -0.11, -0.24 }, { 0, -1, -0.8 }, { burst = 6, rate = 60, duration = 0.5 }),
+  flame("Left Jet", { -0.32, -0.11, -0.24 }, { 0, -1, -0.8 }, { burst = 6, rate = 60, duration = 0.5 }),
 })
 
 local firecrackers = piece("ChinaHip", {

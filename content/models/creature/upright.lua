@@ -13,7 +13,7 @@ end
 return {
   deer = muscles {
     coat = deer.COAT, pale = deer.PALE, dark = P.darkBrown, foot = hoof,
-    head = { at = { 0, 0.03, 0 }, deer.head, require "models/creature/antlers" },
+    head = { at = { 0, 0.03, 0 }, deer.head },
     tail = S.limb { { 0, 0, 0 }, { 0, 0.08, -0.12 }, radius = 0.06, tip = 0.02, belly = deer.PALE },
   },
   tiger = muscles {

@@ -52,8 +52,8 @@ gear.flight_unit = { mirror = true,
 }
 
 gear.leg_jets = { mirror = true,
-  { at = { 0.25, 0, 0 }, rotation = { -65, 0, 0 }, jet(0.52, 0.095, P.white, P.neonBlue) },
-  S.box { { 0.12, 0.09, 0.14 }, at = { 0.17, 0.04, 0.02 }, color = P.slate },
+  { at = { 0.32, 0, 0 }, rotation = { -25, 0, 0 }, jet(0.52, 0.095, P.white, P.neonBlue) },
+  S.box { { 0.26, 0.07, 0.12 }, at = { 0.15, 0.04, 0.02 }, color = P.slate },
 }
 
 gear.firecrackers = { mirror = true,

@@ -10,8 +10,15 @@ local NECK_REACH = 70
 -- which does not count, so a far building is caught well above the ground and the swing has some lift.
 local AIM = { { 0, 0 }, { 19, 0 }, { 11, 0 }, { 19, -6 }, { 19, 6 }, { 11, -6 }, { 11, 6 }, { 26, 0 } }
 
+-- Enemies are small, and the aim would otherwise jump over them to the house behind. So right after the middle
+-- comes a fan of rays that see nothing else.
+local ENEMIES_ONLY = { except = { "EnemyHitCollider" } }
+for _, right in ipairs { 4, -4, 2, -2, 0 } do
+  for _, up in ipairs { 5, 3, 1, -2, -5, -9, -14 } do table.insert(AIM, 2, { up, right, ignores = ENEMIES_ONLY }) end
+end
+
 local function aim_ray(angles, index)
-  return object("Ray" .. index) { rotation = { -angles[1], angles[2], 0 }, RaycastDraw { distance = NECK_REACH } }
+  return object("Ray" .. index) { rotation = { -angles[1], angles[2], 0 }, RaycastDraw { distance = NECK_REACH, IgnoreLayer = angles.ignores } }
 end
 
 local function skinned(name)

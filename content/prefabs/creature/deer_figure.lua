@@ -14,8 +14,10 @@ return object "Figure" {
   bone_objects(rig.bones),
   override "//NeckBase" { StretchBone { tip = ref "NeckTop", target = ref "../Head" } },
   override "//Head" {
-    object "Antlers" { Model { "models/creature/antlers" } },
-    object "SpaceAntlers" { active = false, Model { "models/creature/space_antlers" } },
+    object "Antler Set" {
+      object "Antlers" { Model { "models/creature/antlers" } },
+      object "SpaceAntlers" { active = false, Model { "models/creature/space_antlers" } },
+    },
   },
   skin("DeerMesh", "deer", true),
   skin("TigerMesh", "tiger", false),

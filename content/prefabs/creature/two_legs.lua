@@ -3,6 +3,9 @@
 local particles, P = require "lib/particles", require "lib/palette"
 local rig, bodies, swords = require "models/creature/human_rig", require "models/creature/upright", require "models/combat/swords"
 
+-- They are a mesh of their own, since they make way for guns.
+local ANTLERS = { bones = rig.bones, { bone = "Head", at = rig.at.Head + { 0, 0.03, 0 }, require "models/creature/antlers" } }
+
 local function skin(name, mesh)
   return object("Upright " .. name) { active = false, MeshRenderer { mesh = mesh, skeleton = ref "../../Bones" } }
 end
@@ -64,6 +67,7 @@ return object "Human" {
     },
     object "HumanMesh" {
       MeshRenderer { mesh = bodies.deer, skeleton = ref "../Bones" },
+      object "Upright Antlers" { MeshRenderer { mesh = ANTLERS, skeleton = ref "../../Bones" } },
       skin("Tiger", bodies.tiger), skin("Bear", bodies.bear), skin("Giraffe", bodies.giraffe),
       prefab "prefabs/people/person" {
         name = "Upright You", active = false, scale = 1.3,

@@ -17,7 +17,7 @@ end
 
 start()
 equipment.take_all { "boots", "revolver", "halo", "key" }
-assert(equipment.worn() == "Boots Revolver NoDamage")
+assert(equipment.worn() == "Boots Revolver NoDamage" and find("SaveDataManager"):Load("KeyCount") == 1)
 quit()
 start()
 assert(equipment.worn() == "Boots Revolver NoDamage" and deer.hub().IsNoDamage and not named("Antlers"))

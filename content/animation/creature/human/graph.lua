@@ -42,7 +42,7 @@ local function whole_body(m)
     } },
     ending("Rise", m.rise), ending("Greet", m.greet), ending("Dance", m.dance),
     { "Roll", m.roll, behaviours = { DRollingStateBehavior {} } },
-    { "Air.Jump", m.jump }, { "Air.Falling", m.fall }, { "Air.Hard Landing", m.hard_landing },
+    { "Air.Jump", m.jump, behaviours = { DeerJumpBehaviour { isHuman = true } } }, { "Air.Falling", m.fall }, { "Air.Hard Landing", m.hard_landing },
   }
 end
 

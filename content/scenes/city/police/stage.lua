@@ -24,14 +24,16 @@ end
 function stage.jolt(strength) return ImpulseSource { strength = strength, duration = 0.6 } end
 function stage.shake(at) return { at, call(".", "ImpulseSource.GenerateImpulse") } end
 
+stage.skip = w.plain_button "Skip" {
+  anchor = "top_right", at = { -24, -18 }, size = { 210, 48 }, click = call("/Progress", "CityTimelineManager.SkipTimeline"),
+  w.text "Label" { inset = { 12, 4, 78, 4 }, term = "police/Skip", bold = true },
+  w.prompt "Key" { anchor = "right", at = { -10, 1 }, size = { 60, 30 }, action = "Menu" },
+}
+
 local function overlay(level, terms)
   return w.canvas "Overlay" {
     order = style.order.menu,
-    w.plain_button "Skip" {
-      anchor = "top_right", at = { -24, -18 }, size = { 210, 48 }, click = call("/Progress", "CityTimelineManager.SkipTimeline"),
-      w.text "Label" { inset = { 12, 4, 78, 4 }, term = "police/Skip", bold = true },
-      w.prompt "Key" { anchor = "right", at = { -10, 1 }, size = { 60, 30 }, action = "Menu" },
-    },
+    stage.skip,
     w.panel "Card" {
       active = false, anchor = "bottom", pivot = "center", at = { 30, 128 }, size = { 520, 120 }, rotation = 2,
       color = level == "E" and style.teal or style.red, blocksPointer = false,

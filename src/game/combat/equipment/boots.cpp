@@ -14,6 +14,7 @@ void SetPace(float pace) {
     const Ref<BrambokManager> creature = BrambokManager::Instance();
     if (!creature) return;
     creature->Animator_Normal->GetComponent<Animal>()->runSpeed.animator = pace;
+    creature->Animator_Human->speed = pace;
 }
 
 }  // namespace

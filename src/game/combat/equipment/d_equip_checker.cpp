@@ -1,5 +1,4 @@
 #include "game/combat/equipment/d_equip_checker.h"
-#include "game/city/zones/key_manager.h"
 
 #include <algorithm>
 
@@ -7,7 +6,9 @@
 #include "engine/content/describe.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/image.h"
+#include "game/city/cutscenes/city_timeline_manager.h"
 #include "game/city/eras/era_manager.h"
+#include "game/city/zones/key_manager.h"
 #include "game/combat/equipment/boots.h"
 #include "game/combat/equipment/d_equip_gun.h"
 #include "game/creature/animal/look_at.h"
@@ -196,9 +197,11 @@ void DEquipChecker::ConsumePickup(int sound) {
 
 void DEquipChecker::GunTimelineCheck(DEquipType type) {
     if (type != DEquipType::DesertEagle || EraManager::CurrentEra() != EraType::Normal) return;
-    if (BrambokManager::CurrentSkin() != SkinType::Deer) return;
+    const Ref<CityTimelineManager> timelines = CityTimelineManager::Instance();
+    if (!timelines || BrambokManager::CurrentSkin() != SkinType::Deer) return;
     SaveDataManager& store = *SaveDataManager::Instance();
     if (store.Load(SaveKeyUtility::GunTimelinePlayed, false)) return;
+    timelines->PlayTimeline(PlayableType::Gun);
     store.Save(SaveKeyUtility::GunTimelinePlayed, true);
 }
 
@@ -236,7 +239,8 @@ void DEquipChecker::Fire_Spine() {
 }
 
 void DEquipChecker::AntlersCheck() {
-    AntlersParent->SetActive(BrambokManager::CurrentSkin() == SkinType::Deer && !IsEquipedGun());
+    const bool shown = BrambokManager::CurrentSkin() == SkinType::Deer && !IsEquipedGun();
+    for (const Ref<Object>& antlers : AntlersParent) antlers->SetActive(shown);
 }
 
 void DEquipChecker::ChangeEquipPosition_ByState(DSTATE state) {

@@ -80,7 +80,7 @@ private:
     Bones EquipTransform_Spine_Normal, EquipTransform_Spine_Human;
     Bones GrabTransform_RightHand;
     Ref<Object> EquipTransform_Head_Ride, EquipTransform_Spine_Ride;
-    Ref<Object> AntlersParent;
+    std::vector<Ref<Object>> AntlersParent;  // one for each body
     std::map<DEquipType, DEquipInfo> DEquipments;
     Ref<LookAt> lookAt, lookAt_Tiger, lookAt_Bear;
     Ref<Animator> gunAnimator, gunAnimator_Spine;

@@ -9,6 +9,8 @@
 #include "game/combat/equipment/d_equipment.h"
 #include "game/creature/animal/animal.h"
 #include "game/creature/brambok_manager.h"
+#include "game/creature/human/third_person_engine.h"
+#include "game/creature/human/tp_player_input.h"
 #include "game/shell/input/input_utility.h"
 #include "game/shell/menus/ui_manager.h"
 
@@ -16,6 +18,7 @@ namespace game {
 namespace {
 
 constexpr float kPushesPerSecond = 30;
+constexpr float kSteeringForce = 25000;  // times the length of the frame
 
 void ShowPrompt(bool shown) {
     if (const Ref<UIManager> ui = UIManager::Instance()) ui->FlightUnitButton->SetActive(shown);
@@ -35,6 +38,7 @@ private:
     void FindBodies();
     bool IsGrounded() const;
     void Boost();
+    void SteerUpright();
     void JetStop();
 
     // Metres a second, gained thirty times a second.
@@ -46,7 +50,9 @@ private:
     float m_StationaryTurnSpeed = 180;
     float m_MovingTurnSpeed = 360;
 
-    Ref<Rigidbody> rig_Deer;
+    Ref<Rigidbody> rig_Deer, rig_Human;
+    Ref<ThirdPersonEngine> engine;
+    float m_TurnAmount = 0;  // radians
 };
 
 REGISTER_TYPE(DEquip_FlightUnit);
@@ -79,9 +85,12 @@ void DEquip_FlightUnit::UpdateMe() {
 void DEquip_FlightUnit::FindBodies() {
     const BrambokManager& creature = *BrambokManager::Instance();
     rig_Deer = creature.Animator_Normal->GetComponent<Rigidbody>();
+    rig_Human = creature.Animator_Human->GetComponent<Rigidbody>();
+    engine = rig_Human->GetComponent<ThirdPersonEngine>();
 }
 
 bool DEquip_FlightUnit::IsGrounded() const {
+    if (BrambokManager::StateEquals(DSTATE::Human)) return engine->isGrounded;
     return BrambokManager::StateEquals(DSTATE::Normal) && !rig_Deer->GetComponent<Animal>()->isInAir;
 }
 
@@ -91,7 +100,23 @@ void DEquip_FlightUnit::Boost() {
         jet->Play();
     }
     const Vec3 lift = kUp * (Time::Delta() * kPushesPerSecond);
-    rig_Deer->AddForce(lift * force_Deer, ForceMode::VelocityChange);
+    if (BrambokManager::StateEquals(DSTATE::Normal))
+        return rig_Deer->AddForce(lift * force_Deer, ForceMode::VelocityChange);
+    rig_Human->AddForce(lift * force_Human, ForceMode::VelocityChange);
+    SteerUpright();
+}
+
+void DEquip_FlightUnit::SteerUpright() {
+    const Object& camera = Camera::Main()->Owner();
+    const Vec2 stick = InputUtility::LeftStick();
+    rig_Human->AddForce((camera.Forward() * stick.y + camera.Right() * stick.x) *
+                        (kSteeringForce * Time::Delta()));
+
+    Object& body = rig_Human->Owner();
+    const Vec3 way =
+        body.InverseTransformDirection(ClampLength(Flat(engine->InputController().RelativeInput()), 1));
+    m_TurnAmount = Normalized(way) == kZero ? 0 : std::atan2(way.x, way.z);
+    body.Rotate(kUp * (m_StationaryTurnSpeed * m_TurnAmount * Time::Delta()));
 }
 
 void DEquip_FlightUnit::JetStop() {

@@ -5,6 +5,7 @@
 #include "game/combat/equipment/d_equip_checker.h"
 #include "game/creature/animal/animal.h"
 #include "game/creature/brambok_manager.h"
+#include "game/creature/human/abilities/jump_ability.h"
 
 namespace game {
 namespace {
@@ -20,6 +21,7 @@ constexpr JumpStrength kJetJump{21, 40};
 void SetJump(JumpStrength strength) {
     const BrambokManager& creature = *BrambokManager::Instance();
     creature.Animator_Normal->GetComponent<Animal>()->JumpHeightMultiplier = strength.fourLegs;
+    creature.Animator_Human->GetComponent<JumpAbility>()->jumpPower = strength.upright;
 }
 
 }  // namespace

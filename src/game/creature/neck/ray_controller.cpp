@@ -45,7 +45,7 @@ void RayController::Start() {
     if (const Ref<UIManager> ui = UIManager::Instance()) TargetMark = ui->ShotTargetImage;
     groundLayer = LayerNamed("Ground");
     RaycastDrawsList = raycastDrawsParent->GetComponentsInChildren<RaycastDraw>();
-    for (const Ref<RaycastDraw>& ray : RaycastDrawsList) ray->IgnoreLayer = ignoreLayer;
+    for (const Ref<RaycastDraw>& ray : RaycastDrawsList) ray->IgnoreLayer = ray->IgnoreLayer | ignoreLayer;
 }
 
 void RayController::UpdateMe() {
