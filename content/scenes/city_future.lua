@@ -21,4 +21,5 @@ return {
   prefab "prefabs/shell/bgm_manager" {},
   object "Clock" { TimeManager { timeDisplay = ref "/Game UI//Clock", initialHour = 19 } },
   require "lib/city/progress" { era = "Future", police = require "scenes/future/police" },
+  require "scenes/future/zones",
 }

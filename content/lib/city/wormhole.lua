@@ -11,6 +11,8 @@ return function(name, colors)
     return S.torus { 4.6, 0.14, at = { 0.7 * math.sin(i / 3), 0.7 * math.cos(i / 4), GAP * i }, axis = "z", rotation = { 0, 0, 11 * i },
                      color = colors[i % #colors + 1], sides = 4, segments = 6 }
   end)
+  local pixels = each(16 * 16, function() return rand() < 0.15 and P.mix(rand(colors), "#1A1230", 0.55) or "#1A1230" end)
+  local streaks = { shader = "unlit", texture = { size = { 16, 16 }, pixels = pixels }, textureScale = { 2, 1 } }
   local function unlit(shape) return Model { shape, materials = { "materials/unlit" }, castShadows = false, drawDistance = 500 } end
 
   return object(name) {
@@ -19,6 +21,10 @@ return function(name, colors)
       twoSided = true, S.cylinder { 9, 110, at = { 0, 0, 25 }, axis = "z", color = "#1A1230" },
       S.disc { 2.2, at = { 0, 0, 76 }, color = P.white },
     } },
+    object "Tunnel" {
+      at = { 0, 0, 25 }, rotation = { 90, 0, 0 }, Wormhole { tunnelTextureSpeed = 1.5 },
+      Model { { S.cylinder { 8, 110, open = true, twoSided = true, color = P.white } }, materials = { streaks }, castShadows = false, drawDistance = 500 },
+    },
     object "Rings" {
       unlit(rings),
       each(JUNK, function(prop, i)

@@ -40,17 +40,20 @@ local LANDMARKS = {
   Desk = { lots.fairground[4], faces.sheep }, Portal = { lots.plaza[2], icons.restart }, Showcases = { lots.eastRow[2], pictures.key },
   Power = { lots.powerPlant, icons.bolt }, Boss = { lots.bossGate, faces.dog },
 }
+local FUTURE_LANDMARKS = {
+  Desk = LANDMARKS.Desk, Portal = LANDMARKS.Portal, Koala = { lots.plaza[4], faces.koala }, Boss = { lots.bossGate, faces.deer },
+}
 
 -- A badge on each place worth finding, for a map `side` units across.
-local function landmarks(side)
+local function landmarks(marks, side)
   local badges, size = {}, math.max(side / 17, 13)
-  for name, mark in pairs(LANDMARKS) do
+  for name, mark in pairs(marks) do
     badges[#badges + 1] = w.picture(name) {
       at = { mark[1].x / width * side, mark[1].z / depth * side }, size = { size, size },
       sprite = s.sprite { s.circle(0, 0, 46, style.cream, { outline = 4 }), s.moved(mark[2], 0, 0, 0.8) },
     }
   end
-  return w.group "Landmarks" { badges }
+  return badges
 end
 
 local arrow = s.sprite { s.outlined(s.outlined(s.polygon({ 0, 32, 25, -28, 0, -14, -25, -28 }, style.red), 7, style.white), 13) }
@@ -61,7 +64,8 @@ return function(name, options)
   return w.box(name)(with(options, {
     color = style.cream, radius = 14,
     w.picture "Town" { inset = 6, sprite = picture },
-    landmarks(2 * half),
+    w.group "Landmarks" { landmarks(LANDMARKS, 2 * half) },
+    w.group "Future Landmarks" { active = false, landmarks(FUTURE_LANDMARKS, 2 * half) },
     w.box "Frame" { color = style.clear, radius = 14, outline = 8, outlineColor = style.cream },
     w.box "Line" { inset = -2, color = style.clear, radius = 16, outline = style.line },
     w.group "Canvas00" { at = { -half, -half }, size = { 0, 0 } },
