@@ -17,6 +17,7 @@ return {
   require "scenes/city/civilians",
   require "scenes/city/residents",
   require "scenes/city/curios",
+  require "scenes/city/traffic",
   object "Start" { at = plan.start.at, rotation = { 0, plan.start.heading, 0 } },
   require "lib/player" (plan.start),
   -- Nothing heals the deer, and it has to last all the way to level A.
@@ -31,7 +32,9 @@ return {
     era = "Normal", police = require "scenes/city/police",
     stories = {
       Gun = require "scenes/city/stories/gun",
-      Bread = require "scenes/city/stories/bread", TimeTravel = require "scenes/city/stories/portal",
+      AKIRA = require "scenes/city/stories/red_bike",
+      Bread = require "scenes/city/stories/bread",
+      TimeTravel = require "scenes/city/stories/portal",
     },
   },
   require "scenes/city/zones",

@@ -10,6 +10,7 @@ return {
   require "scenes/city/civilians",
   require "scenes/future/residents",
   require "scenes/city/curios",
+  require "scenes/future/traffic",
   prefab "prefabs/city/props/tesseract" { at = { square.x, plan.kerb, square.z - 10 } },
   prefab "prefabs/city/props/construction_robot" {},
   object "Start" { at = plan.start.at, rotation = { 0, plan.start.heading, 0 } },

@@ -20,6 +20,8 @@ local layers = {
     ClimbBlocker = 21,
     Ledge = 22,
     PoliceSensor = 23,     -- so wide that it must touch nothing but enemies' hit boxes
+    Ridden = 25,           -- whatever carries the creature
+    Boarding = 26,         -- the triggers by which the creature finds a vehicle
     Ground = 29,           -- terrain and roads, to which antlers do not stick
   },
 
@@ -27,6 +29,7 @@ local layers = {
   ignores = {
     Deer = { "Deer", "DeerRagdoll", "DeerHitCollider", "Fragment" },
     DeerRagdoll = { "DeerHitCollider" },
+    Ridden = { "Deer", "DeerRagdoll", "DeerHitCollider", "Held", "Fragment", "Civil", "EnemyHitCollider", "Enemy" },
     Held = { "Deer", "DeerRagdoll", "DeerHitCollider", "EnemyHitCollider" },
     Enemy = { "EnemyRagdoll", "EnemyHitCollider", "Fragment" },
     EnemyRagdoll = { "Civil", "EnemyHitCollider" },
@@ -40,5 +43,6 @@ local layers = {
 local everything = {}
 for name in pairs(layers.names) do everything[#everything + 1] = name end
 layers.ignores.Ledge, layers.ignores.Ladder, layers.ignores.ClimbBlocker = everything, everything, everything
+layers.ignores.Boarding = each(everything, function(name) return name ~= "Boarding" and name or nil end)
 
 return layers

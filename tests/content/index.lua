@@ -10,6 +10,7 @@ return {
     { name = "Props", file = "scenes/props" },
     { name = "Gallery", file = "scenes/gallery" },
     { name = "Gallery With Widgets", file = "scenes/gallery_with_widgets" },
+    { name = "Proving Ground", file = "scenes/proving_ground" },
     { name = "Bells", file = "scenes/bells" },
   },
 }

@@ -4,7 +4,7 @@ local SOLID = { "Default", "Ground" }
 
 return function(o)
   local function surface(name, settings, most)
-    return object(name) { NavMeshSurface { settings = with({ min = o.min, max = o.max, layers = SOLID }, settings), maxAgents = most } }
+    return object(name) { NavMeshSurface { settings = with({ min = o.min, max = o.max, layers = SOLID, ignoredTag = "Traffic" }, settings), maxAgents = most } }
   end
   local function spawn(at, index)
     return object("Spawn " .. index) { at = at, rotation = { 0, math.deg(math.atan(-at[1], -at[3])), 0 } }

@@ -36,11 +36,11 @@ return object "Brambok" {
     ProjectorScript = ref "Character/Shadow", Animator_Normal = ref "Character", BrambokCamera = ref "//Main Camera",
     DHumanScript = ref "Human", Animator_Human = ref "Human", SpeedEffectScript = ref ".",
     DGrabCheckerScript = ref "Human/Reach", DTreasureChecker = ref "Human/Reach",
-    CameraShakeScript = ref "//Virtual Camera", DEquipCheckerScript = ref "//Equip Reach",
+    CameraShakeScript = ref "//Virtual Camera", DEquipCheckerScript = ref "//Equip Reach", DRiderScript = ref "Rider",
     BrambokPuppet = ref "Puppet", BrambokPuppetPelvisRigidbody = ref "//PelvisBody",
     BrambokPuppetNeckRigidbody = ref "//NeckBody", inPauseCollider = ref "Character/Pause Stand",
   },
-  DInputManager {}, DPosition {}, DHead {}, PhotoButton {},
+  DInputManager {}, DPosition { RiderPosiTra = ref "Character" }, DHead {}, PhotoButton {},
   DStatus {},
   DAttack {
     InAttackCollider = ref "//Attack Reach", beamStartTransform = ref "//Beam Muzzle",
@@ -63,7 +63,7 @@ return object "Brambok" {
     trail_L = ref "Human//LeftTrail", trail_R = ref "Human//RightTrail",
   },
   camera_targets {
-    rig = "Camera Rig", normal = "Character/Middle", ragdoll = "//PelvisBody", ride = "Character/Middle",
+    rig = "Camera Rig", normal = "Character/Middle", ragdoll = "//PelvisBody", ride = "Rider/Middle",
     human = "Human/Middle",
   },
 
@@ -89,6 +89,15 @@ return object "Brambok" {
 
   prefab "prefabs/creature/two_legs" {
     DHuman { fourLegsCollider = ref "../Character" }, tpPlayerInput { m_Camera = ref "/Camera Rig/Pivot" },
+  },
+
+  object "Rider" {
+    DRider { DVehicleCheckerScript = ref "Vehicle Check", deerCollisionBox = ref "../Character" },
+    object "Middle" { at = { 0, 0.3, 0 } },
+    object "Vehicle Check" {
+      layer = "Boarding", Rigidbody { isKinematic = true },
+      SphereCollider { radius = 0.8, center = { 0, 0.6, 0 }, isTrigger = true }, DVehicleChecker {},
+    },
   },
 
   ragdoll.quadruped(rig, { skeleton = ref "../Character", mass = 70, layer = "DeerRagdoll", puppet = { mappingWeight = 0 } }),

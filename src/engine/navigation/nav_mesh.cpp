@@ -25,6 +25,7 @@ void NavMeshSettings::Describe(Fields<NavMeshSettings>& f) {
     f.Field("stepHeight", &NavMeshSettings::stepHeight);
     f.Field("maxSlope", &NavMeshSettings::maxSlope);
     f.Field("cellSize", &NavMeshSettings::cellSize);
+    f.Field("ignoredTag", &NavMeshSettings::ignoredTag);
     f.Field("smallestObstacle", &NavMeshSettings::smallestObstacle);
 }
 

@@ -26,6 +26,8 @@ struct NavMeshSettings {
     float cellSize = 0.5f;
     /// Colliders narrower than this both ways are walked through, as a giant does through lamp posts.
     float smallestObstacle = 0;
+    /// What has this tag is left out: something that keeps moving would have its tiles built again and again.
+    std::string ignoredTag;
 };
 
 /// A navigation mesh over the solid colliders that have no rigid body. It is built when first needed, and

@@ -9,6 +9,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/platform/screen.h"
 #include "game/city/cutscenes/city_timeline_manager.h"
+#include "game/city/vehicles/d_rider.h"
 #include "game/combat/bosses/boss_deer_manager.h"
 #include "game/combat/equipment/d_equip_checker.h"
 #include "game/combat/grabbing/d_grab_checker.h"
@@ -67,6 +68,7 @@ void BrambokManager::Describe(Fields<BrambokManager>& f) {
     f.Required("DTreasureChecker", &BrambokManager::DTreasureChecker);
     f.Required("Animator_Human", &BrambokManager::Animator_Human);
     f.Required("DEquipCheckerScript", &BrambokManager::DEquipCheckerScript);
+    f.Required("DRiderScript", &BrambokManager::DRiderScript);
     f.Required("DBreadScript", &BrambokManager::DBreadScript);
     f.Required("ProjectorScript", &BrambokManager::ProjectorScript);
     f.Required("Animator_Normal", &BrambokManager::Animator_Normal);
@@ -190,7 +192,7 @@ void BrambokManager::StateChanged(DSTATE state) {
     switch (state) {
         case DSTATE::Normal: return OnNormal();
         case DSTATE::Ragdoll: return OnRagdoll();
-        case DSTATE::Ride: return CamTargetCTRL->ChangeCamPosi_Ride();
+        case DSTATE::Ride: return OnRide();
         case DSTATE::Human: return OnHuman();
         case DSTATE::Dead: return OnDead();
         case DSTATE::Grab:
@@ -209,6 +211,12 @@ void BrambokManager::OnRagdoll() {
     CamTargetCTRL->ChangeCamPosi_Ragdoll();
 }
 
+void BrambokManager::OnRide() {
+    DHitboxScript->SetHitBoxPoint_Normal();
+    CamTargetCTRL->ChangeCamPosi_Ride();
+    HeadControllerScript->DisactivateBrambokMode();
+}
+
 void BrambokManager::OnHuman() {
     DHitboxScript->SetHitBoxPoint_Human();
     CamTargetCTRL->ChangeCamPosi_Human();
@@ -222,6 +230,10 @@ void BrambokManager::OnDead() {
     BGMManager::PlayInDead();
     if (const auto cutScenes = CityTimelineManager::Instance()) cutScenes->Dead();
     if (const auto fight = BossDeerManager::Instance()) fight->Dead();
+}
+
+void BrambokManager::Dismount() const {
+    if (DRiderScript->CanDismount()) DRiderScript->GetButtonDown_Mount();
 }
 
 void BrambokManager::SetStartPosition() {
@@ -244,6 +256,7 @@ void BrambokManager::SetPosition_Air() {
 }
 
 void BrambokManager::GetReadyToBeMoved() {
+    Dismount();
     if (CurrentSTATE.Value() == DSTATE::Ragdoll) {
         HeadControllerScript->DisactivateRagDoll();
     } else {

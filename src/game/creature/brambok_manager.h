@@ -27,6 +27,7 @@ class DHuman;
 class DEquipChecker;
 class DMesh;
 class DPhoto;
+class DRider;
 class DStatus;
 class DTreasureChecker;
 class HeadController;
@@ -55,6 +56,8 @@ public:
     void BecomePhoto();
     /// Ends every attack that is under way.
     void AttackFinish() const;
+    /// Gets off whatever is ridden.
+    void Dismount() const;
     void SetStartPosition();
     void SetPosition(ZoneType zone);
     void SetPosition_Air();
@@ -76,6 +79,7 @@ public:
     Ref<DGrabChecker> DGrabCheckerScript;
     Ref<game::DTreasureChecker> DTreasureChecker;
     Ref<DBread> DBreadScript;
+    Ref<DRider> DRiderScript;
     Ref<CamTargetController> CamTargetCTRL;
     Ref<CameraShake> CameraShakeScript;
     Ref<DEquipChecker> DEquipCheckerScript;
@@ -99,6 +103,7 @@ private:
     void StateChanged(DSTATE state);
     void OnNormal();
     void OnRagdoll();
+    void OnRide();
     void OnHuman();
     void OnDead();
     void GetReadyToBeMoved();

@@ -3,6 +3,7 @@
 #include "engine/content/describe.h"
 #include "game/city/cutscenes/city_timeline_manager.h"
 #include "game/city/eras/era_manager.h"
+#include "game/city/vehicles/d_rider.h"
 #include "game/city/zones/zone_manager.h"
 #include "game/combat/enemies/spawning/enemy_editor_manager.h"
 #include "game/combat/equipment/d_equip_checker.h"
@@ -183,9 +184,11 @@ bool DInputManager::Check_BRAMBOK() {
     if (GetButtonDown("Mount") && d->DTreasureChecker->GetButtonDown_Mount()) return true;
     DEquipChecker& equipment = *d->DEquipCheckerScript;
     if (GetButtonDown("Mount") && equipment.GetButtonDown_Mount()) return true;
+    if (GetButtonDown("Mount") && d->DRiderScript->GetButtonDown_Mount()) return true;
     if (InputUtility::GetButton("Mount")) equipment.GetButton_Mount();
     if (GetButtonUp("Mount")) equipment.GetButtonUp_Mount();
 
+    if (BrambokManager::StateEquals(DSTATE::Ride)) Check_Ride();
     if (BrambokManager::StateEquals(DSTATE::Human)) Check_Human();
     HeadController& head = *d->HeadControllerScript;
     if (!head.CanHeadLong()) return false;
@@ -212,6 +215,12 @@ bool DInputManager::Check_BRAMBOK() {
 
 void DInputManager::Check_Zone() {
     if (GetButtonDown("Mount")) ZoneManager::LoadZoneScnene();
+}
+
+void DInputManager::Check_Ride() {
+    if (GetButtonDown("Jump")) d->DAttackScript->GetButtonUp_Attack(true);
+    const Vec2 stick = InputUtility::LeftStick();
+    d->DRiderScript->Update_Rider(stick.x, stick.y);
 }
 
 void DInputManager::Check_Human() {

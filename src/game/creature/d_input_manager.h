@@ -51,6 +51,7 @@ private:
     bool Check_SkinFinish();
     bool Check_BRAMBOK();
     static void Check_Zone();
+    void Check_Ride();
     void Check_Human();
 
     bool IsGameFinished = false;

@@ -1,4 +1,5 @@
 #include "engine/content/describe.h"
+#include "game/city/vehicles/d_rider.h"
 #include "game/creature/brambok_manager.h"
 #include "game/creature/human/d_human.h"
 #include "game/creature/neck/head_controller.h"
@@ -7,6 +8,10 @@ namespace game {
 
 /// Keeps the creature's bodies together: whichever is not in charge goes where the other is.
 class DPosition : public UpdateFromEx {
+public:
+    static void Describe(Fields<DPosition>& f) { f.Required("RiderPosiTra", &DPosition::RiderPosiTra); }
+
+private:
     void Awake() override { SetUpdateOrder(ApplicationUpdateOrder::Brambok); }
     void Start() override { head = BrambokManager::Instance()->HeadControllerScript; }
 
@@ -27,8 +32,15 @@ class DPosition : public UpdateFromEx {
         } else {
             upright.SetPose(fourLegs.Position(), fourLegs.Rotation());
         }
+        Object& rider = BrambokManager::Instance()->DRiderScript->Owner();
+        if (BrambokManager::StateEquals(DSTATE::Ride)) {
+            fourLegs.SetPose(rider.Position(), rider.Rotation());
+        } else {
+            rider.SetPose(RiderPosiTra->Position(), RiderPosiTra->Rotation());
+        }
     }
 
+    Ref<Object> RiderPosiTra;  // where the riding body waits
     Ref<HeadController> head;
 };
 

@@ -35,6 +35,7 @@ TiledMesh::TiledMesh(const NavMeshSettings& settings) : settings(settings) {
 
 bool TiledMesh::Counts(const Collider& collider) const {
     if (!collider.IsLive() || collider.IsTrigger() || collider.AttachedRigidbody()) return false;
+    if (!settings.ignoredTag.empty() && collider.Owner().HasTag(settings.ignoredTag)) return false;
     const Vec3 size = collider.WorldBounds().Size();
     return std::max(size.x, size.z) >= settings.smallestObstacle;
 }

@@ -4,6 +4,7 @@
 
 #include "engine/content/describe.h"
 #include "game/city/eras/era_manager.h"
+#include "game/city/vehicles/vehicle_changer.h"
 #include "game/combat/bosses/boss_deer_gate.h"
 #include "game/combat/enemies/spawning/enemy_manager.h"
 #include "game/creature/camera/camera_rig_changer.h"
@@ -221,6 +222,7 @@ void CityTimelineManager::TimelinePlayed_Normal_2(Director director) {
     playedPlayable_Normal = nullptr;
     ResumeGame();
     const auto was = [&](PlayableType type) { return director == Registered(NormalPlayables, type); };
+    if (was(PlayableType::AKIRA) && CurrentVehicle) std::exchange(CurrentVehicle, nullptr)->RideOnly();
     if (was(PlayableType::Bread)) SoundManager::PlaySound(Sfx::Toaster);
     if (was(PlayableType::BossDeerStand)) BGMManager::PlayBGM_BossDeer2(false);
     if (was(PlayableType::BossDeerEnd)) SceneChanger::Load(SceneName::CityFutureBossDeer2);

@@ -14,6 +14,7 @@ class TimelineDirector;
 namespace game {
 
 class BossDeerGate;
+class VehicleChanger;
 
 /// Plays the police and story cut-scenes with the game paused and the HUD hidden, and then sets off
 /// whatever follows from them. They play one at a time: one that is asked for meanwhile waits its turn.
@@ -31,6 +32,9 @@ public:
     void SkipTimeline();
     /// What is playing goes on, and nothing starts from now on.
     void Dead() { isDead = true; }
+
+    /// The motorbike whose cut-scene plays, which is boarded when that ends.
+    Ref<VehicleChanger> CurrentVehicle;
 
 private:
     using Director = Ref<TimelineDirector>;

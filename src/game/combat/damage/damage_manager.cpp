@@ -2,6 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "game/city/vehicles/vehicle_changer.h"
 #include "game/combat/damage/enemy_hit_box.h"
 #include "game/combat/damage/head_scale_changer.h"
 #include "game/combat/destructibles/object_has_health_bar.h"
@@ -26,6 +27,10 @@ bool IsBodyBlow(DAttackType type) {
            type == DAttackType::PunchFinish;
 }
 
+void VehicleActivateRigidbody(const Object& target) {
+    if (const auto vehicle = target.GetComponent<VehicleChanger>()) vehicle->ActivateRigidbody(false);
+}
+
 }  // namespace
 
 bool DamageFromDeer(Collider& other, DAttackType dAttackType, Vec3 hitPosition) {
@@ -43,7 +48,10 @@ bool DamageFromDeer(Collider& other, DAttackType dAttackType, Vec3 hitPosition) 
                         attack.activateRagdoll))
         return false;
 
-    if (attack.activateRagdoll) BlowOff(target, hitPosition - creaturePosition);
+    if (attack.activateRagdoll) {
+        VehicleActivateRigidbody(target);
+        BlowOff(target, hitPosition - creaturePosition);
+    }
     EffectManager::EffectPlay(attack.effectType, hitPosition);
     if (const auto creature = BrambokManager::Instance()) creature->CameraShakeScript->Shake();
     return true;

@@ -1,4 +1,6 @@
 #include "engine/content/describe.h"
+#include "engine/physics/collider.h"
+#include "game/city/traffic/car_path.h"
 #include "game/combat/damage/enemy_hit_box.h"
 #include "game/combat/enemies/enemy_controller.h"
 
@@ -16,6 +18,10 @@ public:
 private:
     void Awake() override { SetUpdateOrder(ApplicationUpdateOrder::EnemyBlowOff); }
     void Start() override { enemyController = GetComponent<EnemyHitBox>()->EnemyControllerScript(); }
+
+    void OnTriggerEnter(Collider& other) override {
+        if (other.GetComponent<CarPath>()) RunOver(other.ClosestPoint(Owner().Position()));
+    }
 
     void RunOver(Vec3 hitPoint) {
         if (Time::Now() - lastBlowOffTime < invincibleTime) return;

@@ -4,6 +4,7 @@
 #include "engine/content/describe.h"
 #include "game/city/eras/era_manager.h"
 #include "game/city/thrill/thrill_manager.h"
+#include "game/city/traffic/car_path.h"
 #include "game/combat/bosses/boss_deer_manager.h"
 #include "game/combat/bosses/boss_hp_manager.h"
 #include "game/combat/destructibles/health_bar_manager.h"
@@ -143,6 +144,7 @@ void EnemyController::Die(bool thrillUp) {
     HealthBarManager::DisplayHealthBar(Owner(), 0, -1, false);
     if (EraManager::CurrentEra() == EraType::Space) return SpawnRagdoll();
 
+    if (const auto path = GetComponent<CarPath>()) path->Stop();
     ReportDeath(thrillUp);
     PlayOneOf(Row().Voices_Dead, 10);
     GrantAchievements();

@@ -8,6 +8,8 @@
 #include "engine/ui/image.h"
 #include "game/city/cutscenes/city_timeline_manager.h"
 #include "game/city/eras/era_manager.h"
+#include "game/city/vehicles/d_rider.h"
+#include "game/city/vehicles/d_vehicle_checker.h"
 #include "game/city/zones/key_manager.h"
 #include "game/combat/equipment/boots.h"
 #include "game/combat/equipment/d_equip_gun.h"
@@ -261,6 +263,10 @@ void DEquipChecker::ChangeEquipPosition_ByState(DSTATE state) {
 }
 
 void DEquipChecker::EquipParentSetup() {
+    const bool inVehicle = BrambokManager::Instance()->DRiderScript->DVehicleCheckerScript->IsRiding();
+    for (const Ref<Object>& anchor : {EquipParent, EquipParent_Spine}) {
+        if (anchor) anchor->SetActive(!inVehicle);
+    }
     for (const Ref<Object>& anchor : {EquipParent, EquipParent_Spine, GrabParent_RightHand}) {
         if (anchor) anchor->SetLocalPose(kZero, kNoRotation);
     }

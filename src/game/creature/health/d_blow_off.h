@@ -14,6 +14,7 @@ public:
 
 private:
     void Awake() override { SetUpdateOrder(ApplicationUpdateOrder::BrambokStatic); }
+    void OnTriggerEnter(Collider& other) override;
     Routine Throw(Vec3 hitPos);
 
     float invincibleTime = 1;  // seconds between two throws

@@ -66,6 +66,7 @@ void DStatus::DeerDie() {
     Log("DeerDie");
     ShowDeathPanel();
     DeerHP = 0;
+    BrambokManager::Instance()->Dismount();
     BrambokManager::Instance()->CurrentSTATE.SetValueIfNotEqual(DSTATE::Dead);
     StartRoutine(ThrowBody());
 }

@@ -4,6 +4,7 @@
 #include "engine/content/scenes.h"
 #include "engine/input/input.h"
 #include "engine/platform/key_value_store.h"
+#include "game/city/vehicles/driving/skidmarks_manager.h"
 #include "game/shell/achievements/steam_achievements.h"
 #include "game/shell/audio/bgm_manager.h"
 #include "game/shell/audio/sound_manager.h"
@@ -31,6 +32,7 @@ void TidyRunningScene() {
     Input::Vibrate(0, 0);
     BGMManager::StopBGM();
     SoundManager::SceneLoadStart();
+    if (const auto skidmarks = FindObjectOfType<SkidmarksManager>()) skidmarks->Setup();
     TimeScaleManager::ToOne();
     if (SettingsGUIManager::IsOpen()) SettingsGUIManager::Instance()->DoSettings(false);
     if (SteamAchievements::IsOpen()) SteamAchievements::Instance()->DoAchievements(false);

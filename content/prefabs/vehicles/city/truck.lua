@@ -1,0 +1,1 @@
+return require("lib/vehicles/vehicle").city(require("models/vehicles/cars").truck)

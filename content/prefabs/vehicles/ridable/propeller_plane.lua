@@ -1,0 +1,1 @@
+return require("lib/vehicles/vehicle").ridable(require("models/vehicles/craft").propeller_plane)

@@ -1,0 +1,74 @@
+#include "game/city/vehicles/d_vehicle.h"
+
+#include "engine/content/describe.h"
+#include "game/city/vehicles/vehicle_manager.h"
+#include "game/combat/damage/enemy_hit_box.h"
+#include "game/creature/attack/d_hit_collider.h"
+#include "game/creature/brambok_manager.h"
+#include "game/creature/camera/cam_target_controller.h"
+#include "game/creature/health/d_hitbox.h"
+#include "game/creature/touch/touch_button_manager.h"
+#include "game/shell/achievements/steam_achievements.h"
+#include "game/shell/menus/ui_manager.h"
+
+namespace game {
+
+REGISTER_TYPE(DVehicle);
+
+void DVehicle::Describe(Fields<DVehicle>& f) {
+    f.Field("vehicleType", &DVehicle::vehicleType);
+    f.Field("dHitColliderSpecial", &DVehicle::dHitColliderSpecial);
+    f.Field("dHitBoxTransform", &DVehicle::dHitBoxTransform);
+    f.Field("enemyHitBox", &DVehicle::enemyHitBox);
+    f.Watch("isRiding", &DVehicle::isRiding);
+}
+
+void DVehicle::Awake() {
+    SetUpdateOrder(ApplicationUpdateOrder::DVehicle);
+    SetAttacking(false);
+}
+
+void DVehicle::SetAttacking(bool attacking) const {
+    if (dHitColliderSpecial) dHitColliderSpecial->IsActive = attacking;
+}
+
+void DVehicle::SetRiding(bool riding) {
+    isRiding = riding;
+    SetAttacking(riding);
+    if (enemyHitBox) enemyHitBox->Owner().SetActive(!riding);
+}
+
+void DVehicle::RideOn() {
+    SetRiding(true);
+    const BrambokManager& creature = *BrambokManager::Instance();
+    if (const auto vehicles = VehicleManager::Instance())
+        creature.CamTargetCTRL->ChangeCamZ(vehicles->VehicleCamZ(vehicleType));
+    if (dHitBoxTransform) creature.DHitboxScript->SetHitBoxPoint(*dHitBoxTransform);
+
+    if (vehicleType == VehicleType::Cow) SteamAchievements::Unlock(ACHVType::God_Disguised_as_a_Cow);
+    if (vehicleType == VehicleType::Robo) {
+        ShowRoboControls(true);
+        SteamAchievements::Unlock(ACHVType::Kept_You_Waiting);
+    }
+}
+
+void DVehicle::RideOff() {
+    SetRiding(false);
+    if (const auto touch = TouchButtonManager::Instance()) {
+        touch->ButtonSetActive_Vehicle(false);
+        touch->ButtonSetActive_Car_Fly(false);
+    }
+    if (const auto ui = UIManager::Instance()) ui->UpDownButton->SetActive(false);
+
+    if (vehicleType == VehicleType::Robo) ShowRoboControls(false);
+}
+
+void DVehicle::ShowRoboControls(bool shown) {
+    if (const auto touch = TouchButtonManager::Instance()) touch->ButtonDashChengeRobo(shown);
+    if (const auto ui = UIManager::Instance()) {
+        ui->TargetRobo->SetActive(shown);
+        ui->RoboButton->SetActive(shown);
+    }
+}
+
+}  // namespace game

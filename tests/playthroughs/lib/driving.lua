@@ -1,0 +1,43 @@
+-- For playthroughs with vehicles. `park` sets the stage; the rest is input.
+local deer = require "lib/deer"
+
+local driving = {}
+
+-- Puts a city vehicle on the map facing `yaw`, with the creature beside it.
+function driving.park(name, x, z, yaw)
+  local parked = spawn("prefabs/vehicles/city/" .. name, { x = x, y = 0.5, z = z })
+  parked.rotation = { x = 0, y = yaw or 0, z = 0 }
+  local out = (name == "ship" and 3.8 or 2)
+  deer.place(x + out * math.cos(math.rad(yaw or 0)), z - out * math.sin(math.rad(yaw or 0)), yaw)
+  return parked
+end
+
+-- Gives the controller of the vehicle that is boarded.
+function driving.board()
+  wait_until(function() return find("DVehicleChecker").CanRide end, 2)
+  tap("F")
+  assert(deer.state() == "Ride", "did not board")
+  return wait_until(function() return find("SolidController") or find("DVehicleFly") end, 12)
+end
+
+function driving.get_off()
+  tap("F")
+  assert(deer.state() == "Normal", "did not get off")
+  assert(not find("DVehicleController"), "the ridable vehicle stayed")
+end
+
+function driving.heading(car)
+  return math.deg(math.atan(car.object.forward.x, car.object.forward.z))
+end
+
+function driving.turn_between(from, to)
+  return (to - from + 180) % 360 - 180
+end
+
+function driving.hold(keys, seconds)
+  for _, name in ipairs(keys) do key(name, true) end
+  wait(seconds)
+  for _, name in ipairs(keys) do key(name, false) end
+end
+
+return driving
