@@ -143,7 +143,7 @@ end
 local function effects(design)
   local drive, tail = design.drive, -design.size[3] / 2
   local exhaust = design.exhaust or { 0.25 * design.size[1], 0.45, tail }
-  local puff = math.min(0.14 * design.size[1], 0.8)
+  local puff = math.min(0.15 + 0.2 * design.size[1], 1.4)
   return {
     SolidObstacleParticlesEmitter { Sparkles = ref "Sparks" },
     object "Sparks" { particles.streaks { playOnAwake = false, burst = 36 } },
@@ -153,7 +153,7 @@ local function effects(design)
       object "Exhaust" {
         at = { exhaust[1], exhaust[2] - vehicle.HEIGHT, exhaust[3] },
         particles.puffs { playOnAwake = false, burst = 0, direction = { 0, 0.3, -1 }, spread = 25, radius = 0.05,
-          size = { puff / 2, puff }, lifetime = { 0.15, 0.35 } },
+          size = { puff / 2, puff }, lifetime = { 0.2, 0.45 } },
       },
     },
     drive.trail and object "Trail" {

@@ -36,7 +36,7 @@ end
 stand_before(wait_until(coming, 20), 14)
 wait_until(function() return deer.state() == "Ragdoll" end, 3)
 wait(2.5)
-tap("Space")
+deer.hub():SetStartPosition()
 wait_until(deer.is_standing, 4)
 
 local path = wait_until(coming, 20)
