@@ -11,6 +11,7 @@ return {
     { name = "Character Edit", file = "scenes/character_edit" },
     { name = "City", file = "scenes/city" },
     { name = "City Future", file = "scenes/city_future" },
+    { name = "City Future BossDeer", file = "scenes/boss_deer" },
     { name = "City Future BossDeer 2", file = "scenes/duel" },
     { name = "Hospital", file = "scenes/hospital" },
     { name = "PV Scene", file = "scenes/trailer" },

@@ -23,4 +23,5 @@ return {
   object "Clock" { TimeManager { timeDisplay = ref "/Game UI//Clock", initialHour = 19 } },
   require "lib/city/progress" { era = "Future", police = require "scenes/future/police" },
   require "scenes/future/zones",
+  require "scenes/future/boss_gate",
 }

@@ -86,6 +86,10 @@ return {
     Horse_Big = row("big_horse", {
       durability = 10, leavesBody = true, attacks = { attack("Box", 20, KNOCKS_DOWN) }, hurt = { "horse_hurt" }, dead = { "horse_dead" },
     }),
+    Deer_Future = row("tenth_deer", {
+      durability = 55, hurt = { "robot_hurt" },
+      attacks = { attack("Shot", 2, { DamageInterval = 0.1, effectType = "Ricochet_Rabbit" }), attack("Butt", 9), attack("Blade", 12), attack("Charge", 14, KNOCKS_DOWN) },
+    }),
     Eel = row("eel", {
       durability = 2, leavesBody = true, attacks = { attack("Shock", 12, KNOCKS_DOWN) }, hurt = { "eel_hurt" }, dead = { "eel_dead" },
     }),
