@@ -35,7 +35,9 @@ return {
       AKIRA = require "scenes/city/stories/red_bike",
       Bread = require "scenes/city/stories/bread",
       TimeTravel = require "scenes/city/stories/portal",
+      BossDog = require "scenes/city/stories/boss_dog",
     },
   },
   require "scenes/city/zones",
+  require "scenes/city/boss_gate",
 }

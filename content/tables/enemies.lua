@@ -65,6 +65,10 @@ return {
       durability = 10, leavesBody = true, attacks = { attack("Slam", 22, { DamageInterval = 1.5, activateRagdoll = true }) },
       dead = { "monkey_roar" },
     }),
+    BossDog = row("boss_dog", {
+      durability = 1, police = true, hurt = { "dog_growl" }, dead = { "dog_howl" },
+      attacks = { attack("Punch", 24, KNOCKS_DOWN), attack("Clap", 30, KNOCKS_DOWN), attack("Stomp", 24, KNOCKS_DOWN), attack("Spin", 12, KNOCKS_DOWN) },
+    }),
 
     Car_Panda_2 = row("panda_robot", {
       durability = 3, police = true, leavesBody = true, attacks = { attack("Charge", 14, KNOCKS_DOWN) },

@@ -22,4 +22,7 @@ return {
   A1 = { zh = "“得有人去叫醒局长。”", en = "“Somebody will have to wake the chief.”", ja = "「だれか署長を起こしてこい」" },
   A2 = { zh = "局长醒着。", en = "The chief is awake.", ja = "署長は起きていました。" },
   A = { zh = "肌肉绵羊", en = "Muscle sheep", ja = "マッスルヒツジ" },
+
+  Chief1 = { zh = "“这件事，本犬亲自处理。”", en = "“I shall see to this personally.”", ja = "「わたしが直々に相手をしよう」" },
+  Chief2 = { zh = "先砸警车，再沿着手臂跑上去按按钮。", en = "Wreck a car, then run up the arm to its button.", ja = "パトカーを壊し、腕を駆け上がってボタンを押せ。" },
 }

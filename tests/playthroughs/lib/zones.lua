@@ -26,10 +26,10 @@ function zones.arrive(name, seconds)
   wait(0.5)
 end
 
-function zones.watch_cutscene(picture)
+function zones.watch_cutscene(picture, every)
   local director = find("CityTimelineManager")
   wait_until(function() return director:IsTimelinePlaying() end, 3)
-  strip(picture, 8, 0.7)
+  strip(picture, 8, every or 0.7)
   wait_until(function() return not director:IsTimelinePlaying() and time_scale() == 1 end, 30)
   wait(0.3)
 end

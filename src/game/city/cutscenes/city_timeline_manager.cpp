@@ -5,6 +5,7 @@
 #include "engine/content/describe.h"
 #include "game/city/eras/era_manager.h"
 #include "game/city/vehicles/vehicle_changer.h"
+#include "game/combat/boss_dog/boss_dog_gate.h"
 #include "game/combat/bosses/boss_deer_gate.h"
 #include "game/combat/enemies/spawning/enemy_manager.h"
 #include "game/creature/camera/camera_rig_changer.h"
@@ -53,6 +54,7 @@ void CityTimelineManager::Describe(Fields<CityTimelineManager>& f) {
     using Self = CityTimelineManager;
     f.Field("PolicePlayables", &Self::PolicePlayables);
     f.Field("NormalPlayables", &Self::NormalPlayables);
+    f.Field("bossDogGate", &Self::bossDogGate);
     f.Field("bossDeerGate", &Self::bossDeerGate);
     f.Required("LoadBlack", &Self::LoadBlack);
     f.Watch("currentTimeline", &Self::currentTimeline);
@@ -118,6 +120,7 @@ void CityTimelineManager::PlayTimeline(DisasterLevel level) {
     if (!PreparePolice(level) || !CanPlay(PolicePlayables, level)) return;
     Log("Play ; {}", EnumName(level));
     policeLevel = level;
+    if (level == DisasterLevel::A && bossDogGate) bossDogGate->DogSetActive(false);
     if (!std::exchange(isPoliceStarting, true)) StartRoutine(PlayPolice());
 }
 
@@ -210,6 +213,7 @@ void CityTimelineManager::TimelinePlayed_Police_2() {
     if (const auto enemies = EnemyManager::Instance()) enemies->EnemySpawn(level);
     if (level == DisasterLevel::E && era == EraType::Normal)
         SteamAchievements::Unlock(ACHVType::Self_sacrifice);
+    if (level == DisasterLevel::A && bossDogGate) bossDogGate->DogSetActive(true);
     if (level == DisasterLevel::A && bossDeerGate) bossDeerGate->GateActive(true);
 
     if (era == EraType::BossDeer) return BGMManager::PlayBGM_BossDeer();

@@ -15,6 +15,7 @@ namespace game {
 
 class BossDeerGate;
 class VehicleChanger;
+class BossDogGate;
 
 /// Plays the police and story cut-scenes with the game paused and the HUD hidden, and then sets off
 /// whatever follows from them. They play one at a time: one that is asked for meanwhile waits its turn.
@@ -64,6 +65,7 @@ private:
     std::map<DisasterLevel, Director> PolicePlayables;
     std::map<PlayableType, Director> NormalPlayables;
     Director currentTimeline;
+    Ref<BossDogGate> bossDogGate;
     Ref<BossDeerGate> bossDeerGate;
     Ref<Object> LoadBlack;
     Director playedPlayable_Police;
