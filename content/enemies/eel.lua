@@ -2,7 +2,7 @@
 local S, P, N, vec = require "lib/shapes", require "lib/palette", require "lib/city/neon", require "lib/vec"
 local A, poser, particles = require "models/enemies/anatomy", require "lib/rigs/poser", require "lib/particles"
 
-local HEIGHT, SKIN = 1.2, "#2F7C8C"
+local HEIGHT, SKIN = 1.2, "#58D8B8"
 -- A four-legged rig whose legs carry nothing.
 local rig = require("lib/rigs/quadruped").rig {
   leg = 0.9, length = 2, width = 0.3, back = HEIGHT, neck = vec(0, 0.1, 0.9), head = 0.7, tail = vec(0, 0, -1),
@@ -16,7 +16,7 @@ local function along(lift, radius, style)
 end
 
 local body = {
-  bones = rig.bones, color = SKIN,
+  bones = rig.bones, color = SKIN, glow = 0.3,
   along(0, function(r) return { 0.85 * r, r } end, { steps = 2, belly = P.butter, gloss = 0.8 }),
   along(0.45, function(r) return { 0.02, 1.15 * r } end, { steps = 2, segments = 4, color = N.amber, glow = 1 }),
   { at = at.Head, bone = "Head", S.ellipsoid { { 0.3, 0.22, 0.55 }, at = { 0, 0.05, 0.3 }, segments = 8, gloss = 0.8 },

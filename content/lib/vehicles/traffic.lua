@@ -49,7 +49,8 @@ local function side(from, to, stops)
   }
 end
 
--- One vehicle for each of up to four `files`, on successive sides of the area. `o.hover` lifts the route off the road.
+-- One vehicle for each of up to four `files`, on successive sides of the area. `o.hover` lifts the route off the road,
+-- and each vehicle carries `o.extras`.
 function traffic.loop(area, files, o)
   local points = each(corners(area, o.outer), function(point) return point + { 0, o.hover or 0, 0 } end)
   local function corner(i) return points[(i - 1) % 4 + 1] end
@@ -60,7 +61,7 @@ function traffic.loop(area, files, o)
     return object "Route" {
       object "Nodes" { each(4, function(i) return side(corner(first + i - 1), corner(first + i), (first + i) % 2 == 0) end) },
       place(file, design, from:lerp(to, 0.3), math.deg(math.atan(to.x - from.x, to.z - from.z)), (o.seed or 0) * 3 + index, {
-        CarPath { NodeParent = ref "../Nodes", NumberOfTurnPoints = 40 },
+        CarPath { NodeParent = ref "../Nodes", NumberOfTurnPoints = 40 }, o.extras or false,
         -- Only a trigger is noticed by those who walk. It lies within the body, so that shots meet that first.
         SphereCollider { radius = size[1] / 2 - 0.02, center = { 0, size[1] / 2 - vehicle.HEIGHT, (size[3] - size[1]) / 2 }, isTrigger = true },
       }),

@@ -1,6 +1,6 @@
--- Through the open gate to the future, up to level A, and home again.
+-- Through the open gate to the future, up to level A, into the air, and home again.
 local deer, equipment, title = require "lib/deer", require "lib/equipment", require "lib/title"
-local zones = require "lib/zones"
+local driving, zones = require "lib/driving", require "lib/zones"
 
 launch { scene = "City", seed = 4 }
 find("SaveDataManager"):Save("TimeTravelOpened", true)
@@ -56,6 +56,15 @@ assert(named("Rabbit_2 B") and not named("Rabbit B"))
 title.click("Menu Cover")
 title.click("Close")
 assert(time_scale() == 1)
+
+-- The car that waits by the gate flies.
+deer.place(86, -61.3, -90)
+local car = driving.board().object
+driving.hold({ "W" }, 4)
+screenshot("flying")
+assert(car.position.y > 4 and car.position.x < 66, "the car did not fly")
+driving.get_off()
+wait_until(deer.is_standing, 8)
 
 zones.enter("TimeTravel")
 screenshot("way_home")
