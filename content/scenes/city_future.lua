@@ -4,7 +4,6 @@ local square = plan.blocks.square
 return {
   require "scenes/future/town",
   require "scenes/future/pickups",
-  require "scenes/future/traffic",
   prefab "prefabs/combat/kill_zone" {},
   require "scenes/city/arena",
   prefab "prefabs/enemies/count_editor_future" {},
