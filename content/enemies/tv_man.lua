@@ -15,7 +15,7 @@ return {
       object "Antlers" { active = false, at = { 0, 0.5, 0 }, MeshRenderer { mesh = "models/creature/antlers" } },
     },
     override "//Spine" {
-      object "Marker" { tag = "Civil", layer = "Civil", CapsuleCollider { radius = 0.7, height = 2.4 }, EnemyCivil {} },
+      object "Civil Marker" { tag = "Civil", layer = "Civil", CapsuleCollider { radius = 0.7, height = 2.4 }, EnemyCivil {} },
     },
   },
   height = 2.4, radius = 0.4, mass = 70, speed = 4.5, range = 2.2, home = 14, tumble = "limp",

@@ -7,7 +7,7 @@ local SCALE = 6
 local cap = enemy.worn(rig, "Head", { at = rig.at.Head + { 0, 0.135, 0.04 }, scale = 0.45, with(sheep.cap, { at = { 0, 0, 0 } }) })
 local design = {
   name = "Dog", rig = rig, model = "models/animals/dog", scale = SCALE, height = 0, mass = 200, ragdoll = { girth = 0.14 },
-  dead = { nodes = { { "Corgi/PoliceCap", cap } } },
+  dead = { speed = 2, nodes = { { "Corgi/PoliceCap", cap } } },
 }
 
 local SPREAD = { move = { 0, -0.3, 0 }, LeftHand = { 0, 0.3, 0.7 }, RightHand = { 0, 0.3, 0.7 }, LeftFoot = { 0, 0.3, -0.7 }, RightFoot = { 0, 0.3, -0.7 } }

@@ -11,4 +11,10 @@ extern "C" const char* __lsan_default_suppressions() {
     return "leak:libdbus-1.so";
 }
 
+// The sanitizer guesses at the size of a loaded library's thread-local block from the bytes before it. Now
+// and then it guesses wrong, and the leak check crashes at exit.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+
 #endif

@@ -1,5 +1,6 @@
 -- The town as the rest of the game counts on it: solid ground, clear lanes, water, walls and a tower to swing from.
 launch { scene = "City" }
+named("Traffic").active = false
 frames(2)
 
 local DOWN, NORTH = { x = 0, y = -1, z = 0 }, { x = 0, y = 0, z = 1 }

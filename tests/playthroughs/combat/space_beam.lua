@@ -2,6 +2,7 @@
 local deer = require "lib/deer"
 
 launch { scene = "City" }
+named("Traffic").active = false
 wait(1)
 find("EraManager")._CurrentEra = "Space"
 local tower = named("ClockTower"):get("ObjectHasHealthBar")
