@@ -9,7 +9,7 @@ local HORSE_SCALE, HORSE_SPEED = 5, 5
 local function hologram(name, type, scale, beam)
   return with(koala, {
     name = name, type = type, scale = scale, model = art.koala.body,
-    renderer = { farMesh = art.koala.far, farDistance = 16 * scale, materials = HOLOGRAM, castShadows = false },
+    renderer = { farMesh = art.koala.far, farDistance = 12 * scale, materials = HOLOGRAM, castShadows = false },
     extras = eyes(with(beam, { scale = scale, color = N.green })),
   })
 end

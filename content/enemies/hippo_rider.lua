@@ -8,7 +8,7 @@ local YAWN = { Head = { -22, 0, 0 }, Jaw = { 45, 0, 0 } }
 local yawn = poser.keyed(art.rig, { length = 3.5, { 0, {} }, { 0.2, YAWN }, { 0.88, YAWN }, { 1, {} } })
 
 return {
-  name = "Hippo Rider", type = "Rabbit_2", rig = art.rig, model = art.body, renderer = { farMesh = art.far, farDistance = 28 },
+  name = "Hippo Rider", type = "Rabbit_2", rig = art.rig, model = art.body, renderer = { farMesh = art.far, farDistance = 20 },
   height = 3.2, radius = 1, mass = 600, speed = 6, turnSpeed = 200, range = 15, tumble = "stiff", gaits = { "trot", "run" },
   hitBoxes = { { from = { 0, 0.85, -0.5 }, to = { 0, 0.85, 1.2 }, radius = 0.85 }, { name = "RiderBox", at = { 0, 2.1, -0.15 }, radius = 0.5 } },
   attacks = { with(rabbit.attacks[1], { clip = yawn }) },

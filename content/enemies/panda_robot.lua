@@ -2,7 +2,7 @@
 local enemy, particles, P = require "lib/enemies/enemy", require "lib/particles", require "lib/palette"
 local art, poser, poses = require "models/future/panda_robot", require "lib/rigs/poser", require "animation/enemies/poses"
 
-local rig, NEAR = art.rig, 32
+local rig, NEAR = art.rig, 24
 local PAINT = { { color = P.blue, gloss = 0.6 } }
 local CHEST = "yellowcab_root/root/pelvis/spine_01/spine_02/spine_03/"
 local HIPS, CAP = "yellowcab_root/root/pelvis/", "/CG/Pelvis/Spine/Spine1/Spine2/Neck/Head/PoliceCap"

@@ -17,6 +17,7 @@ local function tower(name, o, solids, details)
   local base, entrance = podium(o)
   return {
     name = name, durability = o.durability or 5, solids = with({ base }, solids), entrance, details,
+    far = { base, solids, details, N.band(SIDE, SIDE, PODIUM - 0.3, o.light) },
     ladders = { { 8.8, 0, SIDE / 2, height = PODIUM + 0.2 } },
   }
 end
@@ -101,10 +102,12 @@ end
 function towers.shop(o)
   local side, top = 10, o.height
   local window = with(F.panel(0, 1.6, 8, 2.8, o.light), { glow = 0.8, fade = o.accent })
+  local rooms = F.walls(side, side, { all = N.windows(side - 1, STOREY, top, STOREY, o.light) })
   return {
     name = "Shop", solids = { F.block(side, top, side, o.wall) }, ladders = { { 4.4, 0, side / 2, height = top + 0.1 } },
+    far = { F.block(side, top, side, o.wall), N.band(side, side, top - 0.3, o.accent), rooms },
     N.band(side, side, top - 0.3, o.accent), F.courses(side, side, STOREY, STOREY, top, N.steel),
-    F.walls(side, side, { all = N.windows(side - 1, STOREY, top, STOREY, o.light) }),
+    rooms,
     F.walls(side, side, { front = {
       window, S.row(4, { 2, 0, 0 }, F.panel(0, 1.6, 0.16, 2.8, N.ink, 2)), N.sign(o.sign, 4.4, 0.95, o.accent),
       each({ -90, 90 }, function(turn) return { at = { -4.2, 0, 1.3 }, rotation = { 0, turn, 0 }, N.banner(o.word, 0, 13, 1.4, o.light) } end),

@@ -13,7 +13,7 @@ local LIFTERS = { S.row(2, { 0, 0, 2 }, S.torus { 0.7, 0.13, at = { 0, -0.45, 0 
 
 local function express(use, index)
   return traffic.loop(plan.blocks[use], { "small_car", "large_car" }, {
-    seed = index, hover = 5 + 4 * index, extras = object "Lifters" { Model { LIFTERS, castShadows = false, drawDistance = 160 } },
+    seed = index, hover = 5 + 4 * index, extras = object "Lifters" { Model { LIFTERS, castShadows = false, drawDistance = 100 } },
   })
 end
 
