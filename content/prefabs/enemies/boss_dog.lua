@@ -66,12 +66,10 @@ local function arm(letter, side)
   }
 end
 
-local function arm_fields(letter)
-  local function part(path) return ref("//Shoulder " .. letter .. path) end
-  return {
-    BearSpine = part "//BearSpine", Origin = part "//Origin", Shoulder = part "", DogShoulder = part "/Bear",
-    BearRagdoll = part "/Fallen Bear", switch = part "//Switch",
-  }
+local ARM_PARTS = { BearSpine = "//BearSpine", Origin = "//Origin", Shoulder = "", DogShoulder = "/Bear", BearRagdoll = "/Fallen Bear", switch = "//Switch" }
+local arm_fields = {}
+for field, path in pairs(ARM_PARTS) do
+  for _, letter in ipairs { "R", "L" } do arm_fields[field .. "_" .. letter] = ref("//Shoulder " .. letter .. path) end
 end
 
 -- On a unit cube that is drawn out along the arm, with its +Z end in the ground.
@@ -86,12 +84,12 @@ return object "Boss Dog" {
   object "Giant" {
     layer = "Enemy", Rigidbody { isKinematic = true },
     EnemyController { enemyType = "BossDog", isBoss = true, isTumbleEnabled = false, graph = ref "." },
-    BossDog {
-      right = arm_fields "R", left = arm_fields "L", DogHead = ref "//Dog Head", wayCube = ref "Way", arrowParticle = ref "Way/Arrows",
+    BossDog(with(arm_fields, {
+      DogHead = ref "//Dog Head", wayCube = ref "Way", arrowParticle = ref "Way/Arrows",
       punchDuration = 0.6, punchEase = "InQuad", backDuration = 0.7, RotateCarAngles = { 130, 0, 0 }, RotatedDuration = 0.6,
       dogOnly = ref "Dog Only", bothArmEffect = ref "Clap Dust", footEffect = ref "Stomp Dust",
       impulseSource_Big = ref "Clap Dust", impulseSource_Small = ref "Stomp Dust", distance_Near = 55, distance_Far = 85,
-    },
+    })),
     DogSounds { DogVoices = each(VOICES, function(name) return "sound/enemies/" .. name end), audioSource = ref "." }, AudioSource {},
     NavMeshAgent { radius = 3, angularSpeed = 90, acceleration = 8 }, EnemyAgentController {}, AgentAnimationController {},
     StateGraph { moves.graph }, Animator { moves.animator }, Fighter {},

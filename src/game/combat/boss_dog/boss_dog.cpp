@@ -29,18 +29,23 @@ constexpr float kArmDamage = 20;
 
 REGISTER_TYPE(BossDog);
 
-void BossDog::Arm::Describe(Fields<Arm>& f) {
-    f.Required("BearSpine", &Arm::BearSpine);
-    f.Required("Origin", &Arm::Origin);
-    f.Required("Shoulder", &Arm::Shoulder);
-    f.Required("DogShoulder", &Arm::DogShoulder);
-    f.Required("BearRagdoll", &Arm::BearRagdoll);
-    f.Required("switch", &Arm::armSwitch);
+void BossDog::DescribeArms(Fields<BossDog>& f) {
+    f.Required("BearSpine_R", &BossDog::BearSpine_R);
+    f.Required("Origin_R", &BossDog::Origin_R);
+    f.Required("Shoulder_R", &BossDog::Shoulder_R);
+    f.Required("DogShoulder_R", &BossDog::DogShoulder_R);
+    f.Required("BearRagdoll_R", &BossDog::BearRagdoll_R);
+    f.Required("switch_R", &BossDog::switch_R);
+    f.Required("BearSpine_L", &BossDog::BearSpine_L);
+    f.Required("Origin_L", &BossDog::Origin_L);
+    f.Required("Shoulder_L", &BossDog::Shoulder_L);
+    f.Required("DogShoulder_L", &BossDog::DogShoulder_L);
+    f.Required("BearRagdoll_L", &BossDog::BearRagdoll_L);
+    f.Required("switch_L", &BossDog::switch_L);
 }
 
 void BossDog::Describe(Fields<BossDog>& f) {
-    f.Required("right", &BossDog::right);
-    f.Required("left", &BossDog::left);
+    DescribeArms(f);
     f.Required("DogHead", &BossDog::DogHead);
     f.Field("punchDuration", &BossDog::punchDuration);
     f.Field("backDuration", &BossDog::backDuration);
@@ -76,6 +81,11 @@ void BossDog::DescribeAnimationEvents(Fields<BossDog>& f) {
     f.Action("_ImpulseSmall", &BossDog::_ImpulseSmall);
     f.Action("_ImpulseBig", &BossDog::PunchHit);
     f.Action("_ArrowActivate", &BossDog::_ArrowActivate);
+}
+
+void BossDog::Awake() {
+    right = {BearSpine_R, Origin_R, Shoulder_R, DogShoulder_R, BearRagdoll_R, switch_R, ArmSTATE::Normal, {}, {}};
+    left = {BearSpine_L, Origin_L, Shoulder_L, DogShoulder_L, BearRagdoll_L, switch_L, ArmSTATE::Normal, {}, {}};
 }
 
 void BossDog::Start() {

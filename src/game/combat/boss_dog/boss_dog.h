@@ -36,8 +36,6 @@ public:
 
 private:
     struct Arm {
-        static void Describe(Fields<Arm>& f);
-
         Ref<Object> BearSpine;  // the end that flies out
         Ref<Object> Origin;     // where that rests
         Ref<Object> Shoulder;
@@ -48,8 +46,10 @@ private:
         TweenHandle moving, turning;
     };
 
+    static void DescribeArms(Fields<BossDog>& f);
     static void DescribeAnimationEvents(Fields<BossDog>& f);
 
+    void Awake() override;
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -73,7 +73,10 @@ private:
     void _ImpulseSmall() const;
     void _ArrowActivate() const { arrowParticle->SetActive(true); }
 
-    Arm right, left;
+    Ref<Object> BearSpine_L, BearSpine_R, Origin_L, Origin_R, Shoulder_R, Shoulder_L;
+    Ref<Object> DogShoulder_R, DogShoulder_L, BearRagdoll_R, BearRagdoll_L;
+    Ref<Switch> switch_R, switch_L;
+    Arm right, left;  // the same, by side
     Ref<Object> DogHead;
     float punchDuration = 0.5f;
     float backDuration = 0.5f;
