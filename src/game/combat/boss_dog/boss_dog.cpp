@@ -84,8 +84,10 @@ void BossDog::DescribeAnimationEvents(Fields<BossDog>& f) {
 }
 
 void BossDog::Awake() {
-    right = {BearSpine_R, Origin_R, Shoulder_R, DogShoulder_R, BearRagdoll_R, switch_R, ArmSTATE::Normal, {}, {}};
-    left = {BearSpine_L, Origin_L, Shoulder_L, DogShoulder_L, BearRagdoll_L, switch_L, ArmSTATE::Normal, {}, {}};
+    right = {BearSpine_R,      Origin_R, Shoulder_R, DogShoulder_R, BearRagdoll_R, switch_R,
+             ArmSTATE::Normal, {},       {}};
+    left = {BearSpine_L,      Origin_L, Shoulder_L, DogShoulder_L, BearRagdoll_L, switch_L,
+            ArmSTATE::Normal, {},       {}};
 }
 
 void BossDog::Start() {
