@@ -13,6 +13,7 @@ return {
     { name = "City Future", file = "scenes/city_future" },
     { name = "City Future BossDeer", file = "scenes/boss_deer" },
     { name = "City Future BossDeer 2", file = "scenes/duel" },
+    { name = "Space", file = "scenes/space" },
     { name = "Hospital", file = "scenes/hospital" },
     { name = "PV Scene", file = "scenes/trailer" },
   },

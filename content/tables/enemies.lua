@@ -15,6 +15,11 @@ local function attack(name, damage, more)
   return with({ AttackName = name, Damage = damage, DamageInterval = 0.5, effectType = "EnemyAttack" }, more)
 end
 
+-- In space a heart is 30 HP, and the voices are a civilian's.
+local function you(file, durability, blow, damage)
+  return row("you/" .. file, { durability = durability, leavesBody = true, attacks = { attack(blow, damage, { DamageInterval = 1 }) } })
+end
+
 -- Every level lists every kind, even with none of it, so that the count editor can change that.
 local function brings(kinds, counts)
   return each(kinds, function(kind, index) return { kind, counts[index] or 0 } end)
@@ -30,8 +35,8 @@ return {
       durability = 0.7, police = true, leavesBody = true, attacks = { attack("Whack", 4, { DamageInterval = 0.9 }) },
       hurt = { "sheep_hurt_1", "sheep_hurt_2" }, dead = { "sheep_dead_1", "sheep_dead_2" },
     }),
-    CivilMale = row("civilian_male", {}),
-    CivilFemale = row("civilian_female", {}),
+    CivilMale = row("civilian_male", { hurt = { "man_hurt_1", "man_hurt_2" }, dead = { "man_dead_1", "man_dead_2" } }),
+    CivilFemale = row("civilian_female", { hurt = { "woman_hurt_1", "woman_hurt_2" }, dead = { "woman_dead_1", "woman_dead_2" } }),
     Car_Panda = row("panda", {
       durability = 1.5, police = true, leavesBody = true, attacks = { attack("Ram", 10, KNOCKS_DOWN) },
       hurt = { "panda_hurt" }, dead = { "panda_dead" },
@@ -69,6 +74,15 @@ return {
       durability = 1, police = true, hurt = { "dog_growl" }, dead = { "dog_howl" },
       attacks = { attack("Punch", 24, KNOCKS_DOWN), attack("Clap", 30, KNOCKS_DOWN), attack("Stomp", 24, KNOCKS_DOWN), attack("Spin", 12, KNOCKS_DOWN) },
     }),
+
+    You_Sheep = you("sheep", 0.55, "Whack", 2),
+    You_Bear = you("bear", 2, "Ram", 5),
+    You_Walker = you("walker", 5, "Stamp", 6),
+    You_Sheep_Muscle = you("muscle_sheep", 7, "Explode", 8),
+    You_Koala = you("koala", 14, "Laser", 4),
+    You_Saru = you("monkey", 14, "Slam", 8),
+    You_Deer_Future = you("deer", 9, "Slash", 6),
+    You_Dog = you("dog", 32, "Pounce", 10),
 
     Car_Panda_2 = row("panda_robot", {
       durability = 3, police = true, leavesBody = true, attacks = { attack("Charge", 14, KNOCKS_DOWN) },

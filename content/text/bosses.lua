@@ -5,6 +5,7 @@ return {
   Koala_Big_Future = { zh = "全息考拉", en = "Holo-Koala", ja = "ホロコアラ" },
   Deer_Future = { zh = "第十一头鹿", en = "The Eleventh Deer", ja = "十一頭目のシカ" },
   FirstDeer = { zh = "第十头鹿", en = "The Tenth Deer", ja = "十頭目のシカ" },
+  Dreamer = { zh = "你的睡意", en = "Your Sleep", ja = "あなたの眠気" },
 
   -- The boss deer's cut-scenes.
   Office = { zh = "未来的总部。", en = "The head office of the future.", ja = "未来の本社。" },

@@ -1,4 +1,5 @@
 #include "game/creature/brambok_manager.h"
+#include "game/city/space/space_manager.h"
 #include "game/city/zones/zone_manager.h"
 
 #include "engine/animation/animator.h"
@@ -229,6 +230,7 @@ void BrambokManager::OnDead() {
     CamTargetCTRL->ChangeCamPosi_Ragdoll();
     BGMManager::PlayInDead();
     if (const auto cutScenes = CityTimelineManager::Instance()) cutScenes->Dead();
+    if (const auto space = SpaceManager::Instance()) space->Dead();
     if (const auto fight = BossDeerManager::Instance()) fight->Dead();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/content/describe.h"
+#include "game/city/space/space_manager.h"
 #include "game/city/eras/era_manager.h"
 #include "game/city/vehicles/vehicle_changer.h"
 #include "game/combat/boss_dog/boss_dog_gate.h"
@@ -127,7 +128,8 @@ void CityTimelineManager::PlayTimeline(DisasterLevel level) {
 bool CityTimelineManager::PreparePolice(DisasterLevel level) {
     BGMManager::StopBGM();
     const EraType era = EraManager::CurrentEra();
-    if (era != EraType::Normal && era != EraType::Future) return true;
+    if (era == EraType::Space) return !SpaceManager::IsWave1Skip();
+    if (era == EraType::BossDeer) return true;
     if (level != DisasterLevel::E) {
         if (era == EraType::Normal && level < DisasterLevel::A) BGMManager::PlayBGM(level);
         return true;
@@ -174,6 +176,7 @@ void CityTimelineManager::Begin(Director director, void (CityTimelineManager::*o
 void CityTimelineManager::SkipTimeline() {
     Log("スキップする");
     if (!currentTimeline || !currentTimeline->IsPlaying()) return;
+    if (const auto space = SpaceManager::Instance(); space && space->CantSkip) return;
     // Never backwards, or hammering the button would keep it from ending.
     const float lastMoment = currentTimeline->Duration() - kLeftAfterSkip;
     if (currentTimeline->Time() >= lastMoment) return;
@@ -217,7 +220,7 @@ void CityTimelineManager::TimelinePlayed_Police_2() {
     if (level == DisasterLevel::A && bossDeerGate) bossDeerGate->GateActive(true);
 
     if (era == EraType::BossDeer) return BGMManager::PlayBGM_BossDeer();
-    if (era == EraType::Space) return;
+    if (era == EraType::Space) return SpaceManager::Instance()->StartBattle();
     BGMManager::ResumeBGM();
     BGMManager::PlayBGM(level);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/content/describe.h"
+#include "game/city/space/space_manager.h"
 #include "game/city/eras/era_manager.h"
 #include "game/city/thrill/thrill_manager.h"
 #include "game/city/traffic/car_path.h"
@@ -25,6 +26,7 @@ namespace game {
 namespace {
 
 constexpr float kLeastThrill = 0.3f;
+constexpr float kPainfulDamage = 10;
 constexpr float kRumbleTime = 0.1f;  // seconds
 
 void PlayOneOf(const std::vector<Asset<AudioClip>>& voices, float pitchPercent) {
@@ -125,6 +127,7 @@ void EnemyController::Flinch(float damage) {
     DInputManager::Vibrate(0, 0.5f, kRumbleTime);
     if (animator) animator->SetTrigger("Hit");
     Voice_Damaged();
+    if (damage > kPainfulDamage) SpaceManager::YouDamagedVoicePlay();
     if (!isBoss && !CheckFutureDeer()) ShowBar(damage, true);
 }
 
@@ -142,7 +145,10 @@ void EnemyController::Die(bool thrillUp) {
     if (enemyType == EnemyType::Deer_Future) return SendGraphTo("Die");
     ShowBar(-1, false);
     HealthBarManager::DisplayHealthBar(Owner(), 0, -1, false);
-    if (EraManager::CurrentEra() == EraType::Space) return SpawnRagdoll();
+    if (EraManager::CurrentEra() == EraType::Space) {
+        enemyType == EnemyType::You_Sheep ? SpaceManager::YouDamagedVoicePlay() : SpaceManager::YouDieVoicePlay();
+        return SpawnRagdoll();
+    }
 
     if (const auto path = GetComponent<CarPath>()) path->Stop();
     ReportDeath(thrillUp);

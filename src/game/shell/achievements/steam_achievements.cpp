@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/content/describe.h"
+#include "game/city/space/space_manager.h"
 #include "game/shell/achievements/achievements_ugui.h"
 #include "game/shell/helpers/free_cursor.h"
 #include "game/shell/menus/menu_manager.h"
@@ -151,6 +152,7 @@ bool SteamAchievements::IsOpen() {
 }
 
 void SteamAchievements::DoAchievements(bool open) {
+    SpaceManager::DoMenu(open);
     ClosePauseMenus();
     TitleManager::ShowTitlePanel(!open);
     if (open && TitleManager::Instance()) FreeCursor();

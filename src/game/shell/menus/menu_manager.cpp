@@ -1,6 +1,7 @@
 #include "game/shell/menus/menu_manager.h"
 
 #include "engine/content/describe.h"
+#include "game/city/space/space_manager.h"
 #include "game/combat/enemies/spawning/enemy_editor_manager.h"
 #include "game/shell/menus/ui_manager.h"
 #include "game/shell/scenes/time_scale_manager.h"
@@ -30,6 +31,7 @@ bool MenuManager::IsOpen() {
 
 void MenuManager::DoMenu(bool open) {
     if (open && EnemyEditorManager::IsOpen()) EnemyEditorManager::Instance()->PanelClose();
+    SpaceManager::DoMenu(open);
     ShowPaused(*UIManager::Instance()->MenuParent, open);
 }
 

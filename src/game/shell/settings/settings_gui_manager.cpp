@@ -2,6 +2,7 @@
 
 #include "engine/content/describe.h"
 #include "engine/platform/machine.h"
+#include "game/city/space/space_manager.h"
 #include "game/shell/helpers/free_cursor.h"
 #include "game/shell/menus/menu_manager.h"
 #include "game/shell/save/save_data_manager.h"
@@ -106,6 +107,7 @@ void SettingsGUIManager::Start() {
 }
 
 void SettingsGUIManager::DoSettings(bool open) {
+    SpaceManager::DoMenu(open);
     ClosePauseMenus();
     if (!open) SettingsManager::ApplySettings();
     if (open) TitleManager::ShowTitlePanel(false);

@@ -1,0 +1,3 @@
+return prefab "prefabs/effects/beam_shot" {
+  override "Body" { layer = "Enemy", EnemyHitColliderSpecial { enemyType = "You_Koala" } },
+}

@@ -1,0 +1,50 @@
+-- Deaths add hearts and skip waves until the game is quit; menus hold the battle; the choir keeps its turns.
+local function manager() return find("SpaceManager") end
+local function battle() return manager().battleTimeline end
+
+local function die_and_retry()
+  local hearts = manager().hCount
+  find("DStatus"):KillDeer()
+  wait(0.5)
+  assert(not battle().isPlaying, "the battle went on without the deer")
+  tap("Escape")
+  wait_until(function() return manager() and manager().hCount == hearts + 1 end, 10)
+  wait(0.3)
+end
+
+local function skip_arrival()
+  wait_until(function() return find("CityTimelineManager").currentTimeline end, 1)
+  tap("Escape")
+  wait_until(function() return battle().isPlaying end, 1)
+end
+
+launch { scene = "Space", seed = 1 }
+skip_arrival()
+tap("Escape")
+local paused_at = battle().time
+wait(0.5)
+assert(battle().time == paused_at and not battle().isPlaying)
+tap("Escape")
+assert(battle().isPlaying)
+
+for hearts = 2, 10 do
+  die_and_retry()
+  if hearts <= 3 then skip_arrival() end
+  local start = hearts > 9 and 108 or hearts > 3 and 52 or 0
+  assert(battle().isPlaying and math.abs(battle().time - start) < 2, ("%d hearts began at %f"):format(hearts, battle().time))
+  assert(find("DStatus").MaxHP == 30 * hearts)
+end
+
+battle().time = 143.6
+wait(2.6)
+local mouths = named("Choir"):get("MouseLaserController")
+assert(mouths.MouthWeights[1] == 100 and mouths.MouthWeights[3] == 0, "the mouths did not open in turn")
+wait(1)
+assert(#all("BeamShot") == 1)
+wait(1.6)
+assert(mouths.MouthWeights[1] == 0, "the first mouth stayed open after its laser")
+
+quit()
+launch { scene = "Space" }
+frames(2)
+assert(manager().hCount == 1, "the hearts outlived the game")
