@@ -35,10 +35,10 @@ return {
   }),
 
   dog = dreamt({}, {
-    name = "You Dog", type = "You_Dog", rig = dog, scale = 12, model = with(require "models/animals/dog", { arms }),
+    name = "You Dog", type = "You_Dog", rig = dog, scale = 9, model = with(require "models/animals/dog", { arms }),
     face = { at = { 0, 0.05, 0.04 }, radius = 0.17,
       S.cone { 0.38, 0.9, base = { -0.6, 0.7, 0 }, rotation = { 0, 0, 22 }, color = P.orange, mirror = true, segments = 6 } },
-    height = 0.85, radius = 2.5, mass = 8000, speed = 4, turnSpeed = 90, range = 9, steadfast = true, move = dog.clips.walk,
+    height = 0.85, radius = 2, mass = 8000, speed = 4, turnSpeed = 90, range = 7.5, steadfast = true, move = dog.clips.walk,
     hitBoxes = { { from = { 0, 0.25, -0.15 }, to = { 0, 0.25, 0.15 }, radius = 0.2 },
                  { name = "HeadBox", bone = "Head", at = dog.at.Head + { 0, 0.05, 0.04 }, radius = 0.18, Durability = 0.5 } },
     attacks = { { name = "Pounce", clip = pounce, aim = 1, window = { 1.62, 1.85 }, lunge = 2.5, turnSpeed = 90, rest = 1.2,

@@ -5,6 +5,7 @@ local sheep, muscle = require "enemies/sheep", require "enemies/muscle_sheep"
 local muscle_art = require "models/enemies/muscle_sheep"
 
 local FLEECE = { at = { 0, 0, -0.45 }, S.around(9, S.sphere { 0.42, at = { 0, 1.05, 0 }, color = P.white, segments = 6, rings = 4 }, "z") }
+local function ruff(color) return S.ellipsoid { { 0.6, 0.5, 0.7 }, at = { 0, -1.15, -0.15 }, color = color, segments = 8, rings = 5 } end
 local ROUND_EARS = S.ellipsoid { { 0.36, 0.36, 0.16 }, at = { -0.8, 0.95, 0 }, color = P.black, mirror = true, segments = 8, rings = 4 }
 
 local baton = {
@@ -15,10 +16,10 @@ local baton = {
 return {
   sheep = dreamt(sheep, {
     name = "You Sheep", type = "You_Sheep", scale = 1.6, radius = 0.85, speed = 4.5, range = 3.8,
-    face = { at = { 0, 0.08, 0.1 }, radius = 0.3, FLEECE }, nodes = { sheep.nodes[2] }, dead = {},
+    face = { at = { 0, 0.08, 0.1 }, radius = 0.3, FLEECE, ruff(P.white) }, nodes = { sheep.nodes[2] }, dead = {},
   }),
   bear = dreamt(require "enemies/panda", {
-    name = "You Bear", type = "You_Bear", scale = 1.25, face = { at = { 0, 0.15, 0.1 }, radius = 0.6, ROUND_EARS },
+    name = "You Bear", type = "You_Bear", scale = 1.25, face = { at = { 0, 0.15, 0.1 }, radius = 0.6, ROUND_EARS, ruff(P.black) },
   }),
   -- It has no flock to call on, and throws sheep instead.
   muscle_sheep = dreamt(muscle, {

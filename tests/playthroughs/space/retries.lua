@@ -6,6 +6,7 @@ local function die_and_retry()
   local hearts = manager().hCount
   find("DStatus"):KillDeer()
   wait(0.5)
+  find("SteamAchievements"):DoAchievements(false)
   assert(not battle().isPlaying, "the battle went on without the deer")
   tap("Escape")
   wait_until(function() return manager() and manager().hCount == hearts + 1 end, 10)
@@ -14,6 +15,7 @@ end
 
 local function skip_arrival()
   wait_until(function() return find("CityTimelineManager").currentTimeline end, 1)
+  wait(0.3)
   tap("Escape")
   wait_until(function() return battle().isPlaying end, 1)
 end
