@@ -27,9 +27,7 @@ return {
   override "Game UI/HUD/Minimap" { active = false },
   override "Game UI/HUD/Boss" { boss_bar.row("First Bar", 0, P.neonPink, boss_bar.name("FirstDeer", true)) },
   override "Game UI/HUD/Boss/Slot" { active = false, at = { 0, 64, 0 }, override "Boss Bar/Bar/Fill" { UIImage { color = P.neonBlue } } },
-  override "Game UI/Health" {
-    w.group "Hearts" { anchor = "top_left", at = { 108, -78 }, size = { 620, 34 }, UIRepeatedImage { sprite = icons.heart, bar = ref "../HPBar" } },
-  },
+  require "ui/hud/hearts",
   object "Fight" { BossDeerManager {
     deer1 = ref "/Tenth Deer", deer2 = ref "/Eleventh Deer", bossDeer1 = ref "/Tenth Deer", repeated = ref "/Game UI/Health/Hearts",
     deer1HP = ref "/Game UI//First Bar/Bar", deer2HP = ref "/Game UI//Boss Bar/Bar", deer2HPObject = ref "/Game UI/HUD/Boss/Slot",

@@ -1,6 +1,6 @@
 -- The last battle, against whoever is dreaming all this.
 
-local P, w, icons, boss_bar = require "lib/palette", require "ui/widgets", require "ui/icons", require "ui/hud/boss_bar"
+local P, boss_bar = require "lib/palette", require "ui/hud/boss_bar"
 local battle, cutscenes, HALF = require "scenes/space/battle", require "scenes/space/cutscenes", require("models/space/scenery").HALF
 
 local START = { at = { 0, 0, -6 }, heading = 0 }
@@ -33,9 +33,7 @@ return {
   override "Game UI//ThirilLevel" { active = false },
   override "Game UI/HUD/Minimap" { active = false },
   override "Game UI/HUD/Boss" { boss_bar.row("Sleep", 0, P.neonViolet, boss_bar.name("Dreamer", true)) },
-  override "Game UI/Health" {
-    w.group "Hearts" { anchor = "top_left", at = { 108, -78 }, size = { 620, 34 }, UIRepeatedImage { sprite = icons.heart, bar = ref "../HPBar" } },
-  },
+  require "ui/hud/hearts",
   object "Space Manager" {
     AudioSource {}, PitchRandomizer {},
     SpaceManager {
