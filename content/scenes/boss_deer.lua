@@ -1,5 +1,5 @@
 -- The fight with the Tenth and the Eleventh Deer.
-local P, icons, w = require "lib/palette", require "ui/icons", require "ui/widgets"
+local P = require "lib/palette"
 local boss_bar, plaza, stories = require "ui/hud/boss_bar", require "scenes/boss_deer/plaza", require "scenes/boss_deer/stories"
 
 local START = { at = { 0, 0, -9 }, heading = 0 }

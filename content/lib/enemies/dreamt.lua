@@ -4,10 +4,15 @@ local P, layers = require "lib/palette", require "lib/effects/layers"
 
 local BODY_TIME = 2.5  -- seconds
 
+local function is_head(shape)
+  if type(shape) ~= "table" then return false end
+  return shape.bone == "Head" or (#shape == 1 and is_head(shape[1]))
+end
+
 local function headless(model)
   local rest = with(model)
   for index, shape in ipairs(rest) do
-    if shape and shape.bone == "Head" then rest[index] = false end
+    if is_head(shape) then rest[index] = false end
   end
   return rest
 end

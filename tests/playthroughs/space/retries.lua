@@ -4,9 +4,10 @@ local function battle() return manager().battleTimeline end
 
 local function die_and_retry()
   local hearts = manager().hCount
-  find("DStatus"):KillDeer()
+  find("DStatus"):ChangeHP(-1000)
   wait(0.5)
   find("SteamAchievements"):DoAchievements(false)
+  wait(0.3)
   assert(not battle().isPlaying, "the battle went on without the deer")
   tap("Escape")
   wait_until(function() return manager() and manager().hCount == hearts + 1 end, 10)
@@ -22,6 +23,7 @@ end
 
 launch { scene = "Space", seed = 1 }
 skip_arrival()
+wait(3)  -- the menu does not open at the very start of a scene
 tap("Escape")
 local paused_at = battle().time
 wait(0.5)
@@ -37,6 +39,16 @@ for hearts = 2, 10 do
   assert(find("DStatus").MaxHP == 30 * hearts)
 end
 
+-- Each kind leaves a body, which soon goes.
+for _, kind in ipairs { "sheep", "bear", "walker", "muscle_sheep", "koala", "monkey", "deer", "dog" } do
+  local enemy = spawn("prefabs/enemies/you/" .. kind, { x = 0, y = 0, z = 10 })
+  frames(2)
+  enemy:get("EnemyController"):Die(true)
+end
+frames(2)
+assert(#all("DeadBody") == 8)
+wait_until(function() return not find("DeadBody") end, 5)
+
 battle().time = 143.6
 wait(2.6)
 local mouths = named("Choir"):get("MouseLaserController")
@@ -50,3 +62,10 @@ quit()
 launch { scene = "Space" }
 frames(2)
 assert(manager().hCount == 1, "the hearts outlived the game")
+
+skip_arrival()
+find("SteamAchievements"):Unlock("The_Trudeer_Show")
+battle().time = 166.5
+wait(1)
+tap("Escape")
+wait_until(function() return scene() == "Hospital" end, 6)

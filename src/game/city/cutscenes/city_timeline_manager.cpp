@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/content/describe.h"
-#include "game/city/space/space_manager.h"
 #include "game/city/eras/era_manager.h"
+#include "game/city/space/space_manager.h"
 #include "game/city/vehicles/vehicle_changer.h"
 #include "game/combat/boss_dog/boss_dog_gate.h"
 #include "game/combat/bosses/boss_deer_gate.h"

@@ -2,8 +2,8 @@
 
 #include "engine/animation/animator.h"
 #include "engine/content/describe.h"
-#include "game/city/space/space_manager.h"
 #include "game/city/eras/era_manager.h"
+#include "game/city/space/space_manager.h"
 #include "game/city/thrill/thrill_manager.h"
 #include "game/city/traffic/car_path.h"
 #include "game/combat/bosses/boss_deer_manager.h"
@@ -146,7 +146,8 @@ void EnemyController::Die(bool thrillUp) {
     ShowBar(-1, false);
     HealthBarManager::DisplayHealthBar(Owner(), 0, -1, false);
     if (EraManager::CurrentEra() == EraType::Space) {
-        enemyType == EnemyType::You_Sheep ? SpaceManager::YouDamagedVoicePlay() : SpaceManager::YouDieVoicePlay();
+        enemyType == EnemyType::You_Sheep ? SpaceManager::YouDamagedVoicePlay()
+                                          : SpaceManager::YouDieVoicePlay();
         return SpawnRagdoll();
     }
 
