@@ -81,7 +81,9 @@ return {
     You_Sheep_Muscle = you("muscle_sheep", 7, "Explode", 8),
     You_Koala = you("koala", 14, "Laser", 4),
     You_Saru = you("monkey", 14, "Slam", 8),
-    You_Deer_Future = you("deer", 9, "Slash", 6),
+    You_Deer_Future = with(you("deer", 7, "Shot", 1), { EnemyAttackList = {
+      attack("Shot", 1, { effectType = "Ricochet_Rabbit" }), attack("Butt", 4), attack("Blade", 6), attack("Charge", 6),
+    } }),
     You_Dog = you("dog", 32, "Pounce", 10),
 
     Car_Panda_2 = row("panda_robot", {

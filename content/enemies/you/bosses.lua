@@ -2,13 +2,12 @@
 
 local S, P, poser, vec = require "lib/shapes", require "lib/palette", require "lib/rigs/poser", require "lib/vec"
 local dreamt, enemy, poses = require "lib/enemies/dreamt", require "lib/enemies/enemy", require "animation/enemies/poses"
-local upright, dog = require "models/creature/human_rig", require "models/animals/dog_rig"
+local originals, dog = require "enemies/boss_deer", require "models/animals/dog_rig"
 
-local RAISED = poses.arms({ -165, 0, -12 }, { -35, 0, 0 }, { move = { 0, -0.15, -0.1 }, Spine = { -14, 0, 0 }, LeftFoot = { 0, 0, 0.3 } })
-local CUT = poses.arms({ -25, 0, -18 }, { -5, 0, 0 }, { move = { 0, -0.35, 0.25 }, Spine = { 28, 0, 0 }, Head = { -25, 0, 0 },
-  LeftFoot = { 0, 0, 0.6 }, RightFoot = { 0, 0, -0.5, 30 } })
-local slash = poser.keyed(upright, { length = 1.9, { 0, {} }, { 0.2, RAISED }, { 0.55, RAISED }, { 0.66, CUT }, { 0.82, CUT }, { 1, {} } })
-local blade = S.limb { upright.at.RightHand, upright.at.RightHand + { 0, -0.5, 1.4 }, radius = 0.05, color = P.neonPink, glow = 1, bone = "RightHand" }
+local function deer(design, neon)
+  local antlers = { at = { 0, 0.2, 0 }, scale = 3.6, require "models/creature/rack"({ color = neon, glow = 1 }, function() end) }
+  return dreamt(design, { name = "You Deer", type = "You_Deer_Future", face = { at = { 0, 0.18, 0.04 }, radius = 0.32, antlers } })
+end
 
 local REARED = poses.legs({ 0.05, 0.55, 0.05, 60 }, { 0, 0, 0 }, { move = { 0, -0.02, -0.08 }, Pelvis = { -50, 0, 0 }, Neck = { 25, 0, 0 }, Head = { 25, 0, 0 } })
 local LANDED = poses.legs({ 0.06, 0, 0.2 }, { 0, 0, 0 }, { move = { 0, -0.12, 0.08 }, Pelvis = { 14, 0, 0 }, Head = { -10, 0, 0 } })
@@ -24,15 +23,8 @@ end
 local CHEST = "You/Character Controller/hips/Root/Spine1/Spine2/Chest/"
 
 return {
-  deer = dreamt({}, {
-    name = "You Deer", type = "You_Deer_Future", rig = upright, scale = 1.7,
-    model = with(require "models/creature/future_deer" { neon = P.neonPink }, { blade }),
-    face = { at = { 0, 0.16, 0.04 }, radius = 0.28, { at = { 0, 0.2, 0 }, scale = 3.6, require "models/creature/rack"({ color = P.neonPink, glow = 1 }, function() end) } },
-    height = 2.3, radius = 1, mass = 300, speed = 5.5, range = 8, steadfast = true,
-    hitBoxes = { { from = { 0, 0.5, 0 }, to = { 0, 1.8, 0 }, radius = 0.5 } },
-    attacks = { { name = "Slash", clip = slash, aim = 0.85, window = { 1.1, 1.35 }, lunge = 5, voice = "sound/effects/beam_blade_on",
-                  sound = "sound/effects/beam_blade_swing", hit = { at = { 0, 0.6, 1.1 }, radius = 0.6, limb = "RIGHT_HAND" } } },
-  }),
+  deer = deer(originals.tenth, P.neonPink),
+  second_deer = deer(originals.eleventh, P.neonBlue),
 
   dog = dreamt({}, {
     name = "You Dog", type = "You_Dog", rig = dog, scale = 9, model = with(require "models/animals/dog", { arms }),

@@ -31,9 +31,9 @@ return function(base, changes)
   local face, dead = design.face, design.dead or {}
   if face then
     design.model = headless(design.model)
-    design.onBones = override "//Head" {
+    design.onBones = { design.onBones or false, override "//Head" {
       prefab "prefabs/people/your_face" { at = face.at, scale = face.radius, face[1] and Model { { table.unpack(face) } } or false },
-    }
+    } }
   end
   design.extras = { design.extras or false, puff(design.height) }
   design.dead = { nodes = dead.nodes, speed = 10, extras = { dead.extras or false, RagdollDestroyer { DestroyTime = BODY_TIME } } }

@@ -73,7 +73,7 @@ enter("bear", 84, 92, 11, 13)
 laser_show(92.5, 1)
 
 enter("deer", 110, 126, -6, 13)
-enter("deer", 114, 126, 6, 13)
+enter("second_deer", 114, 126, 6, 13)
 enter("dog", 127, 146, 0, 10)
 flock(4, 137, 146)
 laser_show(143.5, 1)
