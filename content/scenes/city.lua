@@ -40,4 +40,5 @@ return {
   },
   require "scenes/city/zones",
   require "scenes/city/boss_gate",
+  require "scenes/city/extras",
 }

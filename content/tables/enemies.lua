@@ -86,6 +86,17 @@ return {
     } }),
     You_Dog = you("dog", 32, "Pounce", 10),
 
+    DLC_Penguin = row("penguin", {
+      durability = 0.5, leavesBody = true, attacks = { attack("Dive", 4) }, hurt = { "penguin_honk" }, dead = { "penguin_honk" },
+    }),
+    DLC_Shark = row("shark", {
+      durability = 0.7, leavesBody = true, dead = { "muscle_dead" },
+      attacks = { attack("Bite", 5, { effectType = "SharkEat", DamageInterval = 1 }), attack("Tornado", 10, KNOCKS_DOWN) },
+    }),
+    DLC_Dolphin = row("dolphin", {
+      durability = 9, leavesBody = true, attacks = { attack("Spit", 6, { effectType = "DolphinFire" }) }, dead = { "dolphin_dead" },
+    }),
+
     Car_Panda_2 = row("panda_robot", {
       durability = 3, police = true, leavesBody = true, attacks = { attack("Charge", 14, KNOCKS_DOWN) },
       hurt = { "robot_hurt" }, dead = { "robot_dead" },

@@ -22,6 +22,7 @@ local layers = {
     PoliceSensor = 23,     -- so wide that it must touch nothing but enemies' hit boxes
     Ridden = 25,           -- whatever carries the creature
     Boarding = 26,         -- the triggers by which the creature finds a vehicle
+    Updraft = 28,          -- touches nothing but the creature's ragdoll
     Ground = 29,           -- terrain and roads, to which antlers do not stick
   },
 
@@ -44,5 +45,7 @@ local everything = {}
 for name in pairs(layers.names) do everything[#everything + 1] = name end
 layers.ignores.Ledge, layers.ignores.Ladder, layers.ignores.ClimbBlocker = everything, everything, everything
 layers.ignores.Boarding = each(everything, function(name) return name ~= "Boarding" and name or nil end)
+
+layers.ignores.Updraft = each(everything, function(name) return name ~= "DeerRagdoll" and name or nil end)
 
 return layers

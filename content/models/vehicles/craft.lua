@@ -51,20 +51,20 @@ craft.jet = {
   drive = { mass = 3000, top = 40, turn = 80, jump = 5.5, gravity = 6, pitch = 2.2, attack = "Truck_Tackle", trail = P.white },
 }
 
+-- Its deck is level with the quay, and clear for prefabs/city/extras/sushi_ship.
 craft.ship = {
   name = "Ship", kind = "Ship", type = "Ship", durability = false, floats = true,
   hulls = {
-    { panes = 5, corner = 1.5, { -0.5, 2, -6.2, 5, color = P.darkRed }, { 0.35, 2.5, -6.7, 6, color = P.navy }, { 1.5, 2.9, -7, 7, color = P.white },
-      { 1.85, 2.95, -7.05, 7.2, color = P.tan }, { 1.8, 2.75, -6.85, 7 } },
-    { panes = 5, color = P.white, { 1.8, 1.9, -4.6, 2.2 }, { 2.6, 1.9, -4.6, 2.2, glass = true }, { 3.3, 1.85, -4.55, 2, color = P.red }, { 3.55, 2.1, -4.8, 2.4 } },
-    { color = P.white, { 3.5, 1.2, -0.8, 1.5 }, { 4.1, 1.2, -0.8, 1.5, glass = true }, { 4.8, 1.15, -0.75, 1.35 }, { 4.95, 1.3, -0.9, 1.6 } },
+    { panes = 5, corner = 1.5, { -0.5, 3.6, -10, 9, color = P.darkRed }, { 0.35, 4.2, -10.7, 10.3, color = P.navy }, { 0.8, 4.5, -11, 11, color = P.white },
+      { 1.2, 4.55, -11.05, 11.2, color = P.tan }, { 1.13, 4.3, -10.8, 11 } },
+    { color = P.white, { 1.1, 1.7, 6.5, 9.8 }, { 2.4, 1.7, 6.5, 9.8, glass = true }, { 3.3, 1.65, 6.55, 9.6, color = P.red }, { 3.55, 1.9, 6.3, 9.9 } },
   },
-  S.extrude { { -1.5, 6.6 }, { 1.5, 6.6 }, { 0, 8.8 }, axis = "y", depth = 0.7, at = { 0, 1.5, 0 }, color = P.white },
-  S.extrude { { 4.8, -0.5 }, { 8.6, 1.2 }, { 4.8, 1.2 }, axis = "x", depth = 0.7, color = P.navy },
-  S.lathe { { 0.75, 0, P.yellow }, { 0.7, 1.6, P.black }, { 0.68, 2.1 }, at = { 0, 3.5, -2.8 }, segments = 10 },
-  { mirror = true, S.row(3, { 0, 0, 3 }, S.torus { radius = 0.35, thickness = 0.11, sides = 4, segments = 8, axis = "x", at = { 2.9, 1.2, -0.5 }, color = P.orange }) },
-  size = { 5.6, 3.5, 14 }, wheels = { radius = 0.5, x = 2.4, back = -5, front = 5, model = false }, exhaust = { 0, 5.7, -2.8 },
-  driver = { hips = { 0, 5.1, 0.2 }, hands = { -0.95, 5.75, 0.4 }, feet = { -0.25, 5, 1 }, reach = 0.9 },
+  S.extrude { { -3, 11 }, { 3, 11 }, { 0, 15 }, axis = "y", depth = 0.5, at = { 0, 0.93, 0 }, color = P.white },
+  S.extrude { { 9, -0.5 }, { 14.6, 0.7 }, { 9, 0.7 }, axis = "x", depth = 0.9, color = P.navy },
+  S.lathe { { 0.75, 0, P.yellow }, { 0.7, 3.4, P.black }, { 0.68, 4 }, at = { 2.9, 1.1, 7.4 }, segments = 10 },
+  S.torus { radius = 0.4, thickness = 0.12, sides = 4, segments = 8, axis = "x", at = { 1.75, 1.8, 8.6 }, color = P.orange, mirror = true },
+  size = { 9, 1.15, 22 }, wheels = { radius = 0.5, x = 3.6, back = -8, front = 8, model = false }, exhaust = { 2.9, 5.2, 7.4 },
+  driver = { hips = { 0, 3.7, 7.8 }, hands = { -0.95, 4.35, 8 }, feet = { -0.25, 3.6, 8.6 }, reach = 0.9 },
   drive = { mass = 20000, top = 20, turn = 50, pitch = 0.6, attack = "Truck_Tackle" },
 }
 

@@ -7,7 +7,7 @@ local driving = {}
 function driving.park(name, x, z, yaw)
   local parked = spawn("prefabs/vehicles/city/" .. name, { x = x, y = 0.5, z = z })
   parked.rotation = { x = 0, y = yaw or 0, z = 0 }
-  local out = (name == "ship" and 3.8 or 2)
+  local out = (name == "ship" and 5.5 or 2)
   deer.place(x + out * math.cos(math.rad(yaw or 0)), z - out * math.sin(math.rad(yaw or 0)), yaw)
   return parked
 end

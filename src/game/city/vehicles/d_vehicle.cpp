@@ -10,6 +10,8 @@
 #include "game/creature/touch/touch_button_manager.h"
 #include "game/shell/achievements/steam_achievements.h"
 #include "game/shell/menus/ui_manager.h"
+#include "game/sidescenes/extras/dlc_parent.h"
+#include "game/sidescenes/extras/dlc_ship.h"
 
 namespace game {
 
@@ -50,6 +52,8 @@ void DVehicle::RideOn() {
         ShowRoboControls(true);
         SteamAchievements::Unlock(ACHVType::Kept_You_Waiting);
     }
+    if (const auto extras = DLCParent::Instance(); extras && vehicleType == VehicleType::Ship)
+        extras->Ship->RideOn(Owner());
 }
 
 void DVehicle::RideOff() {
@@ -61,6 +65,8 @@ void DVehicle::RideOff() {
     if (const auto ui = UIManager::Instance()) ui->UpDownButton->SetActive(false);
 
     if (vehicleType == VehicleType::Robo) ShowRoboControls(false);
+    if (const auto extras = DLCParent::Instance(); extras && vehicleType == VehicleType::Ship)
+        extras->Ship->RideOff();
 }
 
 void DVehicle::ShowRoboControls(bool shown) {

@@ -20,6 +20,7 @@
 #include "game/shell/audio/sound_manager.h"
 #include "game/shell/data/data_asset_manager.h"
 #include "game/shell/save/save_data_manager.h"
+#include "game/sidescenes/extras/dlc_parent.h"
 #include "kits/puppet/puppet.h"
 
 namespace game {
@@ -191,6 +192,7 @@ void EnemyController::SaveUnlocks() const {
     const bool present = enemyType == EnemyType::Koala_Big;
     SaveDataManager::Instance()->Save(
         present ? SaveKeyUtility::DLCUnlock_Koala : SaveKeyUtility::DLCUnlock_Koala_Holo, true);
+    DLCParent::UnlockCheck();
 }
 
 void EnemyController::SpawnRagdoll() {

@@ -21,6 +21,7 @@
 #include "game/shell/data/constants.h"
 #include "game/shell/menus/ui_manager.h"
 #include "game/shell/save/save_data_manager.h"
+#include "game/sidescenes/extras/dlc_unlock_checker.h"
 #include "kits/save_file/save_file.h"
 
 namespace game {
@@ -169,7 +170,7 @@ void DEquipChecker::SetPressedTime(float seconds) {
 }
 
 bool DEquipChecker::Equip() {
-    if (!currentDEquipChanger) return false;
+    if (!currentDEquipChanger || !DLCUnlockChecker::IsUnlocked(CurrentEquipType())) return false;
     const DEquipType type = CurrentEquipType();
     if (type == DEquipType::Key) {
         KeyManager::GetKey(1);

@@ -6,6 +6,7 @@
 #include "game/combat/equipment/d_equip_gun.h"
 #include "game/combat/projectiles/projectile_manager.h"
 #include "game/creature/neck/ray_controller.h"
+#include "game/sidescenes/extras/dlc_parent.h"
 #include "kits/state_graph/state_graph.h"
 
 namespace game {
@@ -104,12 +105,21 @@ private:
 
 REGISTER_TYPE(DEquip_FT01);
 
-/// It roars without a break while it is used.
+/// It roars without a break while it is used. The dolphins come for whoever wears it.
 class DEquip_MiniGun : public DEquip_Gun {
 public:
     static void Describe(Fields<DEquip_MiniGun>& f) {
         f.Required("gunSound", &DEquip_MiniGun::gunSound);
         f.Field("volume", &DEquip_MiniGun::volume);
+    }
+
+    void OnEquip() override {
+        if (const auto extras = DLCParent::Instance()) extras->DolphinAcitve(true);
+        DEquip_Gun::OnEquip();
+    }
+    void OnUnequip() override {
+        if (const auto extras = DLCParent::Instance()) extras->DolphinAcitve(false);
+        DEquip_Gun::OnUnequip();
     }
 
     void FixedUpdateMe() override {
@@ -124,11 +134,20 @@ private:
 
 REGISTER_TYPE(DEquip_MiniGun);
 
-/// It never fires: the saw's own trigger does the cutting.
+/// It never fires: the saw's own trigger does the cutting. Wearing it raises the tornado.
 class DEquip_ChainSaw : public DEquip_Gun {
 public:
     static void Describe(Fields<DEquip_ChainSaw>& f) {
         f.Required("chainSaw_Controller", &DEquip_ChainSaw::chainSaw_Controller);
+    }
+
+    void OnEquip() override {
+        DEquip_Gun::OnEquip();
+        if (const auto extras = DLCParent::Instance()) extras->TornadeActive(true, false);
+    }
+    void OnUnequip() override {
+        DEquip_Gun::OnUnequip();
+        if (const auto extras = DLCParent::Instance()) extras->TornadeActive(false, false);
     }
 
     void Use_Start() override { chainSaw_Controller->Use_Start(); }

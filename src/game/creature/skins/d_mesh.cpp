@@ -9,6 +9,7 @@
 #include "game/creature/skins/d_bread.h"
 #include "game/shell/audio/sound_manager.h"
 #include "game/shell/menus/ui_manager.h"
+#include "game/sidescenes/extras/dlc_unlock_checker.h"
 
 namespace game {
 namespace {
@@ -67,7 +68,7 @@ void DMesh::SetCurrentSkinType(SkinType skin) {
 }
 
 void DMesh::SkinChange_ByType(SkinType skin) {
-    if (skin == currentSkinType) return;
+    if (skin == currentSkinType || !DLCUnlockChecker::IsUnlocked(ZoneManager::CurrentZoneType())) return;
     ZoneManager::SetCurrentZoneType(ZoneType::Other);
     // Before it is recorded: a creature that is already called a deer would keep its other coat on.
     if (skin == SkinType::Deer) {

@@ -12,6 +12,7 @@
 #include "game/shell/title/title_manager.h"
 #include "game/shell/ui/selectable_panels.h"
 #include "game/shell/ui/ui_animation.h"
+#include "game/sidescenes/extras/dlc_parent.h"
 
 namespace game {
 namespace {
@@ -137,6 +138,7 @@ void SteamAchievements::_Unlock(ACHVType achv) {
         popupAll->SetActive(true);
     }
     SaveDataManager::Instance()->Save(SaveKeyUtility::AchievementFlag, AchievementFlag);
+    DLCParent::UnlockCheck();
     popCurrentTime = popWaitTime;
     popupImage->SetSprite(Sprites[index]);
     popup->SetActive(true);

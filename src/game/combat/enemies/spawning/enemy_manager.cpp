@@ -12,6 +12,7 @@
 #include "game/shell/audio/bgm_manager.h"
 #include "game/shell/data/data_asset_manager.h"
 #include "game/shell/scheduling/update_from_ex.h"
+#include "game/sidescenes/extras/dlc_parent.h"
 
 namespace game {
 namespace {
@@ -94,11 +95,14 @@ void EnemyManager::DiePoliceCheck(EnemyType enemyType) {
 }
 
 void EnemyManager::DieDLCCheck() {
-    if (++dolphinCount == kDolphins) ShowBanner(ExtinctionAnimator_Dolphin);
+    if (++dolphinCount != kDolphins) return;
+    ShowBanner(ExtinctionAnimator_Dolphin);
+    if (const auto extras = DLCParent::Instance()) extras->DieDolphin();
 }
 
 void EnemyManager::DieTornadeCheck() {
     ShowBanner(ExtinctionAnimator_Tornade);
+    if (const auto extras = DLCParent::Instance()) extras->DieTornade();
 }
 
 void EnemyManager::EnemyDied(Object& body) {

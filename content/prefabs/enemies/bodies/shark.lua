@@ -1,0 +1,1 @@
+return require("lib/enemies/enemy").dead_body(require "enemies/shark")

@@ -1,0 +1,1 @@
+return require("lib/enemies/enemy").prefab(require "enemies/dolphin")

@@ -1,0 +1,41 @@
+-- For playthroughs with the secret boxes and what they hold.
+local deer, equipment = require "lib/deer", require "lib/equipment"
+
+local extras = {}
+
+function extras.launch()
+  launch { scene = "City", seed = 3 }
+  wait(0.5)
+  find("ThrillManager").maxLevel = "E"
+end
+
+function extras.achieve(type) find("SteamAchievements"):Unlock(type) end
+function extras.is_shut(type) return named(type .. " Box"):get("DLCSecretBox").box.active end
+
+function extras.enemies(type)
+  local found = {}
+  for _, enemy in ipairs(all("EnemyController")) do
+    if enemy.enemyType == type then table.insert(found, enemy) end
+  end
+  return found
+end
+
+function extras.walk_to_box(type)
+  local at = named(type .. " Box").position
+  deer.place(at.x - 7, at.z, 90)
+  key("W", true)
+  wait_until(function() return equipment.checker().CurrentEquipType == type end, 4)
+  key("W", false)
+  frames(3)
+end
+
+-- Sits through the cut-scene that a first gun starts.
+function extras.take(type)
+  extras.walk_to_box(type)
+  tap("F")
+  wait(0.5)
+  wait_until(function() return not find("CityTimelineManager"):IsTimelinePlaying() end, 20)
+  assert(equipment.worn():find(type), type .. " was not taken")
+end
+
+return extras
