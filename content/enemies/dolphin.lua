@@ -16,7 +16,7 @@ return {
   extras = override "Body//Head" { object "Spout" {
     at = { 0, -0.15, 0.8 }, EnemyAttackParticle { enemyType = "DLC_Dolphin" },
     particles.puffs {
-      playOnAwake = false, looping = true, burst = 0, rate = 35, direction = { 0, -0.03, 1 }, spread = 4, radius = 0.05, speed = { 16, 20 }, drag = 0,
+      playOnAwake = false, looping = true, burst = 0, rate = 35, direction = { 0, -0.14, 1 }, spread = 4, radius = 0.05, speed = { 16, 20 }, drag = 0,
       gravity = 0.25, lifetime = 0.8, size = { 0.3, 0.5 }, colors = { P.water, P.sky, P.white },
       collidesWith = { "DeerHitCollider" }, hitsTriggers = true, dieOnCollision = true, sendCollisionMessages = true,
     },

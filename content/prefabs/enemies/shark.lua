@@ -7,6 +7,6 @@ return object "Shark" {
   SharkMissile { IsActive = true, speed = 9, rotSpeed = 80, noise = { 2, 4 }, noiseSpeed = 0.6 },
   with(enemy.figure(require "enemies/shark"), { at = { 0, 0.3 - sea.HEIGHT, -1.6 } }),
   object "Crown" { at = { 0, 1.3, -1.6 } },
-  object "HitBox" { layer = "EnemyHitCollider", CapsuleCollider { radius = 0.7, height = 3.6, axis = { 0, 0, 1 }, center = { 0, 0.3, -1.5 }, isTrigger = true }, EnemyHitBox {} },
+  object "HitBox" { layer = "EnemyHitCollider", CapsuleCollider { radius = 0.65, height = 3, axis = { 0, 0, 1 }, center = { 0, 0.5, -1.7 } }, EnemyHitBox {} },
   object "Jaws" { layer = "Enemy", SphereCollider { radius = 0.6, isTrigger = true }, EnemyHitColliderSpecial { enemyType = "DLC_Shark" } },
 }

@@ -2,9 +2,11 @@
 local deer, extras = require "lib/deer", require "lib/extras"
 
 extras.launch()
-local root, status = find("DLCParent"), deer.hub().DStatusScript
+local root, status = find("DLCParent"), find("DStatus")
 local function music() return tostring(find("BGMManager").BGM_Normal) end
 local calm = music()
+
+local function above(object, metres) return { x = object.position.x, y = object.position.y + metres, z = object.position.z } end
 
 local function shoot(target, done, seconds)
   key("R", true)
@@ -18,22 +20,24 @@ end
 extras.achieve("_13th_Deer")
 extras.achieve("Dunkleosteus")
 extras.take("DLC_GatlingGun")
-local one_battle, health = music(), status.HP
+local one_battle, health = music(), status.DeerHP
 assert(root.dolphinActive and one_battle ~= calm and #extras.enemies("DLC_Dolphin") == 3)
 deer.look(-90)
-wait_until(function() return status.HP < health end, 15)
+wait_until(function() return status.DeerHP < health end, 15)
 screenshot("dolphins")
 
 extras.take("DLC_Chainsaw")
 assert(root.tornadeActive and music() ~= one_battle and music() ~= calm, "two battles have their own track")
 deer.hub().IsNoDamage = true
-deer.place(126, 40, 190)
-wait(7)
+deer.place(126, 48, 190)
+wait(9)
 assert(#extras.enemies("DLC_Penguin") > 0 and #extras.enemies("DLC_Shark") > 0)
-deer.look(190, -12) wait(0.3)
+deer.look(190, -8) wait(0.3)
 screenshot("tornado")
 
-shoot(function() return find("DolphinPosition").object.position end, function() return not root.dolphinActive end, 40)
+local shark = table.remove(extras.enemies("DLC_Shark"))
+shoot(function() return shark.object.position end, function() return not alive(shark) end, 20)
+shoot(function() return above(find("DolphinPosition").object, 1.6) end, function() return not root.dolphinActive end, 40)
 assert(#extras.enemies("DLC_Dolphin") == 0 and music() == one_battle)
 
 local funnel = find("Tornado").object
@@ -46,10 +50,12 @@ wait_until(function()
 end, 8)
 key("W", false)
 deer.hub().IsNoDamage = true
-wait_until(deer.is_standing, 20)
+wait_until(function() return deer.hub().DPosition.y < 1 end, 15)
+tap("Space")
+wait_until(deer.is_standing, 5)
 
 deer.place(126, funnel.position.z + 12, 180)
-shoot(function() return { x = funnel.position.x, y = 3, z = funnel.position.z } end, function() return not root.tornadeActive end, 40)
+shoot(function() return above(funnel, 3) end, function() return not root.tornadeActive end, 40)
 wait(0.8)
 screenshot("won")
 assert(music() == calm and named("Storm") and not find("Tornado"))

@@ -2,7 +2,7 @@
 local deer, zones, equipment, extras = require "lib/deer", require "lib/zones", require "lib/equipment", require "lib/extras"
 
 extras.launch()
-local function skin() return deer.hub().DMeshScript.currentSkinType end
+local function skin() return find("DMesh").CurrentSkinType end
 local function says_locked(type) return named(type .. " Text") and named("Locked") and find("DLCTextObjects").Description_Locked.active end
 
 zones.enter("DLC_Skin_Tiger")
