@@ -3,6 +3,7 @@ local deer, equipment, human = require "lib/deer", require "lib/equipment", requ
 
 launch { scene = "Range" }
 wait(1)
+equipment.unlock_all()
 equipment.take_all { "assault_rifle", "minigun", "halo", "rocket_pods", "jukebox", "koala", "flight_unit", "leg_jets", "boots" }
 
 local function check(name, body)

@@ -3,6 +3,7 @@ local deer, equipment = require "lib/deer", require "lib/equipment"
 
 launch { scene = "Range" }
 wait(2.2)
+equipment.unlock_all()
 local butt, status = find("ObjectHasHealthBar"), find("DStatus")
 
 local function hurts_butt(use)

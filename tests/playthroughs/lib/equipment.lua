@@ -9,6 +9,12 @@ equipment.TEN_GUNS = { "assault_rifle", "revolver", "minigun", "pump_shotgun", "
 function equipment.checker() return deer.hub().DEquipCheckerScript end
 function equipment.worn() return table.concat(equipment.checker().CurrentEquipTypes, " ") end
 
+-- Earns the pieces that are locked at first.
+function equipment.unlock_all()
+  for _, achievement in ipairs { "Dunkleosteus", "_13th_Deer" } do find("SteamAchievements"):Unlock(achievement) end
+  for _, key in ipairs { "DLCUnlock_Koala", "DLCUnlock_Koala_Holo" } do find("SaveDataManager"):Save(key, true) end
+end
+
 -- Gives its DEquipType.
 function equipment.take(file)
   local here = deer.hub().DPosition

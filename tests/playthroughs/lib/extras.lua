@@ -7,6 +7,7 @@ function extras.launch()
   launch { scene = "City", seed = 3 }
   wait(0.5)
   find("ThrillManager").maxLevel = "E"
+  named("Traffic").active = false
 end
 
 function extras.achieve(type) find("SteamAchievements"):Unlock(type) end
