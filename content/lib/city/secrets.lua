@@ -29,7 +29,7 @@ function secrets.hovering(type, x, z) return with(pickup(type), { at = { x or 0,
 
 -- While it is shut it offers its piece all the same, so that the pop-up can say how to earn it.
 function secrets.equipment(type, color)
-  return box(type .. " Box", { equipType = type }, 2.2, color, secrets.hovering(type), object "Trigger" {
+  return box(type .. " Box", { equipType = type }, 2.2, color, secrets.hovering(type), object "Lock" {
     tag = "EquipTrigger", layer = "Sensor", SphereCollider { radius = 2.6, center = { 0, 1, 0 }, isTrigger = true }, DEquipChanger { EquipType = type },
   })
 end

@@ -13,11 +13,11 @@ assert(named "Gun Story" and time_scale() == 0)
 wait_until(function() return not named "Gun Story" and time_scale() == 1 end, 10)
 assert(equipment.worn() == "DesertEagle")
 
--- Every pickup lies in the open, on the ground where it was put.
+-- Every pickup lies in the open, on the ground where it was put. A secret box's lock is none.
 for _, pickup in ipairs(all("DEquipChanger")) do
   local at = pickup.object.position
   local below = raycast({ x = at.x, y = at.y + 1.5, z = at.z }, { x = 0, y = -1, z = 0 }, 3, { "Default", "Ground" })
-  assert(below and at.y > 0.9 and at.y < 1.6 and at.y - below.point.y > 0.9, pickup.EquipType)
+  assert(pickup.object.name == "Lock" or below and at.y > 0.9 and at.y < 1.6 and at.y - below.point.y > 0.9, pickup.EquipType)
 end
 
 equipment.hold("F", 1.1)
