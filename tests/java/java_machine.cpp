@@ -24,15 +24,11 @@ jint JNICALL FailOnComplaint(FILE*, const char* format, va_list arguments) {
 }
 
 JavaVM& StartMachine() {
-    std::string texts[] = {"vfprintf",
-                           "-Djava.class.path=" + engine::InstallFolder() + "/java_classes",
+    std::string texts[] = {"vfprintf", "-Djava.class.path=" + engine::InstallFolder() + "/java_classes",
                            "-Xcheck:jni",
-                           "-Xint",
-                           "-Xrs",
-                           "-Xmx64m",
-                           "-Xss8m",
-                           "-XX:+UseSerialGC",
-                           "-XX:-UsePerfData"};
+                           // Or its watch on the signal handlers raises a false alarm as the process exits.
+                           "-XX:+AllowUserSignalHandlers", "-Xint", "-Xrs", "-Xmx64m", "-Xss8m",
+                           "-XX:+UseSerialGC", "-XX:-UsePerfData"};
     std::vector<JavaVMOption> options;
     for (std::string& text : texts) options.push_back({text.data(), nullptr});
     options.front().extraInfo = reinterpret_cast<void*>(&FailOnComplaint);
