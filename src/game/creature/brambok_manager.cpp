@@ -177,6 +177,7 @@ void BrambokManager::BecomePhoto() {
 void BrambokManager::AttackFinish() const {
     DAttackScript->GetButtonUp_Attack(false);
     DEquipCheckerScript->GetButtonUp_Attack();
+    DRiderScript->GetButtonUp_Attack();
 }
 
 void BrambokManager::StateChanged(DSTATE state) {
@@ -235,7 +236,7 @@ void BrambokManager::OnDead() {
 }
 
 void BrambokManager::Dismount() const {
-    if (DRiderScript->CanDismount()) DRiderScript->GetButtonDown_Mount();
+    DRiderScript->Dismount();
 }
 
 void BrambokManager::SetStartPosition() {

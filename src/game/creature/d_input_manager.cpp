@@ -218,9 +218,25 @@ void DInputManager::Check_Zone() {
 }
 
 void DInputManager::Check_Ride() {
-    if (GetButtonDown("Jump")) d->DAttackScript->GetButtonUp_Attack(true);
+    Check_Dragon();
+    if (GetButtonDown("Jump")) {
+        d->DRiderScript->GetButtonDown_Jump();
+        d->DAttackScript->GetButtonUp_Attack(true);
+    }
     const Vec2 stick = InputUtility::LeftStick();
     d->DRiderScript->Update_Rider(stick.x, stick.y);
+    if (!GetButtonDown("Attack")) return;
+    isAttacking = true;
+    d->DRiderScript->GetButtonDown_Attack();
+}
+
+void DInputManager::Check_Dragon() {
+    const DRider& rider = *d->DRiderScript;
+    if (GetButtonUp("Jump")) rider.GetButtonUp_Jump();
+    if (GetButtonDown("Human")) rider.GetButtonDown_Human();
+    if (GetButtonUp("Human")) rider.GetButtonUp_Human();
+    if (GetButtonUp("Attack")) rider.GetButtonUp_Attack();
+    if (GetButtonDown("Neck")) rider.GetButtonDown_Neck();
 }
 
 void DInputManager::Check_Human() {

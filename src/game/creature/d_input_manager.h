@@ -52,6 +52,7 @@ private:
     bool Check_BRAMBOK();
     static void Check_Zone();
     void Check_Ride();
+    void Check_Dragon();
     void Check_Human();
 
     bool IsGameFinished = false;

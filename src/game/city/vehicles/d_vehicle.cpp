@@ -1,6 +1,14 @@
 #include "game/city/vehicles/d_vehicle.h"
 
 #include "engine/content/describe.h"
+#include "game/city/mounts/zebra_skin.h"
+#include "game/creature/animal/animal.h"
+#include "game/creature/animal/look_at.h"
+#include "game/creature/neck/head_controller.h"
+#include "game/creature/neck/ray_controller.h"
+#include "game/creature/riding/mountable.h"
+#include "game/shell/save/save_data_manager.h"
+#include "game/shell/save/save_keys.h"
 #include "game/city/vehicles/vehicle_manager.h"
 #include "game/combat/damage/enemy_hit_box.h"
 #include "game/creature/attack/d_hit_collider.h"
@@ -30,6 +38,41 @@ void DVehicle::Awake() {
     SetAttacking(false);
 }
 
+void DVehicle::Start() {
+    if (vehicleType == VehicleType::Zebra) zebraSkin = GetComponentInChildren<ZebraSkin>();
+    if (vehicleType != VehicleType::Dragon) return;
+    mountable = GetComponent<Mountable>();
+    const auto creature = BrambokManager::Instance();
+    if (const auto look = GetComponent<LookAt>(); look && creature) {
+        look->active = true;
+        look->Target = creature->HitBox();
+    }
+    Owner().SetActive(SaveDataManager::Instance()->Load(SaveKeyUtility::ReachedSpace, false));
+}
+
+void DVehicle::UpdateMe() {
+    if (!isRiding) return;
+    if (zebraSkin) zebraSkin->SpeedChange_Run();
+    if (!mountable || mountable->_animal->Fly() == isFlying) return;
+    isFlying = !isFlying;
+    if (const auto touch = TouchButtonManager::Instance()) touch->Fly(isFlying);
+    if (const auto ui = UIManager::Instance()) ui->UpDownButton->SetActive(isFlying);
+}
+
+void DVehicle::SetRidingDragon(bool riding) {
+    isFlying = false;
+    if (const auto look = GetComponent<LookAt>()) {
+        const HeadController& head = *BrambokManager::Instance()->HeadControllerScript;
+        look->active = riding;
+        look->Target = riding ? head.GetComponent<RayController>()->toTra : Ref<Object>(head.Owner());
+    }
+    if (const auto touch = TouchButtonManager::Instance()) {
+        touch->Fly(false);
+        touch->ButtonSetActive_Dragon(riding);
+    }
+    if (const auto ui = UIManager::Instance()) ui->DragonFlyButton->SetActive(riding);
+}
+
 void DVehicle::SetAttacking(bool attacking) const {
     if (dHitColliderSpecial) dHitColliderSpecial->IsActive = attacking;
 }
@@ -47,6 +90,7 @@ void DVehicle::RideOn() {
         creature.CamTargetCTRL->ChangeCamZ(vehicles->VehicleCamZ(vehicleType));
     if (dHitBoxTransform) creature.DHitboxScript->SetHitBoxPoint(*dHitBoxTransform);
 
+    if (vehicleType == VehicleType::Dragon) SetRidingDragon(true);
     if (vehicleType == VehicleType::Cow) SteamAchievements::Unlock(ACHVType::God_Disguised_as_a_Cow);
     if (vehicleType == VehicleType::Robo) {
         ShowRoboControls(true);
@@ -64,6 +108,8 @@ void DVehicle::RideOff() {
     }
     if (const auto ui = UIManager::Instance()) ui->UpDownButton->SetActive(false);
 
+    if (vehicleType == VehicleType::Dragon) SetRidingDragon(false);
+    if (zebraSkin) zebraSkin->SpeedChange_Normal();
     if (vehicleType == VehicleType::Robo) ShowRoboControls(false);
     if (const auto extras = DLCParent::Instance(); extras && vehicleType == VehicleType::Ship)
         extras->Ship->RideOff();

@@ -7,6 +7,8 @@ namespace game {
 
 class DHitColliderSpecial;
 class EnemyHitBox;
+class Mountable;
+class ZebraSkin;
 
 /// On every ridable vehicle and every mount: what changes while the creature is on it.
 class DVehicle : public UpdateFromEx {
@@ -23,13 +25,19 @@ public:
 
 private:
     void Awake() override;
+    void Start() override;
+    void UpdateMe() override;
 
     void SetRiding(bool riding);
+    void SetRidingDragon(bool riding);
     static void ShowRoboControls(bool shown);
 
     Ref<DHitColliderSpecial> dHitColliderSpecial;
     Ref<Object> dHitBoxTransform;  // where the creature is hit while it rides
     Ref<EnemyHitBox> enemyHitBox;
+    Ref<ZebraSkin> zebraSkin;
+    Ref<Mountable> mountable;  // a dragon's
+    bool isFlying = false;
 };
 
 }  // namespace game

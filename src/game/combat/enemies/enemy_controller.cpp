@@ -12,6 +12,8 @@
 #include "game/combat/enemies/china_only_bad_prefab_fix.h"
 #include "game/combat/enemies/enemy_agent_controller.h"
 #include "game/combat/enemies/spawning/enemy_manager.h"
+#include "game/city/vehicles/d_rider.h"
+#include "game/creature/riding/rider_3rd_person.h"
 #include "game/creature/brambok_manager.h"
 #include "game/creature/checks/d_enemy_checker.h"
 #include "game/creature/d_input_manager.h"
@@ -156,12 +158,26 @@ void EnemyController::Die(bool thrillUp) {
     ReportDeath(thrillUp);
     PlayOneOf(Row().Voices_Dead, 10);
     GrantAchievements();
+    if (IsGrilled()) return BeBurger();
     if (puppet) {
         BeRagdoll();
     } else {
         SpawnRagdoll();
     }
     SaveUnlocks();
+}
+
+bool EnemyController::IsGrilled() const {
+    const auto creature = BrambokManager::Instance();
+    return (enemyType == EnemyType::Cow_Big || enemyType == EnemyType::Cow_Big_Future) && creature &&
+           creature->DRiderScript->Rider3rdPersonScript->IsRidingDragon;
+}
+
+void EnemyController::BeBurger() const {
+    if (const Prefab& burger = DataAssetManager::EffectData().EffectList[EffectType::Burger].ParticleObject)
+        Instantiate(burger, HPBarAndRagdollPosition->Position(), kNoRotation).SetLocalScale(Owner().LocalScale());
+    SteamAchievements::CountBeef();
+    destroyObject->SetActive(false);
 }
 
 void EnemyController::ReportDeath(bool thrillUp) const {

@@ -80,6 +80,8 @@ private:
     void ShowBar(float damage, bool isEnemy) const;
     void ReportDeath(bool thrillUp) const;
     void GrantAchievements() const;
+    bool IsGrilled() const;
+    void BeBurger() const;
     void SaveUnlocks() const;
     void SendGraphTo(const std::string& state) const;
     /// The puppet's root body, when there is one.

@@ -2,6 +2,7 @@
 
 #include "engine/content/describe.h"
 #include "engine/input/input.h"
+#include "game/city/vehicles/d_rider.h"
 #include "game/creature/brambok_manager.h"
 #include "game/creature/d_input_manager.h"
 #include "game/creature/neck/head_controller.h"
@@ -20,6 +21,7 @@ void TimeScaleManager::SetPaused(bool paused) {
     DInputManager::InputStopMoment();
     if (const Ref<BrambokManager> creature = BrambokManager::Instance()) {
         creature->HeadControllerScript->TimeScaleChange(paused);
+        creature->DRiderScript->TimeScaleChange(paused);
     } else {
         Log("{}", paused ? "ないzero！！" : "ないone！！");
     }
