@@ -18,6 +18,7 @@ return {
   require "scenes/city/residents",
   require "scenes/city/curios",
   require "scenes/city/traffic",
+  require "scenes/city/mounts",
   object "Start" { at = plan.start.at, rotation = { 0, plan.start.heading, 0 } },
   require "lib/player" (plan.start),
   -- Nothing heals the deer, and it has to last all the way to level A.
@@ -33,6 +34,7 @@ return {
     stories = {
       Gun = require "scenes/city/stories/gun",
       AKIRA = require "scenes/city/stories/red_bike",
+      Robo = require "scenes/city/stories/robo",
       Bread = require "scenes/city/stories/bread",
       TimeTravel = require "scenes/city/stories/portal",
       BossDog = require "scenes/city/stories/boss_dog",

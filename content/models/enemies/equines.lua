@@ -15,13 +15,14 @@ local ROWS = {
 -- A loft through `rows` of { at, radius, bone }, each span cut into bands that take the coat's colours in turn.
 local function banded(rows, bands, coat, style)
   if not coat.stripe then return S.loft(with(style, rows)) end
-  local cut = {}
+  local cut, colors = {}, coat.phases or { coat.hide, coat.stripe }
+  bands = bands * #colors // 2
   for i = 1, #rows - 1 do
     local a, b = rows[i], rows[i + 1]
     for band = 0, bands - 1 do
       local t = band / bands
       cut[#cut + 1] = {
-        vec(a[1]):lerp(b[1], t), a[2] + (b[2] - a[2]) * t, color = #cut % 2 == 1 and coat.stripe or coat.hide,
+        vec(a[1]):lerp(b[1], t), a[2] + (b[2] - a[2]) * t, color = colors[#cut % #colors + 1],
         weights = a[3] == b[3] and { [a[3]] = 1 } or { [a[3]] = 1 - t, [b[3]] = t },
       }
     end
@@ -80,7 +81,13 @@ local function equine(coat)
   return { rig = rig, body = body, far = far }
 end
 
+local ZEBRA = { hide = P.white, stripe = P.black, mane = P.black, muzzle = P.charcoal, tail = 0.05 }
+
 return {
+  -- For the shader "stripes", which reads each band's place in the pattern from its alpha.
+  scrolling_zebra = function()
+    return equine(with(ZEBRA, { phases = each(4, function(i) return P.alpha(P.white, 0.2 * i - 0.1) end) }))
+  end,
   horse = equine { hide = "#94573A", mane = P.darkBrown, muzzle = P.tan, blaze = P.white, tail = 0.1 },
-  zebra = equine { hide = P.white, stripe = P.black, mane = P.black, muzzle = P.charcoal, tail = 0.05 },
+  zebra = equine(ZEBRA),
 }

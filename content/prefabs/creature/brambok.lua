@@ -51,7 +51,7 @@ return object "Brambok" {
   DMesh {
     NormalSMR = skinned "DeerMesh", BreadSMR = ref "Bread",
     DLC_NormalSet = { skinned "TigerMesh", skinned "BearMesh", ref "Character/You", skinned "GiraffeMesh" },
-    HumanSMR = ref "Human//HumanMesh",
+    RideSMR = ref "Rider/Figure", HumanSMR = ref "Human//HumanMesh",
     DLC_HumanSet = each({ "Tiger", "Bear", "You", "Giraffe" }, function(name) return ref("Human//Upright " .. name) end),
     Antlers = { ref "Character//Antlers", ref "Character//SpaceAntlers" }, AntlersMaterialSet = { {}, { glow = 1 } },
     skinChanged = call("Boots", "DEquip_Boots.SkinChanged"),
@@ -92,11 +92,12 @@ return object "Brambok" {
   },
 
   object "Rider" {
-    DRider { DVehicleCheckerScript = ref "Vehicle Check", deerCollisionBox = ref "../Character" },
+    DRider { DVehicleCheckerScript = ref "Vehicle Check", Rider3rdPersonScript = ref ".", deerCollisionBox = ref "../Character" },
+    require "lib/mounts/rider",
     object "Middle" { at = { 0, 0.3, 0 } },
     object "Vehicle Check" {
       layer = "Boarding", Rigidbody { isKinematic = true },
-      SphereCollider { radius = 0.8, center = { 0, 0.6, 0 }, isTrigger = true }, DVehicleChecker {},
+      SphereCollider { radius = 0.8, center = { 0, 0.6, 0 }, isTrigger = true }, DVehicleChecker {}, DMountChecker { rider = ref ".." },
     },
   },
 

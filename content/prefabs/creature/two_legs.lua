@@ -4,7 +4,7 @@ local particles, P = require "lib/particles", require "lib/palette"
 local rig, bodies, swords = require "models/creature/human_rig", require "models/creature/upright", require "models/combat/swords"
 
 -- They are a mesh of their own, since they make way for guns.
-local ANTLERS = { bones = rig.bones, { bone = "Head", at = rig.at.Head + { 0, 0.03, 0 }, require "models/creature/antlers" } }
+local ANTLERS = require "models/creature/upright_antlers"
 
 local function skin(name, mesh)
   return object("Upright " .. name) { active = false, MeshRenderer { mesh = mesh, skeleton = ref "../../Bones" } }

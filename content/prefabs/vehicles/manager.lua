@@ -8,6 +8,7 @@ return object "Vehicle Manager" {
       Car_CargoTruck = ridable "cargo_truck", Car_Large = ridable "large_car", Car_Small = ridable "small_car",
       Car_Truck = ridable "truck", Car_Van = ridable "van", Plane_Ground_Jet = ridable "jet",
       Plane_Propellor = ridable "propeller_plane", Tram = ridable "tram", AKIRA = ridable "red_bike", Ship = ridable "ship",
+      Cow_Milk = ridable "milk_cow", Cow_VR = ridable "cow_car", Robo = ridable "robo",
     },
     WheelRayMask = { "Default", "Ground", "Water" },
     VehicleCamZs = { Car = 2.5, Other = 6, Train = 7.5, Ship = 15, Dragon = 7, Cow = 2.5, Raccoon = 1.5, Zebra = 2, Horse = 2, Robo = 7 },

@@ -1,0 +1,28 @@
+-- It faces wherever the camera looks, and the stick moves it from there.
+local art, driver, parts = require "models/mounts/robo", require "lib/vehicles/driver", require "lib/vehicles/parts"
+
+return object "Robo" {
+  layer = "Ridden", Model { art.body }, SphereCollider { radius = 1.5, friction = 0 },
+  Rigidbody { mass = 4000, useGravity = false, angularDrag = 3 },
+  AudioSource { clip = "sound/effects/stomp", volume = 0.25 },
+  Stepper {
+    legs = each(4, function(i) return { ref("//Foot" .. i), i % 2 } end), ground = { "Default", "Ground" }, stepped = call(".", "AudioSource.Play"),
+    reach = 5, stepLength = 0.7, stepHeight = 0.8, stepTime = 0.24, turnRate = 6, gravity = 20,
+    horizontalMotor = { speedDiffToAccel = 8, maxAccel = 30 }, verticalMotor = { maxSpeed = 8 },
+  },
+  object "Control" {
+    FocusGrabber {}, RoboTargetRotate {},
+    MoveControl5 { stepper = ref "..", isCamMove = false, height = art.HEIGHT, speed = 7, inclineBodyToLegsRatio = 0.6,
+      jumpMotor = { distanceToSpeed = 16, maxSpeed = 19, speedDiffToAccel = 25, maxAccel = 250 } },
+  },
+  DVehicle { vehicleType = "Robo", dHitColliderSpecial = ref "Ram" }, DVehicleController { ridePosition = ref "Seat" },
+  parts.ram({ 5, 4, 4 }, { 0, -1, -0.4 }, "Truck_Tackle"),
+  object "Seat" {
+    at = { 0, 1, 0 }, rotation = { 0, 90, 0 }, driver { hips = { 0, 0.1, -0.1 }, hands = { -0.3, 0.3, 0.5 }, reach = 0.5 },
+    object "Cannons" {
+      DEquip_Gun { gunType = "RoboGun", DAttackType = "RoboGun", FireFXParent = { ref "Right", ref "Left" } },
+      VehicleItemController { dEquipment = ref "." },
+      object "Right" { at = { 1.35, -0.1, 2.5 } }, object "Left" { at = { -1.35, -0.1, 2.5 } },
+    },
+  },
+}

@@ -1,0 +1,50 @@
+-- In town: the cow and the deer call the Robo, and the dragon grills the big cow.
+local deer, driving, riding = require "lib/deer", require "lib/driving", require "lib/riding"
+
+launch { scene = "City" }
+wait(0.5)
+named("Traffic").active, find("ThrillManager").maxLevel = false, "E"
+local lair = named("Lair").children
+local dragon, flying_cow = lair[2], lair[3]
+assert(not dragon.active and not named("Robo"), "they have not been earned")
+
+local cow, plate = named("Riding Cow"), named("Cow Call").position
+cow.position = { x = plate.x, y = plate.y + 0.3, z = plate.z }
+deer.place(120, 20, 80)
+wait(2)
+screenshot("east_row")
+assert(not find("SwitchCallRobo").FinishedTimeline, "one switch was enough")
+local own = named("Deer Call").position
+deer.place(own.x, own.z, 90)
+wait_until(function() return named("Robo Scene") end, 3)
+wait(3.8)
+screenshot("delivery")
+tap("Escape")
+wait_until(function() return named("Robo") and time_scale() == 1 end, 3)
+
+dragon.active, flying_cow.active = true, true
+for _, flier in ipairs { flying_cow, dragon } do
+  riding.mount(flier)
+  tap("E")
+  driving.hold({ "Space" }, 2)
+  assert(flier.position.y > 8, flier.name .. " did not take off")
+  deer.look(-60, 15)
+  screenshot(flier.name)
+  key("Left Shift", true)
+  wait_until(function() return not flier:get("Animal").fly end, 6)
+  key("Left Shift", false)
+  wait(1)
+  if flier ~= dragon then riding.dismount() end
+end
+
+local beef = named("Big Cow")
+dragon.position, dragon.rotation = { x = beef.position.x, y = 0.12, z = beef.position.z - 13 }, { x = 0, y = 0, z = 0 }
+deer.look(0, 0)
+deer.hub().IsNoDamage = true
+key("R", true)
+wait(1.2)
+screenshot("fire")
+wait_until(function() return find("SteamAchievements").countBeef == 1 end, 15)
+key("R", false)
+assert(not named("Big Cow"))
+riding.dismount()
