@@ -34,7 +34,7 @@ end
 return function(design)
   local rig, flight = design.rig, design.flight
   local states = on_foot(rig.clips, {
-    leap = rig.speeds.run, jumping = false,
+    leap = rig.speeds.run,
     exits = flight and { { "Take Off", "Fly", duration = 0.1 } }, from_fall = flight and { { "Fly", "Fly", duration = 0.2 } },
   })
   return {

@@ -35,7 +35,7 @@ return function(design)
     pivot("Hip Pivot", -half), pivot("Chest Pivot", half), object "Water Pivot" { at = { 0, 9, 0 }, Pivots { multiplier = 10 } },
 
     DVehicle { vehicleType = design.type, dHitColliderSpecial = ref "Ram" },
-    hurts("Ram", "Horse_Tackle", half + girth, girth + 0.5), with(hurts("Butt", "Horse_Attack", length, 1.4), { active = false }),
+    hurts("Ram", "Horse_Tackle", half + girth, girth + 0.5),
     Mountable(with({
       ridersLink = ref "//Saddle", leftIK = ref "//Left Stirrup", rightIK = ref "//Right Stirrup", leftKnee = ref "//Left Knee", rightKnee = ref "//Right Knee",
       OnMounted = { call("Bulk", "SetActive", false), design.mounted }, OnDismounted = { call("Bulk", "SetActive", true), design.dismounted },
@@ -48,6 +48,7 @@ return function(design)
     object "Bulk" { layer = "Enemy", Rigidbody { isKinematic = true, group = ref ".." }, trunk() },
 
     object "Body" { design.model and Model(with({ design.model, drawDistance = 90 }, design.renderer)) or bone_objects(rig.bones), design.skin or false },
+    override "Body" { with(hurts("Butt", "Horse_Attack", length, 1.4), { active = false }) },
     override "Body//Spine" { object "Saddle" { at = { 0, girth, 0 } }, stirrup("Left", -1), stirrup("Right", 1) },
     { table.unpack(design) },
   }

@@ -24,7 +24,8 @@ void Motor::Describe(Fields<Motor>& f) {
 }
 
 Vec3 Motor::Acceleration(Vec3 gap, Vec3 velocity) const {
-    return ClampLength((ClampLength(gap * distanceToSpeed, maxSpeed) - velocity) * speedDiffToAccel, maxAccel);
+    return ClampLength((ClampLength(gap * distanceToSpeed, maxSpeed) - velocity) * speedDiffToAccel,
+                       maxAccel);
 }
 
 void Leg::Describe(Fields<Leg>& f) {

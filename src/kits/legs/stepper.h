@@ -64,7 +64,7 @@ private:
     void Pose(const Leg& leg) const;
 
     LayerMask ground;
-    float reach = 3;         // the ground holds it up to this far below the body
+    float reach = 3;          // the ground holds it up to this far below the body
     float stepLength = 0.5f;  // a foot this far from its best place steps
     float stepHeight = 0.5f;
     float stepTime = 0.25f;  // seconds

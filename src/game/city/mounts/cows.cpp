@@ -66,7 +66,8 @@ private:
     Ref<DVehicle> dVehicle;
 };
 
-/// A cow whose udder sprays while she flies. With `IsRiding` she follows a flying animal's animator beside her.
+/// A cow whose udder sprays while she flies. With `IsRiding` she follows a flying animal's animator beside
+/// her.
 class CowFly : public Behaviour {
 public:
     static void Describe(Fields<CowFly>& f) {
@@ -95,7 +96,8 @@ private:
         if (!IsRiding) return;
         const bool flying = animator_dragon->GetBool(Hash::Fly);
         if (animator_cow->GetBool("isFlying") != flying) flying ? MilkStart() : MilkFinish();
-        const float motion = animator_dragon->GetFloat(Hash::Vertical) + animator_dragon->GetFloat(Hash::Horizontal);
+        const float motion =
+            animator_dragon->GetFloat(Hash::Vertical) + animator_dragon->GetFloat(Hash::Horizontal);
         animator_cow->SetBool("isWalking", std::abs(motion) > kWalking);
     }
 

@@ -155,13 +155,14 @@ Vec3 MoveControl5::ReadInput(float topSpeed) {
     const Vec2 stick = Normalized(InputUtility::LeftStick());
     const float lead = topSpeed / stepper->horizontalMotor.distanceToSpeed;
     const float sideways = topSpeed * strafeSpeedMultiplyer;
-    return bodyRigid->Owner().Rotation() * Vec3(Clamp(stick.y * lead, -topSpeed * rearSpeedMultiplyer, topSpeed),
-                                                0, Clamp(-stick.x * lead, -sideways, sideways));
+    return bodyRigid->Owner().Rotation() *
+           Vec3(Clamp(stick.y * lead, -topSpeed * rearSpeedMultiplyer, topSpeed), 0,
+                Clamp(-stick.x * lead, -sideways, sideways));
 }
 
 void MoveControl5::MoveTo(Vec3 target, bool moving) const {
-    const bool stays =
-        quantCenter && !moving && stepper->DockedLegs() > 0 && Distance(target, Owner().Position()) <= quantSize;
+    const bool stays = quantCenter && !moving && stepper->DockedLegs() > 0 &&
+                       Distance(target, Owner().Position()) <= quantSize;
     if (!stays) Owner().SetPosition(target);
 }
 

@@ -6,17 +6,17 @@
 #include "game/city/space/space_manager.h"
 #include "game/city/thrill/thrill_manager.h"
 #include "game/city/traffic/car_path.h"
+#include "game/city/vehicles/d_rider.h"
 #include "game/combat/bosses/boss_deer_manager.h"
 #include "game/combat/bosses/boss_hp_manager.h"
 #include "game/combat/destructibles/health_bar_manager.h"
 #include "game/combat/enemies/china_only_bad_prefab_fix.h"
 #include "game/combat/enemies/enemy_agent_controller.h"
 #include "game/combat/enemies/spawning/enemy_manager.h"
-#include "game/city/vehicles/d_rider.h"
-#include "game/creature/riding/rider_3rd_person.h"
 #include "game/creature/brambok_manager.h"
 #include "game/creature/checks/d_enemy_checker.h"
 #include "game/creature/d_input_manager.h"
+#include "game/creature/riding/rider_3rd_person.h"
 #include "game/shell/achievements/steam_achievements.h"
 #include "game/shell/audio/bgm_manager.h"
 #include "game/shell/audio/sound_manager.h"
@@ -175,7 +175,8 @@ bool EnemyController::IsGrilled() const {
 
 void EnemyController::BeBurger() const {
     if (const Prefab& burger = DataAssetManager::EffectData().EffectList[EffectType::Burger].ParticleObject)
-        Instantiate(burger, HPBarAndRagdollPosition->Position(), kNoRotation).SetLocalScale(Owner().LocalScale());
+        Instantiate(burger, HPBarAndRagdollPosition->Position(), kNoRotation)
+            .SetLocalScale(Owner().LocalScale());
     SteamAchievements::CountBeef();
     destroyObject->SetActive(false);
 }

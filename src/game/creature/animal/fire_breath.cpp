@@ -36,7 +36,8 @@ private:
         audio->Play();
     }
     void UpdateMe() override {
-        audio->volume = MoveTowards(audio->volume, fire->IsActive ? kLoudest : 0, volumeChangeSpeed * Time::Delta());
+        audio->volume =
+            MoveTowards(audio->volume, fire->IsActive ? kLoudest : 0, volumeChangeSpeed * Time::Delta());
     }
 
     Ref<ParticleSystem> emission;

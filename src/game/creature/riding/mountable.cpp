@@ -70,7 +70,8 @@ float Mountable::GaitFactor() const {
     const Animal& animal = *_animal;
     if (animal.CurrentTag() == AnimTag::Locomotion) {
         if (animal.speed3) return RunASpeed * animal.runSpeed.animator;
-        return animal.speed2 ? TrotASpeed * animal.trotSpeed.animator : WalkASpeed * animal.walkSpeed.animator;
+        return animal.speed2 ? TrotASpeed * animal.trotSpeed.animator
+                             : WalkASpeed * animal.walkSpeed.animator;
     }
     if (animal.Swim()) return SwimASpeed * animal.swimSpeed.animator;
     return animal.Fly() ? FlyASpeed * animal.flySpeed.animator : 1;

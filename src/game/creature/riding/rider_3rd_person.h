@@ -6,7 +6,8 @@ namespace game {
 
 class DVehicle;
 
-/// The creature on an animal: its animation in the saddle, and what getting on and off does to the rest of it.
+/// The creature on an animal: its animation in the saddle, and what getting on and off does to the rest of
+/// it.
 class Rider3rdPerson : public Rider {
 public:
     static void Describe(Fields<Rider3rdPerson>& f);
