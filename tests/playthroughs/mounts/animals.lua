@@ -34,3 +34,16 @@ assert(deer.state() == "Ride")
 deer.hub():SetPosition_Air()
 wait(1)
 assert(deer.state() == "Normal" and not horse:get("Mountable").Mounted and deer.position().y > 900)
+
+-- A pause holds a galloping animal still, and it runs on afterwards.
+deer.place(0, 0)
+riding.mount(horse)
+key("W", true)
+wait(1)
+tap("Escape")
+wait(0.3)
+local paused_at = horse.position
+wait(1)
+assert(time_scale() == 0 and deer.distance(paused_at, horse.position) < 0.01)
+tap("Escape")
+wait_until(function() return deer.distance(paused_at, horse.position) > 10 end, 3)

@@ -31,6 +31,7 @@ assert(math.abs(robo.position.y - 3) < 0.2 and robo:get("Stepper").DockedLegs ==
 key("R", true)
 wait(0.35)
 screenshot("robo_firing")
+assert(named("Cannons"):get("DEquip_Gun").lastFiredTime > 0, "it did not fire")
 key("R", false)
 driving.get_off()
 

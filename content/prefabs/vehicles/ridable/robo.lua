@@ -20,7 +20,7 @@ return object "Robo" {
   object "Seat" {
     at = { 0, 1, 0 }, rotation = { 0, 90, 0 }, driver { hips = { 0, 0.1, -0.1 }, hands = { -0.3, 0.3, 0.5 }, reach = 0.5 },
     object "Cannons" {
-      DEquip_Gun { gunType = "RoboGun", DAttackType = "RoboGun", FireFXParent = { ref "Right", ref "Left" } },
+      DEquip_Gun { IsEquipped = true, gunType = "RoboGun", DAttackType = "RoboGun", FireFXParent = { ref "Right", ref "Left" } },
       VehicleItemController { dEquipment = ref "." },
       object "Right" { at = { 1.35, -0.1, 2.5 } }, object "Left" { at = { -1.35, -0.1, 2.5 } },
     },
