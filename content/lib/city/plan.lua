@@ -47,6 +47,7 @@ plan.lots = {
   plaza = { lot(79, -79, 16, 16, 0), lot(101, -79, 16, 16, 0), lot(79, -101, 16, 16, 180), lot(101, -101, 16, 16, 180) },
   eastRow = each(8, function(i) return lot(140, 22 * i - 99, 18, 18, -90) end),
   northRow = { lot(50, 140, 20, 20, 180), lot(76, 140, 20, 20, 180), lot(102, 140, 20, 20, 180) },
+  ranch = each(4, function(i) return lot(22 * i - 130, 140, 18, 18, 180) end),
   meadow = lot(-139, -30, 18, 110, 90),
   square = { lot(15, 24, 10, 10, 90), lot(45, 24, 10, 10, -90) },
   carPark = lot(79, 19, 20, 20, 180),

@@ -1,7 +1,7 @@
--- The stables, the Robo's pad, the dairy and the dragon's lair, along the east row.
+-- The stables, the Robo's pad, the dairy and the dragon's lair, along the north road.
 local P, plan, zone = require "lib/palette", require "lib/city/plan", require "lib/city/zone"
 
-local lots = plan.lots.eastRow
+local lots = plan.lots.ranch
 
 local function yard(word, lot, color, residents)
   return object(word) {
@@ -12,9 +12,9 @@ local function yard(word, lot, color, residents)
 end
 
 return {
-  yard("Stables", lots[5], P.brown, { { "mounts/horse", -6 }, { "mounts/zebra", -2 }, { "mounts/raccoon", 2 }, { "mounts/cow", 6 } }),
-  zone.on_lot("prefabs/city/zones/robo_pad", lots[6]),
-  yard("Dairy", lots[7], P.teal, { { "vehicles/city/milk_cow", -4 }, { "vehicles/city/cow_car", 4, 0.5 } }),
+  yard("Stables", lots[1], P.brown, { { "mounts/horse", -6 }, { "mounts/zebra", -2 }, { "mounts/raccoon", 2 }, { "mounts/cow", 6 } }),
+  zone.on_lot("prefabs/city/zones/robo_pad", lots[2]),
+  yard("Dairy", lots[3], P.teal, { { "vehicles/city/milk_cow", -4 }, { "vehicles/city/cow_car", 4, 0.5 } }),
   -- These two appear once the player has been to space.
-  yard("Lair", lots[8], P.darkRed, { { "mounts/dragon", -3 }, { "mounts/flying_cow", 6 } }),
+  yard("Lair", lots[4], P.darkRed, { { "mounts/dragon", -3 }, { "mounts/flying_cow", 6 } }),
 }

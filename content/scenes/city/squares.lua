@@ -97,7 +97,7 @@ local function clearings()
   local _, prop = place.within(lots.carPark)
   return {
     inlay({ x = 0, z = 0 }, {
-      pads(lots.fairground, PATH), pads(lots.plaza, P.peach), pads(lots.eastRow, P.stone), pads(lots.northRow, P.stone),
+      pads(lots.fairground, PATH), pads(lots.plaza, P.peach), pads(lots.eastRow, P.stone), pads(lots.northRow, P.stone), pads(lots.ranch, P.sand),
       pads({ lots.bossGate, lots.powerPlant }, P.concrete), pads({ lots.carPark }, P.asphalt),
       S.row(7, { 2.9, 0, 0 }, patch(lots.carPark.x, lots.carPark.z + 6, 0.14, 5.5, P.white, 3)),
     }),

@@ -39,6 +39,7 @@ local LANDMARKS = {
   Othello = { lots.fairground[1], faces.cow }, Puzzle = { lots.fairground[2], icons.star }, Toaster = { lots.fairground[3], pictures.bread },
   Desk = { lots.fairground[4], faces.sheep }, Portal = { lots.plaza[2], icons.restart }, Showcases = { lots.eastRow[2], pictures.key },
   Power = { lots.powerPlant, icons.bolt }, Boss = { lots.bossGate, faces.dog },
+  Ranch = { lots.ranch[2], pictures.robo },
   Skins = { lots.eastRow[6], faces.deer }, Ship = { lots.ship, icons.burst },
 }
 local FUTURE_LANDMARKS = {

@@ -3,6 +3,7 @@ local deer = require "lib/deer"
 
 launch { scene = "City" }
 wait(1)
+named("Civilians").active = false  -- or a passer-by may be the one in view
 local checker = find("DCivilChecker")
 find("EnemyManager"):EnemySpawnAt(named("Spawn 3"), "CivilFemale", 1)
 local civilian = named("Enemies").children[1]

@@ -10,9 +10,9 @@ assert(not dragon.active and not named("Robo"), "they have not been earned")
 
 local cow, plate = named("Riding Cow"), named("Cow Call").position
 cow.position = { x = plate.x, y = plate.y + 0.3, z = plate.z }
-deer.place(120, 20, 80)
+deer.place(-86, 126, 0)
 wait(2)
-screenshot("east_row")
+screenshot("ranch")
 assert(not find("SwitchCallRobo").FinishedTimeline, "one switch was enough")
 local own = named("Deer Call").position
 deer.place(own.x, own.z, 90)

@@ -1,6 +1,6 @@
 -- The Robo drops out of the sky onto its pad.
 local cutscene, particles, plan = require "lib/cutscene", require "lib/particles", require "lib/city/plan"
-local art, lot = require "models/mounts/robo", plan.lots.eastRow[6]
+local art, lot = require "models/mounts/robo", plan.lots.ranch[2]
 
 local LANDS, END = 2.4, 5.5
 local PAD = { 0, art.HEIGHT, -3 }
