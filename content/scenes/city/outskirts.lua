@@ -38,7 +38,7 @@ local COTTAGES = { "cottage_butter", "cottage_white", "cottage_pink" }
 return object "Outskirts" {
   outside(building, "windmill", -164, 70, 110), outside(building, "barn", -142, 112, 90),
   each({ { -136, 98 }, { -139, 96 }, { -146, 42 }, { -135, 46 } }, function(at) return outside(prop, "hay_bale", at[1], at[2], rand(0, 180)) end),
-  each(5, function(i) return { building(COTTAGES[i % 3 + 1], 18 * i - 134, 137, 180), prop("tree", 18 * i - 125, 143, 70 * i) } end),
+  each(5, function(i) return { building(COTTAGES[i % 3 + 1], 18 * i - 134, 156, 180), prop("tree", 18 * i - 125, 159, 70 * i) } end),
   building("cottage_white", -138, -102, 90), building("cottage_pink", 138, -106, -90), building("cottage_butter", 138, 108, -90),
   prop("billboard", -132, 32, 100), prop("billboard", 134, -122, -60),
   each(9, function(i) return prop(i % 3 == 0 and "tree_blossom" or "tree", 154, 22 * i - 110, 50 * i) end),
