@@ -8,16 +8,32 @@ assert(find("UIManager").CautionZone_Dog.object.active and not named("Dog Sit") 
 find("SaveDataManager"):Save("ReachedLV_A", true)
 quit()
 
+local function challenge()
+  for _, name in ipairs { "Civilians", "Residents", "Traffic" } do named(name).active = false end
+  local gate = zones.of("BossDog").position
+  deer.place(gate.x, gate.z - 14)
+  assert(named("Dog Sit"))
+  key("W", true)
+  wait_until(function() return time_scale() == 0 end, 5)
+  key("W", false)
+end
+
+-- Standing still is fatal, and the retry finds the dog seated again.
 launch { scene = "City", seed = 1 }
 wait(1)
+find("DStatus").Durability = 0.5
+challenge()
+wait(0.5) tap("Escape")
+wait_until(function()
+  if deer.state() == "Ragdoll" then tap("Space") end
+  return deer.state() == "Dead"
+end, 120)
+wait(3) tap("Escape") frames(5)
+zones.arrive("City")
+assert(deer.state() == "Normal" and not find("BossDog"))
+
 find("DStatus").Durability = 1000
-for _, name in ipairs { "Civilians", "Residents", "Traffic" } do named(name).active = false end
-local gate = zones.of("BossDog").position
-deer.place(gate.x, gate.z - 14)
-screenshot("gate")
-key("W", true)
-wait_until(function() return time_scale() == 0 end, 5)
-key("W", false)
+challenge()
 zones.watch_cutscene("entrance", 1.1)
 
 local boss = find("BossDog")
