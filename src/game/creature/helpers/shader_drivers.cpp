@@ -5,6 +5,7 @@
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/input/input.h"
 #include "game/creature/brambok_manager.h"
+#include "game/creature/health/d_hitbox.h"
 #include "game/shell/scheduling/update_from_ex.h"
 
 namespace game {
@@ -20,7 +21,10 @@ public:
 
 private:
     void UpdateMe() override {
-        const Vec4 position(positionTargetTransform->Position(), 0);
+        const auto creature = BrambokManager::Instance();
+        const bool isHurt = creature && creature->DHitboxScript->IsInvincible;
+        const Vec4 position((isHurt ? positionTargetTransform_Damaged : positionTargetTransform)->Position(),
+                            0);
         for (const Ref<Renderer>& renderer : RendererList) {
             renderer->GetSharedMaterial()->SetVector("_ObjectPosition", position);
         }
