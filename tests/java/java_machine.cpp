@@ -10,8 +10,9 @@
 
 #ifdef __SANITIZE_ADDRESS__
 // A Java machine runs until the process ends, and keeps pointers where the leak check cannot see them.
+// It also faults on purpose, and must be the one to handle that.
 extern "C" const char* __lsan_default_options() {
-    return "suppressions=" JAVA_LEAKS_FILE;
+    return "handle_segv=0:handle_sigbus=0:handle_sigfpe=0:suppressions=" JAVA_LEAKS_FILE;
 }
 #endif
 
