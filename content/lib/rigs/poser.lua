@@ -2,16 +2,14 @@
 --   move = { x, y, z }                   shifts the pelvis
 --   Head = { x, y, z }                   a bone's Euler angles: +x nods down, +y turns right, +z leans left
 --   LeftFoot = { x, y, z, pitch, yaw }   a leg's end, from where it stands; the leg is bent to reach it
--- Distances are in leg lengths (`rig.leg` metres), so one pose suits animals of any size.
-
-local quat = require "lib/rigs/quat"
+-- Distances are in leg lengths (`rig.leg` metres), so one pose suits animals of any size. Each leg is bent to
+-- put its foot where the pose asks; a foot out of reach draws the hip after it, and the hip of a leg with `give`
+-- rides up by that many leg lengths while it bears weight. The engine's `bake_poses` does the solving.
 
 local poser = {}
 
 local ZERO = { 0, 0, 0 }
-local SAMPLE_RATE = 30       -- a second
-local LONGEST_REACH = 0.999  -- of a leg
-local GIVE_HEIGHT = 0.25     -- leg lengths; a foot lifted this high bears no weight
+local SAMPLE_RATE = 30  -- a second
 
 -- The length of a bone seen from the side, and the pitch that swings it there from straight down.
 local function side_view(from, to)
@@ -35,79 +33,11 @@ function poser.rig(bones, legs)
   return rig
 end
 
-local function corner(a, b, opposite)
-  return math.acos(math.max(-1, math.min(1, (a * a + b * b - opposite * opposite) / (2 * a * b))))
-end
-
--- Where a bone of the trunk is in model space, and how it is turned.
-local function place(rig, name, turns, shift, known)
-  if known[name] then return known[name][1], known[name][2] end
-  local at, parent, turn = rig.at[name], rig.parent[name], turns[name] or quat.none
-  if not parent then return { at[1] + shift[1], at[2] + shift[2], at[3] + shift[3] }, turn end
-  local from, facing = place(rig, parent, turns, shift, known)
-  local base = rig.at[parent]
-  local x, y, z = quat.turn(facing, at[1] - base[1], at[2] - base[2], at[3] - base[3])
-  known[name] = { { from[1] + x, from[2] + y, from[3] + z }, quat.mul(facing, turn) }
-  return known[name][1], known[name][2]
-end
-
--- Sets the leg's three turns. A foot out of reach draws the hip after it, as a shoulder blade slides, so it
--- is always exactly where it was asked to be; that slide is returned. Under weight, the hip of a leg with `give`
--- rides up by that many leg lengths before the joint bends.
-local function solve_leg(rig, leg, foot, hip, facing, turns)
-  local home = rig.at[leg.tip]
-  local x, y, z = quat.turn(quat.inverse(facing), home[1] + foot[1] * rig.leg - hip[1],
-    home[2] + foot[2] * rig.leg - hip[2], home[3] + foot[3] * rig.leg - hip[3])
-  local distance = math.sqrt(x * x + y * y + z * z)
-  local give = (leg.give or 0) * rig.leg * (1 - poser.ease(foot[2] / GIVE_HEIGHT))
-  local reach = math.min(distance + give, (leg.first + leg.second) * LONGEST_REACH)
-  local down = math.sqrt(x * x + y * y)
-  local aim, splay = math.atan(-z, down), math.atan(x, math.abs(y))
-  if y > 0 then aim, splay = math.atan(-z, -down), -splay end
-
-  local upper = aim + leg.bend * corner(leg.first, reach, leg.second) - leg.firstPitch
-  local lower = aim - leg.bend * corner(leg.second, reach, leg.first) - leg.secondPitch
-  turns[leg.upper] = quat.mul(quat.euler(0, 0, math.deg(splay)), quat.euler(math.deg(upper), 0, 0))
-  turns[leg.lower] = quat.euler(math.deg(lower - upper), 0, 0)
-  local shin = quat.mul(facing, quat.mul(turns[leg.upper], turns[leg.lower]))
-  turns[leg.tip] = quat.mul(quat.inverse(shin), quat.euler(foot[4] or 0, foot[5] or 0, 0))
-
-  local lacking = 1 - reach / distance
-  return { x * lacking, y * lacking, z * lacking }
-end
-
-local function solve(rig, pose)
-  local move = pose.move or ZERO
-  local turns, known = {}, {}
-  local shifts = { Pelvis = { move[1] * rig.leg, move[2] * rig.leg, move[3] * rig.leg } }
-  for name, angles in next, pose do
-    if name ~= "move" and not rig.at[name] then error('a pose names the unknown bone "' .. name .. '"') end
-    if name ~= "move" and not rig.legs[name] then turns[name] = quat.euler(angles[1], angles[2], angles[3]) end
-  end
-  for _, leg in ipairs(rig.legs) do
-    local hip, facing = place(rig, leg.upper, turns, shifts.Pelvis, known)
-    shifts[leg.upper] = solve_leg(rig, leg, pose[leg.tip] or ZERO, hip, facing, turns)
-  end
-  return turns, shifts
-end
-
-local function channel(frames, name, rest)
-  if not frames[1][name] then return nil end
-  local samples = { width = #rest }
-  for i, frame in ipairs(frames) do table.move(frame[name] or rest, 1, #rest, (i - 1) * #rest + 1, samples) end
-  return samples
-end
-
 -- A clip from `pose_at(phase)`, with the phase going from 0 to 1. Every pose names the same bones.
 -- `clip` has the clip's other fields, and may say how many `samples` to take.
 function poser.bake(rig, clip, pose_at)
   local count = clip.samples or math.ceil(clip.length * SAMPLE_RATE)
-  local turns, shifts = {}, {}
-  for i = 0, count do turns[i + 1], shifts[i + 1] = solve(rig, pose_at(i / count)) end
-  local baked = with(clip, { tracks = each(rig.bones, function(bone)
-    local rotation, offset = channel(turns, bone.name, quat.none), channel(shifts, bone.name, ZERO)
-    if rotation or offset then return { bone.name, rotation = rotation, offset = offset } end
-  end) })
+  local baked = with(clip, { tracks = bake_poses(rig, count, pose_at) })
   baked.samples = nil
   return baked
 end

@@ -6,6 +6,8 @@
 
 #include <stdexcept>
 
+#include "engine/content/pose_baker.h"
+
 namespace engine {
 namespace {
 
@@ -32,6 +34,7 @@ LuaSandbox::LuaSandbox(SourceReader readSource) : readSource(std::move(readSourc
     lua_pushlightuserdata(lua, this);
     lua_pushcclosure(lua, &Require, 1);
     lua_setglobal(lua, "require");
+    OpenPoseBaker(lua);
 }
 
 LuaSandbox::~LuaSandbox() {

@@ -1,0 +1,13 @@
+#pragma once
+
+struct lua_State;
+
+namespace engine {
+
+/// Gives descriptions `bake_poses(rig, count, pose_at)`, which turns poses into a clip's tracks: each leg
+/// bent to put its foot where the pose asks, and every bone's turn and shift sampled evenly.
+/// content/lib/rigs/poser.lua says what a rig and a pose are. Baking is most of what loading a scene costs,
+/// hence not in Lua.
+void OpenPoseBaker(lua_State* lua);
+
+}  // namespace engine
