@@ -23,11 +23,12 @@ end
 
 local function breathing(rig)
   local roar = { Neck = { 22, 0, 0 }, Head = { -14, 0, 0 }, Jaw = { 38, 0, 0 } }
+  -- The breath is no listener, so the fire states tell every component.
   local function fire(on) return { { message = "Activate", value = on } } end
   return {
-    { "Free", behaviours = { MessagesBehavior { onEnterMessage = fire(false) } }, transitions = { { "Breath", "Attack2", duration = 0.1 } } },
+    { "Free", behaviours = { MessagesBehavior { onEnterMessage = fire(false), UseSendMessage = true } }, transitions = { { "Breath", "Attack2", duration = 0.1 } } },
     { "Breath", poser.keyed(rig, { length = 0.2, loop = true, { 0, roar }, { 1, roar } }),
-      behaviours = { MessagesBehavior { onEnterMessage = fire(true) } }, transitions = { { "Free", "not Attack2", duration = 0.15 } } },
+      behaviours = { MessagesBehavior { onEnterMessage = fire(true), UseSendMessage = true } }, transitions = { { "Free", "not Attack2", duration = 0.15 } } },
   }
 end
 

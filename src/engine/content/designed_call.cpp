@@ -84,16 +84,20 @@ void DesignedCall::Run(std::span<const Value> passed) const {
 bool SendMessage(Object& object, std::string_view action, std::span<const Value> arguments) {
     bool received = false;
     for (const Ref<Component>& component : object.GetComponents<Component>()) {
-        const TypeInfo* type = TypeOf(*component);
-        const ActionInfo* info = type ? type->Members().Action(action) : nullptr;
-        if (!info) continue;
-        received = true;
-        Reader reader(fmt::format("{}: {}.{}", object.Path(), type->Name(), action));
-        // A receiver may take fewer arguments than the message brings.
-        const auto taken = arguments.first(std::min(arguments.size(), info->arity));
-        component->Guard([&] { info->Call(component.Get(), taken, reader); });
+        received = SendMessageTo(*component, action, arguments) || received;
     }
     return received;
+}
+
+bool SendMessageTo(Component& component, std::string_view action, std::span<const Value> arguments) {
+    const TypeInfo* type = TypeOf(component);
+    const ActionInfo* info = type ? type->Members().Action(action) : nullptr;
+    if (!info) return false;
+    Reader reader(fmt::format("{}: {}.{}", component.Owner().Path(), type->Name(), action));
+    // A receiver may take fewer arguments than the message brings.
+    const auto taken = arguments.first(std::min(arguments.size(), info->arity));
+    component.Guard([&] { info->Call(&component, taken, reader); });
+    return true;
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/content/description.h"
+#include "engine/core/component.h"
 
 namespace engine {
 
@@ -24,5 +25,7 @@ struct DesignedCall {
 /// Calls the action of that name on each of the object's components that describes one, and says
 /// whether any did.
 bool SendMessage(Object& object, std::string_view action, std::span<const Value> arguments = {});
+/// The same for one component.
+bool SendMessageTo(Component& component, std::string_view action, std::span<const Value> arguments = {});
 
 }  // namespace engine

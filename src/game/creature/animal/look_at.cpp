@@ -84,4 +84,8 @@ void LookAt::UpdateDirection() {
     }
 }
 
+void LookAt::OnAnimatorBehaviourMessage(const std::string& message, const Value& value) {
+    CallOwnAction(*this, message, value);
+}
+
 }  // namespace game

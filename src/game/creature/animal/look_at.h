@@ -1,11 +1,12 @@
 #pragma once
 
+#include "game/creature/animal/animator_behaviour_listener.h"
 #include "game/shell/scheduling/update_from_ex.h"
 
 namespace game {
 
 /// Turns a body's head and spine toward a target, or the way the camera faces, on top of their animation.
-class LookAt : public UpdateFromEx {
+class LookAt : public UpdateFromEx, public AnimatorBehaviourListener {
 public:
     struct BoneRotation {
         static void Describe(Fields<BoneRotation>& f);
@@ -24,6 +25,7 @@ public:
     /// For the animator's states, which may need the head for themselves.
     void EnableLookAt(bool value) { AnimationActive = value; }
     void NoTarget() { Target = nullptr; }
+    void OnAnimatorBehaviourMessage(const std::string& message, const Value& value) override;
 
     bool active = true;
     bool UseCamera = false;

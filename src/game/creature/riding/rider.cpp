@@ -104,4 +104,8 @@ void Rider::KillMountura() const {
     if (montura) montura->_animal->death = true;
 }
 
+void Rider::OnAnimatorBehaviourMessage(const std::string& message, const Value& value) {
+    CallOwnAction(*this, message, value);
+}
+
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/audio_clip.h"
+#include "game/creature/animal/animator_behaviour_listener.h"
 #include "game/shell/scheduling/update_from_ex.h"
 
 namespace engine {
@@ -14,7 +15,7 @@ class Mountable;
 class MountTriggers;
 
 /// A body that gets on and off animals: free, then mounting, then riding.
-class Rider : public UpdateFromEx {
+class Rider : public UpdateFromEx, public AnimatorBehaviourListener {
 public:
     static void Describe(Fields<Rider>& f);
 
@@ -33,6 +34,7 @@ public:
     /// Whistles for the animal that was ridden last, or tells it to stay.
     void CallAnimal(bool playWistle);
     void KillMountura() const;
+    void OnAnimatorBehaviourMessage(const std::string& message, const Value& value) override;
 
     bool mounted = false;    // from the start of mounting
     bool isOnHorse = false;  // from its end

@@ -2,6 +2,7 @@
 
 #include "engine/content/describe.h"
 #include "engine/physics/rigidbody.h"
+#include "game/creature/animal/animator_behaviour_listener.h"
 #include "game/creature/animal/states/animal_state.h"
 
 namespace game {
@@ -132,7 +133,8 @@ private:
     float On = 0.3f, Off = 0.6f;  // normalised times
 };
 
-/// Calls described actions by name on the animator's object.
+/// Sends messages to the animator's object: to the components that listen for them, or with `UseSendMessage`
+/// to every component that has an action of that name.
 class MessagesBehavior : public StateBehaviour {
 public:
     struct Message {
@@ -151,6 +153,7 @@ public:
         f.Field("onEnterMessage", &MessagesBehavior::onEnterMessage);
         f.Field("onExitMessage", &MessagesBehavior::onExitMessage);
         f.Field("onTimeMessage", &MessagesBehavior::onTimeMessage);
+        f.Field("UseSendMessage", &MessagesBehavior::UseSendMessage);
     }
 
     void OnStateEnter(Animator& animator, const StateInfo&, int) override {
@@ -168,11 +171,19 @@ public:
     }
 
 private:
-    static void Send(Animator& animator, const Message& message) {
-        SendMessage(animator.Owner(), message.message, {&message.value, message.value.IsNil() ? 0u : 1u});
+    void Send(Animator& animator, const Message& message) const {
+        if (UseSendMessage) {
+            SendMessage(animator.Owner(), message.message, {&message.value, message.value.IsNil() ? 0u : 1u});
+            return;
+        }
+        for (const Ref<Component>& component : animator.Owner().GetComponents<Component>()) {
+            auto* listener = dynamic_cast<AnimatorBehaviourListener*>(component.Get());
+            if (listener) listener->OnAnimatorBehaviourMessage(message.message, message.value);
+        }
     }
 
     std::vector<Message> onEnterMessage, onExitMessage, onTimeMessage;
+    bool UseSendMessage = false;
     float reached = -1;
 };
 
