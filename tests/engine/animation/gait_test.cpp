@@ -92,3 +92,36 @@ TEST_F(Gaits, TheNeckFollowsAHeadThatFliesOffAndComesBack) {
 }
 
 }  // namespace
+
+TEST_F(Gaits, APosedFootLandsWhereItIsToldAndAShortLegDrawsTheHipAfterIt) {
+    const std::string person = "require('lib/rigs/biped').rig {}";
+    const struct {
+        std::string foot;
+        Vec3 moved;  // in leg lengths
+    } cases[] = {{"{ 0.1, 0.3, 0.2 }", {0.1f, 0.3f, 0.2f}},
+                 {"{ 0, 0.6, -0.3, 40 }", {0, 0.6f, -0.3f}},
+                 {"{ 0, -0.4, 0.3 }", {0, -0.4f, 0.3f}}};  // below its reach
+    for (const auto& row : cases) {
+        const std::string clip =
+            "require('lib/rigs/poser').keyed(rig, { length = 1, loop = true, { 0, { LeftFoot = " + row.foot +
+            " } }, { 1, { LeftFoot = " + row.foot + " } } })";
+        Object& body = Spawn(fmt::format(R"((function(rig) return object "Poser" {{ bone_objects(rig.bones),
+            Animator {{ {{ layers = {{ {{ states = {{ {{ "Only", {} }} }} }} }} }} }} }} end)({}))",
+                                         clip, person));
+        Animator& animator = *body.GetComponent<Animator>();
+        const Vec3 home = animator.Bone("LeftFoot")->Position();
+        const float leg = animator.Bone("LeftThigh")->Position().y;
+        animator.Update(0.1f);
+        SCOPED_TRACE(row.foot);
+        EXPECT_LT(Distance(animator.Bone("LeftFoot")->Position(), home + row.moved * leg), 1e-3);
+        body.SetActive(false);
+    }
+}
+
+TEST_F(Gaits, APoseThatNamesNoBoneOfTheRigIsALoadError) {
+    EXPECT_ANY_THROW(
+        Spawn(R"((function(rig) return object "Poser" { bone_objects(rig.bones), Animator { { layers = { {
+        states = { { "Only", require('lib/rigs/poser').keyed(rig, { length = 1, { 0, { Tentacle = { 0, 0, 0 } } }, { 1, {} } }) } },
+        } } } } } end)(require('lib/rigs/biped').rig {}))"));
+    ExpectError("a pose names the unknown bone \"Tentacle\"");
+}
