@@ -1,5 +1,5 @@
 local plan = require "lib/city/plan"
-local rhino = plan.lots.plaza[1]
+local rhino, park = plan.lots.plaza[1], plan.blocks.park
 
 return {
   require "scenes/city/terrain",
@@ -24,6 +24,14 @@ return {
   -- Nothing heals the deer, and it has to last all the way to level A.
   override "Brambok" { DStatus { Durability = 3 } },
   prefab "prefabs/combat/wreckage" {},
+  -- Every flower bed in town shares the park's material, and so leans away from the deer; a hurt one flops through.
+  prefab "prefabs/city/props/flowers" { name = "Park Flowers", at = { park.x - 9, plan.kerb, park.z - 13 } },
+  object "Flower Sway" {
+    PosToShader {
+      positionTargetTransform = ref "/Brambok//Hit Box", positionTargetTransform_Damaged = ref "/Brambok//PelvisBody",
+      RendererList = { ref "/Park Flowers" },
+    },
+  },
   prefab "prefabs/combat/katana" { at = { 36, plan.kerb, 10 } },
   prefab "prefabs/combat/light_saber" { at = { plan.pier.x, plan.kerb, plan.pier.z - 20 } },
   prefab "prefabs/shell/bgm_manager" {},

@@ -28,6 +28,19 @@ vec4 ownColor() {
 vec4 ownColor() { return color; }
 #endif
 
+#ifdef _SHIES_AWAY
+uniform vec4 _ObjectPosition;  // what plants lean away from
+
+// Stems bow away from a body that wades through them, the more the higher up they are.
+vec3 shiedAway(vec3 world, float height) {
+  vec3 away = world - _ObjectPosition.xyz;
+  float across = length(away.xz);
+  float bow = (1.0 - smoothstep(0.5, 1.8, across)) * (1.0 - smoothstep(1.2, 2.5, abs(away.y))) * min(height, 0.6);
+  vec2 side = away.xz / max(across, 1e-3);
+  return world + vec3(side.x * bow * 0.8, -bow * 0.35, side.y * bow * 0.8);
+}
+#endif
+
 vec3 worldNormal(mat3x4 rows) {
   vec3 squaredScale = rows[0].xyz * rows[0].xyz + rows[1].xyz * rows[1].xyz + rows[2].xyz * rows[2].xyz;
   return normalize(vec4(normal / max(squaredScale, 1e-10), 0.0) * rows);
@@ -72,6 +85,9 @@ void light(vec3 paint, vec3 facing) {
 void main() {
   mat3x4 rows = placement();
   vec3 world = vec4(position, 1.0) * rows;
+#ifdef _SHIES_AWAY
+  world = shiedAway(world, position.y);
+#endif
   gl_Position = viewProjection * vec4(world, 1.0);
   fromEye = world - eye.xyz;
   texturePoint = uv * textureMapping.xy + textureMapping.zw;

@@ -8,6 +8,7 @@
 --   seen     from how many metres away a prop is drawn
 --   far      simpler shapes, to be drawn at a distance
 --   durability  how hard it is to break, where lib/city/durability does not say; false for never
+--   material    in place of the town's own, "materials/building"
 
 local durabilities, handholds = require "lib/city/durability", require "lib/city/handholds"
 
@@ -25,7 +26,7 @@ local function build(design, seen, usual_durability)
   local breaks = design.durability ~= false and (design.solids or design.bounds) ~= nil
   return object(design.name) {
     MeshRenderer {
-      materials = { "materials/building" },
+      materials = { design.material or "materials/building" },
       mesh = { solids, each(design.ladders or {}, handholds.ladder_shapes), table.unpack(design) },
       drawDistance = seen, farMesh = design.far, farDistance = design.far and FAR,
     },

@@ -70,7 +70,7 @@ end
 function plants.flowers()
   local rand = random(3)
   return {
-    name = "Flowers", seen = 55,
+    name = "Flowers", seen = 55, material = "materials/flowers",
     each(9, function(i)
       return {
         at = { rand(-1.2, 1.2), 0, rand(-1.2, 1.2) }, scale = rand(0.8, 1.3), rotation = { 0, 40 * i, 0 },
