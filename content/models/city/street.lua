@@ -88,6 +88,23 @@ function street.vending_machine()
   }
 end
 
+-- A game cabinet by the fairground. Its screen is a separate design, as it flashes on its own.
+function street.arcade()
+  local buttons = each({ P.red, P.yellow, P.leaf }, function(color, i)
+    return S.sphere { 0.045, at = { 0.08 + i * 0.1, 1.06, 0.5 }, segments = 5, rings = 2, color = color }
+  end)
+  return {
+    name = "Arcade", solids = { block(0.78, 1.85, 0.62, P.purple), block(0.78, 0.16, 0.36, P.navy, 0.92) },
+    { at = { 0, 0, 0.31 }, F.panel(0, 1.72, 0.7, 0.2, P.coral, 1), F.panel(0, 0.45, 0.6, 0.5, P.darker(P.purple, 0.3), 1) },
+    S.box { { 0.78, 0.02, 0.2 }, base = { 0, 1.08, 0.58 }, color = P.black },
+    F.beam({ -0.15, 1.08, 0.5 }, { -0.15, 1.2, 0.5 }, 0.015, P.black), S.sphere { 0.04, at = { -0.15, 1.22, 0.5 }, segments = 5, rings = 2, color = P.red },
+    buttons,
+  }
+end
+
+-- The cabinet's screen, which stands out of the cabinet's face.
+function street.arcade_screen() return { F.panel(0, 1.38, 0.6, 0.45, P.white, 2) } end
+
 function street.bus_stop()
   return {
     name = "BusStop", seen = 110,

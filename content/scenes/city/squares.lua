@@ -101,7 +101,7 @@ local function clearings()
       pads({ lots.bossGate, lots.powerPlant }, P.concrete), pads({ lots.carPark }, P.asphalt),
       S.row(7, { 2.9, 0, 0 }, patch(lots.carPark.x, lots.carPark.z + 6, 0.14, 5.5, P.white, 3)),
     }),
-    prop("cone", -8, -6), prop("cone", -6.6, -7), prop("cone", -8.2, -8.2), prop("barrier", -7.5, -4.5), prop("vending_machine", 9, 9, 180),
+    prop("cone", -8, -6), prop("cone", -6.6, -7), prop("cone", -8.2, -8.2), prop("barrier", -7.5, -4.5), prop("vending_machine", 9, 9, 180), prop("arcade", 10.35, 9, 180),
     place.prop("fountain", blocks.plaza.x, blocks.plaza.z), place.prop("tree_gold", blocks.fairground.x, blocks.fairground.z),
     place.each_side(blocks.plaza, function(_, put) return { put("palm", 0, 12), put("planter", 0, 19, 90) } end),
     place.each_side(blocks.fairground, function(_, put) return put("bush", 0, 19) end),
