@@ -1,4 +1,4 @@
--- The disaster level and the clock. The level's badge is the thrill bar too: it fills up from the bottom.
+-- The disaster level, the clock and the count of enemies. The level's badge is the thrill bar too: it fills up from the bottom.
 local s, style, w = require "ui/shapes", require "ui/style", require "ui/widgets"
 
 local STROKE, BADGE = 10, 108
@@ -34,6 +34,10 @@ local panel = w.group "ThirilLevel" {
     sprite = s.sprite { s.circle(0, 0, 44, style.cream), s.line({ 0, 28, 0, 0, 20, -12 }, 11, style.ink) },
   },
   w.text "Clock" { inset = { 112, 30, 8, 4 }, fontSize = 27, bold = true, color = style.cream, align = "left", wrap = false },
+  w.title "Enemy Count" {
+    anchor = "bottom", pivot = "top", at = { 30, -4 }, size = { 160, 30 }, fontSize = 21, align = "left", wrap = false,
+    EnemyCounter {},
+  },
   layer("Thrill Back", style.cream, 1), layer("Thrill Crest", style.yellow, 0), layer("Thrill Front", "#FF6A48", 0),
 }
 

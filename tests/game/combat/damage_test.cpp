@@ -5,6 +5,7 @@
 #include "game/combat/damage/area_damage.h"
 #include "game/combat/damage/damage_manager.h"
 #include "game/combat/damage/fighter.h"
+#include "game/combat/damage/fire_test.h"
 #include "game/combat/destructibles/object_has_health_bar.h"
 #include "game/combat/effects/item_drop_manager.h"
 #include "game/combat/enemies/enemy_controller.h"
@@ -124,6 +125,23 @@ TEST_F(Damage, AFightersLimbHitsEachTargetOnceAWindow) {
         Frames(3);
         EXPECT_FLOAT_EQ(crate.HP, left);
     }
+}
+
+TEST_F(Damage, AShotFromTheRayStrikesOnlyWhatTheRayLastMet) {
+    ObjectHasHealthBar& crate = Crate("Durability = 2");
+    Object& gun = Spawn(
+        "object 'Gun' { at = { 0, 5, 0 }, HitScanner { direction = { 0, -1, 0 }, distance = 10 }, "
+        "FireTest {} }");
+    const FireTest& fire = *gun.GetComponent<FireTest>();
+    fire.Fire();
+    EXPECT_FLOAT_EQ(crate.HP, 100) << "fired before the ray was cast";
+    Seconds(0.1f);
+    fire.Fire();
+    EXPECT_FLOAT_EQ(crate.HP, 75);
+    gun.SetPosition({20, 5, 0});
+    Seconds(0.1f);
+    fire.Fire();
+    EXPECT_FLOAT_EQ(crate.HP, 75);
 }
 
 TEST_F(Damage, WornEquipmentDoesNotUseUpTheAdvancedWeapons) {

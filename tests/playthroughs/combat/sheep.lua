@@ -8,6 +8,9 @@ manager:EnemySpawnAt(named("Spawn 1"), "Sheep", 1)
 local sheep = named("Enemies").children[1]
 local enemy, graph = sheep:get("EnemyController"), sheep:get("StateGraph")
 assert(manager.EnemyCount == 1 and deer.distance(sheep.position) > 60)
+local function counted() return named("Enemy Count"):get("UIText").text end
+frames(1)
+assert(counted() == "ENEMY:1", counted())
 
 -- The clock tower and the square are in its way.
 wait_until(function() return graph.state == "Whack" end, 25)
@@ -35,7 +38,7 @@ assert(sheep.up.y > 0.99, "it is back on its feet")
 local thrill = find("ThrillManager").CurrentThrill
 butt()
 frames(2)
-assert(not alive(sheep) and manager.EnemyCount == 0)
+assert(not alive(sheep) and manager.EnemyCount == 0 and counted() == "ENEMY:0")
 assert(math.abs(find("ThrillManager").CurrentThrill - thrill - 1) < 0.01, "its durability and 0.3")
 local body = named("DiedBodies").children[1]
 wait(1)

@@ -6,10 +6,13 @@ return object "Robo" {
   Rigidbody { mass = 4000, useGravity = false, angularDrag = 3 },
   AudioSource { clip = "sound/effects/stomp", volume = 0.25 },
   Stepper {
-    legs = each(4, function(i) return { ref("//Foot" .. i), i % 2 } end), ground = { "Default", "Ground" }, stepped = call(".", "AudioSource.Play"),
+    legs = each(4, function(i) return { ref("//Foot" .. i), i % 2 } end), ground = { "Default", "Ground" },
+    stepped = { call(".", "AudioSource.Play"), call("Belly", "FireTest.Fire") },
     reach = 5, stepLength = 0.7, stepHeight = 0.8, stepTime = 0.24, turnRate = 6, gravity = 20,
     horizontalMotor = { speedDiffToAccel = 8, maxAccel = 30 }, verticalMotor = { maxSpeed = 8 },
   },
+  -- Whatever breakable thing it stands over takes a blow at every step.
+  object "Belly" { HitScanner { direction = { 0, -1, 0 }, distance = 2 * art.HEIGHT }, FireTest {} },
   object "Control" {
     FocusGrabber {}, RoboTargetRotate {},
     MoveControl5 { stepper = ref "..", isCamMove = false, height = art.HEIGHT, speed = 7, inclineBodyToLegsRatio = 0.6,
