@@ -46,6 +46,13 @@ for _, step in ipairs { 0.02, 0.033 } do
   wait(0.3) tap("Escape") wait(0.3)
   stand_up()
 
+  -- A pause holds the standing body still for as long as it lasts.
+  local body = deer.body():get("Rigidbody")
+  tap("Escape") wait(0.3)
+  assert(body.isKinematic, "the paused body is loose")
+  tap("Escape") wait(0.3)
+  assert(not body.isKinematic, "the body stays held after the pause")
+
   -- Letting go during the whip or the flight leaves nothing behind.
   for _, held in ipairs { 0.1, 0.33 } do
     deer.place(30, -12, 0)

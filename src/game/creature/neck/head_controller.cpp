@@ -66,7 +66,8 @@ void HeadController::FindParts() {
 
 void HeadController::UpdateMe() {
     UpdateSpring();
-    rig->SetKinematic(!CanHeadLong());
+    // A pause holds the body still; it is the pause's to let go of.
+    if (TimeScaleManager::TimeScale() != 0) rig->SetKinematic(!CanHeadLong());
     stepsManager->SetEnabled(BrambokManager::StateEquals(DSTATE::Normal));
 }
 
