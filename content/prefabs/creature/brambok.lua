@@ -73,6 +73,8 @@ return object "Brambok" {
       spring = ref "//NeckBody", stuckPosiObj_original = "prefabs/creature/stuck_mark",
       backAnimBuffer = { -75, 0, 0 }, frontAnimBuffer = { 25, 0, 0 }, headBackEase = "OutQuad",
       headStuckRotationBuffer = { 70, 180, 0 }, antlerReach = 0.4, neckSpeed = 0.008,
+      -- What a ridden dragon looks at: where the player aims.
+      target_long = ref "/Camera Rig/Pivot/Aim/Far",
       launched = call("Whoosh", "AudioSource.Play"), stoodUp = call(".", "Animator.Play", "Get Up"),
     },
     RayController {

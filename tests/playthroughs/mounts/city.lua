@@ -25,6 +25,8 @@ wait_until(function() return named("Robo") and time_scale() == 1 end, 3)
 dragon.active, flying_cow.active = true, true
 for _, flier in ipairs { flying_cow, dragon } do
   riding.mount(flier)
+  local look = flier:get("LookAt")
+  assert(flier ~= dragon or look.Target.name == "Far", "a ridden dragon looks where the player aims")
   tap("E")
   driving.hold({ "Space" }, 2)
   assert(flier.position.y > 8, flier.name .. " did not take off")

@@ -11,7 +11,6 @@
 #include "game/creature/camera/cam_target_controller.h"
 #include "game/creature/health/d_hitbox.h"
 #include "game/creature/neck/head_controller.h"
-#include "game/creature/neck/ray_controller.h"
 #include "game/creature/riding/mountable.h"
 #include "game/creature/touch/touch_button_manager.h"
 #include "game/shell/achievements/steam_achievements.h"
@@ -64,7 +63,7 @@ void DVehicle::SetRidingDragon(bool riding) {
     if (const auto look = GetComponent<LookAt>()) {
         const HeadController& head = *BrambokManager::Instance()->HeadControllerScript;
         look->active = riding;
-        look->Target = riding ? head.GetComponent<RayController>()->toTra : Ref<Object>(head.Owner());
+        look->Target = riding ? head.target_long : Ref<Object>(head.Owner());
     }
     if (const auto touch = TouchButtonManager::Instance()) {
         touch->Fly(false);
