@@ -91,6 +91,11 @@ end
 upright_heads.You = anchor(UPRIGHT_YOU .. "//Head", "Upright You Crown", { at = { 0, 0.2, 0 }, scale = 0.77 })
 upright_backs.You = anchor(UPRIGHT_YOU .. "//Chest", "Upright You Saddle", { at = { 0, -0.05, -0.12 }, rotation = UPRIGHT, scale = 0.77 })
 
+-- In a saddle the creature is the deer, sitting up.
+local RIDER = "Rider/Figure"
+local ride_head = anchor(RIDER .. "//Head", "Rider Crown", { at = { 0, CROWN_ABOVE_HEAD.Deer, 0.03 } })
+local ride_back = anchor(RIDER .. "//Chest", "Rider Saddle", { at = { 0, -0.08, -0.25 }, rotation = UPRIGHT })
+
 local function boots(name, body, feet, place)
   return each(feet, function(bone)
     return anchor(body .. "//" .. bone, name .. " " .. bone .. " Boot", with(place(bone), { active = false, Model { gear.boot } }))
@@ -132,11 +137,12 @@ return {
       layer = "Sensor", Rigidbody { isKinematic = true }, SphereCollider { radius = 1.2, isTrigger = true },
       DEquipChecker {
         DEquipments = worn, boots = ref "/Boots", lookAt = ref "/Character",
-        AntlersParent = { ref "//Antler Set", ref "//Upright Antlers" },
+        AntlersParent = { ref "//Antler Set", ref "//Upright Antlers", ref "//Rider Antlers" },
         EquipParent = ref "/Head Mount", gunAnimator = ref "/Head Mount",
         EquipParent_Spine = ref "/Back Mount", gunAnimator_Spine = ref "/Back Mount",
         EquipTransform_Head_Normal = heads, EquipTransform_Spine_Normal = backs,
         EquipTransform_Head_Human = upright_heads, EquipTransform_Spine_Human = upright_backs,
+        EquipTransform_Head_Ride = ride_head, EquipTransform_Spine_Ride = ride_back,
       },
     },
   },

@@ -29,7 +29,11 @@ end
 -- The fields of a `CowFly` for the figure at that path.
 function cow.links(path)
   local function below(name) return ref(path == "." and name or path .. "/" .. name) end
-  return { animator_cow = ref(path), moo = ref(path), particles = { below "Left Teat", below "Right Teat" } }
+  local function teat(name) return { top = below(name), angle = below(name) } end
+  return {
+    animator_cow = ref(path), moo = ref(path),
+    chikubis = { teat "Left Teat", teat "Right Teat" }, particles = { below "Left Teat", below "Right Teat" },
+  }
 end
 
 return cow

@@ -1,9 +1,9 @@
 -- The Robo walks, runs, turns with the camera and jumps; one cow flies on milk, and the other is driven.
 local deer, driving = require "lib/deer", require "lib/driving"
 
-local function board(name, x, y)
-  spawn("prefabs/vehicles/city/" .. name, { x = x, y = y, z = 0 })
-  deer.place(x + 2.1, 0)
+local function board(name, x, y, z)
+  spawn("prefabs/vehicles/city/" .. name, { x = x, y = y, z = z or 0 })
+  deer.place(x + 2.1, z or 0)
   tap("F")
   assert(deer.state() == "Ride", "did not board " .. name)
   return find("DVehicleController").object
@@ -33,6 +33,61 @@ wait(0.35)
 screenshot("robo_firing")
 assert(named("Cannons"):get("DEquip_Gun").lastFiredTime > 0, "it did not fire")
 key("R", false)
+driving.get_off()
+
+-- On broken ground its feet stand on whatever is under them, and the body rises with them.
+local function gap(foot)
+  local at = foot.position
+  return at.y - raycast({ x = at.x, y = at.y + 2, z = at.z }, { x = 0, y = -1, z = 0 }, 8, { "Default", "Ground" }).point.y
+end
+local function part(object, name)
+  if object.name == name then return object end
+  for _, child in ipairs(object.children) do
+    local found = part(child, name)
+    if found then return found end
+  end
+end
+local function planted_heights()
+  local heights = {}
+  for i = 1, 4 do
+    local foot = part(robo, "Foot" .. i)
+    assert(gap(foot) > -0.05, "a foot sank into the ground")
+    if gap(foot) < 0.03 then table.insert(heights, foot.position.y) end
+  end
+  return heights
+end
+
+robo = board("robo", -250, 3, 186)
+deer.look(0, 25)
+wait(1)
+local stood_on, uneven, highest = {}, false, 0
+key("W", true)
+wait_until(function() return robo.position.z > 197 end, 3)
+strip("robo_stones", 6, 0.2)
+wait_until(function()
+  local heights, docked = planted_heights(), robo:get("Stepper").DockedLegs
+  assert(#heights >= docked, "a docked foot is off the ground")
+  for _, y in ipairs(heights) do stood_on[math.floor(y / 0.3 + 0.5)] = true end
+  uneven = uneven or (#heights >= 2 and math.max(table.unpack(heights)) - math.min(table.unpack(heights)) > 0.5)
+  highest = math.max(highest, robo.position.y)
+  return robo.position.z > 222
+end, 8)
+assert(stood_on[0] and stood_on[1] and stood_on[2] and uneven, "it did not step from stone to stone")
+assert(highest > 3.25, "the body did not rise over the stones")
+wait_until(function() return robo.position.z > 234 end, 3)
+key("W", false)
+wait(1.5)
+local up = find("MoveControl5").upByLegs
+assert(#planted_heights() == 4 and up.z < -0.05, ("it does not lean into the slope (%.2f)"):format(up.z))
+key("Left Shift", true)
+driving.hold({ "W" }, 1)
+driving.hold({ "Space" }, 0.6)
+key("Left Shift", false)
+wait_until(function() return robo:get("Stepper").DockedLegs == 0 end, 1)
+wait_until(function() return robo:get("Stepper").DockedLegs == 4 end, 4)
+wait(1)
+assert(#planted_heights() == 4, "it did not land on its feet")
+screenshot("robo_slope")
 driving.get_off()
 
 local cow = board("milk_cow", -50, 0)

@@ -1,5 +1,7 @@
 // The cows that milk drives along.
 
+#include <span>
+
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/content/describe.h"
@@ -70,8 +72,19 @@ private:
 /// her.
 class CowFly : public Behaviour {
 public:
+    /// A teat: where it is, and which way it points.
+    struct Chikubi {
+        static void Describe(Fields<Chikubi>& f) {
+            f.Required("top", &Chikubi::top);
+            f.Required("angle", &Chikubi::angle);
+        }
+
+        Ref<Object> top, angle;
+    };
+
     static void Describe(Fields<CowFly>& f) {
         f.Required("animator_cow", &CowFly::animator_cow);
+        f.Field("chikubis", &CowFly::chikubis);
         f.Required("particles", &CowFly::particles);
         f.Field("IsRiding", &CowFly::IsRiding);
         f.Required("moo", &CowFly::moo);
@@ -81,11 +94,11 @@ public:
     void MilkStart() {
         Moo();
         animator_cow->SetBool("isFlying", true);
-        for (const Ref<ParticleSystem>& teat : particles) teat->Play();
+        for (const Ref<ParticleSystem>& jet : Jets()) jet->Play();
     }
     void MilkFinish() {
         animator_cow->SetBool("isFlying", false);
-        for (const Ref<ParticleSystem>& teat : particles) teat->Stop();
+        for (const Ref<ParticleSystem>& jet : Jets()) jet->Stop();
     }
     void Moo() { moo->Play(); }
 
@@ -101,8 +114,14 @@ private:
         animator_cow->SetBool("isWalking", std::abs(motion) > kWalking);
     }
 
+    /// One for each teat; a jet with no teat stays dry.
+    std::span<const Ref<ParticleSystem>> Jets() const {
+        return std::span(particles).first(std::min(particles.size(), chikubis.size()));
+    }
+
     Ref<Animator> animator_dragon, animator_cow;
-    std::vector<Ref<ParticleSystem>> particles;  // one for each teat
+    std::vector<Chikubi> chikubis;
+    std::vector<Ref<ParticleSystem>> particles;
     bool IsRiding = true;
     Ref<AudioSource> moo;
 };

@@ -26,7 +26,8 @@ void ZebraSkin::UpdateMe() {
     currentOffset += Time::Delta() * speed * 0.5f;
     if (currentOffset > loopOffset) currentOffset = 0;
     if (currentOffset < 0) currentOffset = loopOffset;
-    skin->OwnMaterial().textureOffset = {currentOffset, 0};
+    Material& mat = skin->OwnMaterial();
+    mat.textureOffset = {currentOffset, 0};
 }
 
 }  // namespace game

@@ -55,6 +55,7 @@ private:
     float jumpStrengthCurTime = 100;  // since it began
     Motor jumpMotor, previousVerticalMotor;
     bool jumpPreparing = false, jumpInProgress = false;
+    Vec3 upByLegs = kUp;  // where the feet would have the body's top face
 };
 
 REGISTER_TYPE(MoveControl5);
@@ -82,6 +83,7 @@ void MoveControl5::Describe(Fields<MoveControl5>& f) {
     f.Field("jumpTargetHeightMul", &MoveControl5::jumpTargetHeightMul);
     f.Field("jumpPrepareTime", &MoveControl5::jumpPrepareTime);
     f.Field("jumpMotor", &MoveControl5::jumpMotor);
+    f.Watch("upByLegs", &MoveControl5::upByLegs);
 }
 
 void MoveControl5::Awake() {
@@ -96,6 +98,7 @@ void MoveControl5::OnEnable() {
 
 void MoveControl5::FixedUpdateMe() {
     if (!bodyRigid || !Camera::Main()) return;
+    upByLegs = UpByLegs();
     const float targetHeight = TargetHeight();
     const float topSpeed = ApplySpeed();
     AdvanceJump();
@@ -186,7 +189,7 @@ void MoveControl5::PlaceCamera(Quat frame, float targetHeight) {
 void MoveControl5::TurnTo(Quat frame) const {
     if (stepper->DockedLegs() == 0) return Owner().SetRotation(stepper->targetRotation);
     const Quat wanted = inclineBodyToLegs
-                            ? FromToRotation(kUp, Lerp(kUp, UpByLegs(), inclineBodyToLegsRatio)) * frame
+                            ? FromToRotation(kUp, Lerp(kUp, upByLegs, inclineBodyToLegsRatio)) * frame
                             : frame * Euler(0, 0, -camPitch / 2 * kRadToDeg);
     Owner().SetRotation(RotateTowards(Owner().Rotation(), wanted, bodyRotReactionSpeed));
 }

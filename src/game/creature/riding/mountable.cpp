@@ -77,15 +77,15 @@ float Mountable::GaitFactor() const {
     return animal.Fly() ? FlyASpeed * animal.flySpeed.animator : 1;
 }
 
-void Mountable::SetAnimatorSpeed(float time) {
+void Mountable::SetAnimatorSpeed(float dt) {
     AnimatorSpeed = GaitFactor() * _animal->animatorSpeed;
-    if (const Ref<Animator> anim = ActiveRider->Anim) anim->speed = Lerp(anim->speed, AnimatorSpeed, time);
+    if (const Ref<Animator> anim = ActiveRider->Anim) anim->speed = Lerp(anim->speed, AnimatorSpeed, dt);
 }
 
-void Mountable::SolveStraightMount(float time) const {
+void Mountable::SolveStraightMount(float dt) const {
     if (!straightSpine) return;
     const Quat upright = Euler(0, Owner().EulerAngles().y, 0);
-    MountPoint->SetRotation(Slerp(MountPoint->Rotation(), upright, smoothSM * time));
+    MountPoint->SetRotation(Slerp(MountPoint->Rotation(), upright, smoothSM * dt));
 }
 
 REGISTER_TYPE(MountTriggers);

@@ -34,8 +34,8 @@ private:
 
     void Mount(bool value) const;
     float GaitFactor() const;
-    void SetAnimatorSpeed(float time);
-    void SolveStraightMount(float time) const;
+    void SetAnimatorSpeed(float dt);
+    void SolveStraightMount(float dt) const;
 
     bool mounted = false;
     bool straightSpine = false;  // the rider stays upright when the animal leans
