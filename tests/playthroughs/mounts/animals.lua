@@ -1,10 +1,17 @@
--- Each animal is mounted, ridden, turned, jumped and left.
-local deer, riding = require "lib/deer", require "lib/riding"
+-- Each animal is mounted, ridden, turned, jumped and left, with the creature's guns on its head.
+local deer, riding, equipment = require "lib/deer", require "lib/riding", require "lib/equipment"
+
+local function guns_on_rider()
+  local mount = named("Head Mount")
+  return mount and mount.parent.name == "Rider Crown" and deer.distance(mount.position, named("Rider Crown").position) < 0.01
+end
 
 launch { scene = "Proving Ground" }
+equipment.take_all { "assault_rifle", "rail_rifle" }
 for _, name in ipairs { "horse", "zebra", "cow", "raccoon" } do
   local animal = spawn("prefabs/mounts/" .. name, { x = 0, y = 0, z = -50 })
   riding.mount(animal)
+  assert(guns_on_rider() and not named("Rider Antlers"), "the guns are not on the rider")
   key("W", true)
   wait_until(function() return animal.position.z > -20 end, 5)
   assert(deer.distance(animal.position) < 2.5, name .. " left the creature behind")
@@ -17,6 +24,7 @@ for _, name in ipairs { "horse", "zebra", "cow", "raccoon" } do
   key("D", false)
   wait_until(function() return animal:get("Animal").stand end, 4)
   riding.dismount()
+  assert(named("Head Mount").parent.name == "Deer Crown", "the guns stayed in the saddle")
   destroy(animal)
 end
 
@@ -47,3 +55,16 @@ wait(1)
 assert(time_scale() == 0 and deer.distance(paused_at, horse.position) < 0.01)
 tap("Escape")
 wait_until(function() return deer.distance(paused_at, horse.position) > 10 end, 3)
+
+-- Dying in the saddle drops the creature off the animal.
+key("W", false)
+riding.dismount()
+local zebra = spawn("prefabs/mounts/zebra", { x = -40, y = 0, z = 0 })
+riding.mount(zebra)
+key("W", true)
+wait(1)
+find("DStatus"):KillDeer()
+strip("died_riding", 6, 0.3)
+key("W", false)
+assert(deer.state() == "Dead" and not find("Rider3rdPerson").IsRiding and not zebra:get("Mountable").Mounted, "death did not end the ride")
+assert(named("Rider").parent == deer.hub().HeadControllerScript.object.parent, "the rider stayed on the animal")
