@@ -1,4 +1,4 @@
--- The City's traffic keeps to its lanes, knocks the deer over, and stops when it is hit.
+-- The City's traffic keeps to its lanes, knocks the deer and a horse over, and stops when it is hit.
 -- For a longer watch: BRAMBOK_SOAK_SECONDS=600 build/bin/playtest tests/playthroughs/vehicles/traffic.lua
 local deer = require "lib/deer"
 
@@ -39,6 +39,15 @@ wait(2.5)
 deer.hub():SetStartPosition()
 wait_until(deer.is_standing, 4)
 
+-- A horse in the road goes over too.
+local car = wait_until(coming, 20).object
+local horse = spawn("prefabs/enemies/horse", { x = car.position.x, y = 0.2, z = car.position.z + 16 })
+deer.place(car.position.x - 9, car.position.z + 9, 52)
+local puppet = horse:get("EnemyController").puppet
+wait_until(function() return puppet.state == "Dead" end, 3)
+strip("horse_run_over", 4, 0.2)
+destroy(horse)
+
 local path = wait_until(coming, 20)
 stand_before(path, 16)
 screenshot("oncoming")
@@ -46,3 +55,14 @@ key("R", true)
 wait_until(function() return not path.IsRunning end, 3)
 key("R", false)
 assert(path.object:get("Rigidbody").mass == 1000, "it is not a loose body")
+strip("hit_car", 4, 0.5)
+-- Thrown back, it rolls to a stop and stays.
+local last = path.object.position
+wait_until(function()
+  wait(0.5)
+  local at = path.object.position
+  assert(at.z < last.z + 0.05, "the hit car drives on")
+  local still = deer.distance(at, last) < 0.05
+  last = at
+  return still
+end, 15)
