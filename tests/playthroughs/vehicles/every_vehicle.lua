@@ -2,7 +2,7 @@
 local deer, driving = require "lib/deer", require "lib/driving"
 
 local VEHICLES = { "small_car", "large_car", "van", "truck", "cargo_truck", "bus", "tram", "bike", "scooter", "red_bike",
-  "propeller_plane", "jet", "ship" }
+  "propeller_plane", "jet", "ship", "cow_car" }
 
 local function drive(name)
   local parked = driving.park(name, -100, -150)
