@@ -1,5 +1,6 @@
--- Each vehicle is boarded, driven, turned, jumped and left, at both lengths of the physics step.
-local deer, driving = require "lib/deer", require "lib/driving"
+-- Each vehicle is boarded, driven, turned, jumped and left, at both lengths of the physics step. The creature's gun
+-- stays out of sight at the wheel.
+local deer, driving, equipment = require "lib/deer", require "lib/driving", require "lib/equipment"
 
 local VEHICLES = { "small_car", "large_car", "van", "truck", "cargo_truck", "bus", "tram", "bike", "scooter", "red_bike",
   "propeller_plane", "jet", "ship", "cow_car" }
@@ -7,7 +8,7 @@ local VEHICLES = { "small_car", "large_car", "van", "truck", "cargo_truck", "bus
 local function drive(name)
   local parked = driving.park(name, -100, -150)
   local car = driving.board()
-  assert(not parked.active, "the city vehicle still shows")
+  assert(not parked.active and not named("Head Mount"), "the city vehicle or the gun still shows")
   local start = car.object.position
   key("W", true)
   wait_until(function() return deer.distance(start, car.object.position) > 30 end, 4)
@@ -35,12 +36,14 @@ local function drive(name)
   local left_at = car.object.position
   driving.get_off()
   assert(parked.active and deer.distance(left_at, parked.position) < 1, "the city vehicle is not where it was left")
+  assert(named("Head Mount"), "the gun did not come back")
   wait_until(deer.is_standing, 4)
   print(("%-16s %4.1f m/s after 30 m, upright %.2f"):format(name, speed, upright))
   destroy(parked)
 end
 
 launch { scene = "Proving Ground" }
+equipment.take("revolver")
 for _, step in ipairs { 0.02, 0.033 } do
   fixed_step(step)
   for _, name in ipairs(VEHICLES) do
