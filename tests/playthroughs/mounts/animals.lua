@@ -34,6 +34,23 @@ riding.dismount()
 wait(1)
 assert(named("DeerMesh") and not named("Person"))
 
+-- Mount does nothing while a photograph is taken, and takes an upright creature into the saddle.
+local pony = spawn("prefabs/mounts/horse", { x = 110, y = 0, z = 0 })
+deer.place(111.4, 0)
+wait_until(function() return find("Rider3rdPerson").CanMount end, 2)
+tap("V") wait(0.5)
+tap("F") wait(0.5)
+assert(deer.state() == "Photo" and not pony:get("Mountable").Mounted, "it mounted from a photograph")
+tap("V") wait(0.5)
+key("Left Shift", true)
+wait_until(function() return deer.state() == "Human" end, 2)
+wait_until(function() return find("Rider3rdPerson").CanMount end, 2)
+tap("F")
+key("Left Shift", false)
+wait_until(function() return find("Rider3rdPerson").IsRiding end, 2)
+riding.dismount()
+destroy(pony)
+
 -- Being moved away while half in the saddle ends the mounting.
 local horse = spawn("prefabs/mounts/horse", { x = 80, y = 0, z = 0 })
 deer.place(81.4, 0)
