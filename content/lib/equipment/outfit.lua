@@ -111,7 +111,8 @@ local function two(name, body, ankle, scale)
   return boots(name, body, { "LeftFoot", "RightFoot" }, function() return { at = { 0, -ankle, 0.02 }, scale = scale } end)
 end
 local hooves, paws, shoes = four("Hoof", 1.15), four("Paw", { 2.5, 1.4, 1.8 }), on_all_fours(two("You", "Character/You", 0.08, 1.2))
-hooves.Human = two("Upright", HUMAN, require("models/creature/human_rig").at.LeftFoot[2], 1.8)
+local UPRIGHT_ANKLE = require("models/creature/human_rig").at.LeftFoot[2]
+hooves.Human, hooves.Ride = two("Upright", HUMAN, UPRIGHT_ANKLE, 1.8), two("Rider", RIDER, UPRIGHT_ANKLE, 1.8)
 paws.Human, shoes.Human = hooves.Human, two("Upright You", UPRIGHT_YOU, 0.08, 1.2)
 
 local worn = {}

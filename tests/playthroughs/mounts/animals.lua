@@ -1,17 +1,18 @@
--- Each animal is mounted, ridden, turned, jumped and left, with the creature's guns on its head.
+-- Each animal is mounted, ridden, turned, jumped and left, with the creature's guns on its head and boots on its feet.
 local deer, riding, equipment = require "lib/deer", require "lib/riding", require "lib/equipment"
 
-local function guns_on_rider()
+local function worn_by_rider()
   local mount = named("Head Mount")
   return mount and mount.parent.name == "Rider Crown" and deer.distance(mount.position, named("Rider Crown").position) < 0.01
+    and named("Rider LeftFoot Boot") and not named("Hoof LeftFoot Boot")
 end
 
 launch { scene = "Proving Ground" }
-equipment.take_all { "assault_rifle", "rail_rifle" }
+equipment.take_all { "assault_rifle", "rail_rifle", "boots" }
 for _, name in ipairs { "horse", "zebra", "cow", "raccoon" } do
   local animal = spawn("prefabs/mounts/" .. name, { x = 0, y = 0, z = -50 })
   riding.mount(animal)
-  assert(guns_on_rider() and not named("Rider Antlers"), "the guns are not on the rider")
+  assert(worn_by_rider() and not named("Rider Antlers"), "the rider does not wear the equipment")
   key("W", true)
   wait_until(function() return animal.position.z > -20 end, 5)
   assert(deer.distance(animal.position) < 2.5, name .. " left the creature behind")
@@ -24,7 +25,7 @@ for _, name in ipairs { "horse", "zebra", "cow", "raccoon" } do
   key("D", false)
   wait_until(function() return animal:get("Animal").stand end, 4)
   riding.dismount()
-  assert(named("Head Mount").parent.name == "Deer Crown", "the guns stayed in the saddle")
+  assert(named("Head Mount").parent.name == "Deer Crown" and named("Hoof LeftFoot Boot"), "the equipment stayed in the saddle")
   destroy(animal)
 end
 
