@@ -8,19 +8,22 @@ local lair = named("Lair").children
 local dragon, flying_cow = lair[2], lair[3]
 assert(not dragon.active and not named("Robo"), "they have not been earned")
 
-local cow, plate = named("Riding Cow"), named("Cow Call").position
-cow.position = { x = plate.x, y = plate.y + 0.3, z = plate.z }
-deer.place(-86, 126, 0)
-wait(2)
-screenshot("ranch")
-assert(not find("SwitchCallRobo").FinishedTimeline, "one switch was enough")
-local own = named("Deer Call").position
-deer.place(own.x, own.z, 90)
-wait_until(function() return named("Robo Scene") end, 3)
-wait(3.8)
-screenshot("delivery")
-tap("Escape")
-wait_until(function() return named("Robo") and time_scale() == 1 end, 3)
+local function call_robo(first)
+  local cow, plate = named("Riding Cow"), named("Cow Call").position
+  cow.position = { x = plate.x, y = plate.y + 0.3, z = plate.z }
+  deer.place(-86, 126, 0)
+  wait(2)
+  if first then screenshot("ranch") end
+  assert(not find("SwitchCallRobo").FinishedTimeline, "one switch was enough")
+  local own = named("Deer Call").position
+  deer.place(own.x, own.z, 90)
+  wait_until(function() return named("Robo Scene") end, 3)
+  wait(3.8)
+  if first then screenshot("delivery") end
+  tap("Escape")
+  wait_until(function() return named("Robo") and time_scale() == 1 end, 3)
+end
+call_robo(true)
 
 dragon.active, flying_cow.active = true, true
 for _, flier in ipairs { flying_cow, dragon } do
@@ -50,3 +53,10 @@ wait_until(function() return find("SteamAchievements").countBeef == 1 end, 15)
 key("R", false)
 assert(not named("Big Cow"))
 riding.dismount()
+
+-- On a later visit the Robo is there already, and the switches call it again.
+launch { scene = "City" }
+wait(0.5)
+named("Traffic").active, find("ThrillManager").maxLevel = false, "E"
+assert(named("Robo"), "the Robo was forgotten")
+call_robo(false)
