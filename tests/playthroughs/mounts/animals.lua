@@ -16,6 +16,13 @@ for _, name in ipairs { "horse", "zebra", "cow", "raccoon" } do
   key("W", true)
   wait_until(function() return animal.position.z > -20 end, 5)
   assert(deer.distance(animal.position) < 2.5, name .. " left the creature behind")
+  local stripes = name == "zebra" and find("ZebraSkin")
+  if stripes then
+    local from = stripes.currentOffset
+    wait(0.2)
+    local moved = (from - stripes.currentOffset) % 0.35
+    assert(math.abs(stripes.speed + 0.1) < 1e-6 and math.abs(moved - 0.01) < 0.002, "the stripes do not run with the zebra")
+  end
   key("W", false)
   key("D", true)
   wait_until(function() return animal.forward.x > 0.95 end, 2)
@@ -26,6 +33,7 @@ for _, name in ipairs { "horse", "zebra", "cow", "raccoon" } do
   wait_until(function() return animal:get("Animal").stand end, 4)
   riding.dismount()
   assert(named("Head Mount").parent.name == "Deer Crown" and named("Hoof LeftFoot Boot"), "the equipment stayed in the saddle")
+  if stripes then assert(math.abs(stripes.speed + 0.005) < 1e-6, "the stripes still run") end
   destroy(animal)
 end
 
