@@ -54,6 +54,14 @@ key("R", false)
 assert(not named("Big Cow"))
 riding.dismount()
 
+-- Getting off in the air ends the flight.
+riding.mount(dragon)
+tap("E")
+driving.hold({ "Space" }, 1.5)
+assert(dragon:get("Animal").fly and find("Rider3rdPerson").IsRidingDragon, "the dragon did not take off")
+riding.dismount()
+assert(not dragon:get("Animal").fly and not find("Rider3rdPerson").IsRidingDragon, "the dragon flies on alone")
+
 -- On a later visit the Robo is there already, and the switches call it again.
 launch { scene = "City" }
 wait(0.5)
