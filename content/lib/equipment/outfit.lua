@@ -91,6 +91,11 @@ end
 upright_heads.You = anchor(UPRIGHT_YOU .. "//Head", "Upright You Crown", { at = { 0, 0.2, 0 }, scale = 0.77 })
 upright_backs.You = anchor(UPRIGHT_YOU .. "//Chest", "Upright You Saddle", { at = { 0, -0.05, -0.12 }, rotation = UPRIGHT, scale = 0.77 })
 
+-- Every upright skin but You wears the same skeleton, and so holds things in the same hand.
+local palm = anchor(HUMAN .. "//RightHand", "Upright Palm", {})
+local upright_hands = { Deer = palm, Bread = palm, Tiger = palm, Bear = palm, Giraffe = palm }
+upright_hands.You = anchor(UPRIGHT_YOU .. "//RightHand", "Upright You Palm", { scale = 0.77 })
+
 local function boots(name, body, feet, place)
   return each(feet, function(bone)
     return anchor(body .. "//" .. bone, name .. " " .. bone .. " Boot", with(place(bone), { active = false, Model { gear.boot } }))
@@ -131,12 +136,15 @@ return {
     object "Equip Reach" {
       layer = "Sensor", Rigidbody { isKinematic = true }, SphereCollider { radius = 1.2, isTrigger = true },
       DEquipChecker {
-        DEquipments = worn, boots = ref "/Boots", lookAt = ref "/Character",
+        DEquipments = worn, boots = ref "/Boots",
+        -- The tiger and the bear on all fours wear the deer's skeleton, whose look-at turns their heads too.
+        lookAt = ref "/Character", lookAt_Tiger = ref "/Character", lookAt_Bear = ref "/Character",
         AntlersParent = { ref "//Antler Set", ref "//Upright Antlers" },
         EquipParent = ref "/Head Mount", gunAnimator = ref "/Head Mount",
         EquipParent_Spine = ref "/Back Mount", gunAnimator_Spine = ref "/Back Mount",
         EquipTransform_Head_Normal = heads, EquipTransform_Spine_Normal = backs,
         EquipTransform_Head_Human = upright_heads, EquipTransform_Spine_Human = upright_backs,
+        GrabParent_RightHand = ref "/Human//Hand Mount", GrabTransform_RightHand = upright_hands,
       },
     },
   },

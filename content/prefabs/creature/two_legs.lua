@@ -41,9 +41,12 @@ return object "Human" {
     object "Bones" {
       bone_objects(rig.bones),
       override "//Swing" { object "Hold Point" { at = { 0.22, -0.05, 0.62 } } },
+      -- What is held goes to whichever hand is shown ("lib/equipment/outfit").
       override "//RightHand" {
-        object "Grip" { layer = "Held", Rigidbody { isKinematic = true }, HingeJoint { axis = { 1, 0, 0 } } },
-        sword("Held Katana", swords.katana, P.white), sword("Held Saber", swords.saber, P.neonGreen),
+        object "Hand Mount" {
+          object "Grip" { layer = "Held", Rigidbody { isKinematic = true }, HingeJoint { axis = { 1, 0, 0 } } },
+          sword("Held Katana", swords.katana, P.white), sword("Held Saber", swords.saber, P.neonGreen),
+        },
       },
       each({ "Left", "Right" }, function(side)
         return override("//" .. side .. "Forearm") { trail(side .. "Trail", { 0, -0.35, 0 }, P.alpha(P.white, 0.6), 0.14) }
