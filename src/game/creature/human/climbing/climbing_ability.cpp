@@ -34,6 +34,7 @@ void ClimbingAbility::Describe(Fields<ClimbingAbility>& f) {
     f.Field("m_CharacterOffsetOnSide", &ClimbingAbility::m_CharacterOffsetOnSide);
     f.Field("m_TimeToTurnLedge", &ClimbingAbility::m_TimeToTurnLedge);
     f.Watch("CurrentLedgeTransform", &ClimbingAbility::m_CurrentLedgeTransform);
+    f.Watch("m_SideAdjustment", &ClimbingAbility::m_SideAdjustment);
 }
 
 ClimbingAbility::ClimbingAbility() {
@@ -79,7 +80,7 @@ std::string ClimbingAbility::GetEnterState() const {
 }
 
 void ClimbingAbility::OnEnterAbility() {
-    m_FinishOnAnimationEnd = lostLedge = false;
+    m_FinishOnAnimationEnd = lostLedge = m_SideAdjustment = false;
     m_RootMotionMultiplier = kOne;
     startState = GetEnterState();
     hold = bWallOnFoot ? ClimbType::Braced : ClimbType::Hang;
@@ -89,14 +90,14 @@ void ClimbingAbility::OnEnterAbility() {
 
     // Caught at its very end, the hands go to the side where there is more of it.
     const Vec3 feet = HangPosition({frontHit, topHit});
-    const bool right = LedgeGoesOn(feet, 1);
-    if (right != LedgeGoesOn(feet, -1))
+    const bool right = CanClimbSide(1, false, feet);
+    if (right != CanClimbSide(-1, false, feet))
         frontHit.point += Cross(frontHit.normal, kUp) * (right ? 0.5f : -0.5f) * m_CharacterOffsetOnSide;
     ThirdPersonAbstractClimbing::OnEnterAbility();
 }
 
 void ClimbingAbility::OnExitAbility() {
-    m_FinishOnAnimationEnd = false;
+    m_FinishOnAnimationEnd = m_SideAdjustment = false;
     m_ClimbIK->onHang = false;
     ThirdPersonAbstractClimbing::OnExitAbility();
 }
