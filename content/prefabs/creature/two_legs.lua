@@ -75,6 +75,7 @@ return object "Human" {
       prefab "prefabs/people/person" {
         name = "Upright You", active = false, scale = 1.3,
         CharacterCustomController { IsYou = true },
+        FullBodyIK { hand = ref "Bones//RightHand", spine = { ref "Bones//Chest" }, target = ref "//Hold Point", enabled = false },
         Animator { "animation/people/upright" }, AnimationConverter { from = ref "../../..", animType = "Human" },
       },
     },
@@ -91,7 +92,7 @@ return object "Human" {
     layer = "Sensor", Rigidbody { isKinematic = true }, SphereCollider { radius = 1.9, center = { 0, 0.7, 0.4 }, isTrigger = true },
     DTreasureChecker {},
     DGrabChecker {
-      joint = ref "//Grip", fullBody = ref "..", humanFighter = ref "..",
+      joint = ref "//Grip", fullBody = ref "..", fullBodyList = { ref "../Figure/HumanMesh/Upright You" }, humanFighter = ref "..",
       GrabObjects = { Katana = ref "//Held Katana", Lightsaber = ref "//Held Saber" },
     },
   },
