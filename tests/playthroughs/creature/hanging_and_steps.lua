@@ -1,27 +1,33 @@
--- Hanging round an inner corner from a ledge that moves, letting go; a ladder with no way off its top; a kerb-high
--- step; a slope too steep to stand on.
+-- A kerb-high step and a wall; a ramp too steep to stand on; hanging round an inner corner from a ledge that moves,
+-- and letting go; a ladder with no way off its top.
 local deer, human = require "lib/deer", require "lib/human"
 
 local function near(a, b, margin) return math.abs(a - b) < margin end
 
 human.launch()
 spawn("prefabs/city/props/crate", { x = 10, y = -0.96, z = 0 })
+spawn("prefabs/city/props/crate", { x = 14, y = 0, z = 0 })
 local ramp = spawn("prefabs/city/props/crate", { x = 20, y = -0.3, z = 0 })
 ramp.rotation = { x = 55, y = 0, z = 0 }
 
--- The toes lift it onto a step too low to climb, before its shins meet it.
-human.stand_at(10, -2.4, 0, 0)
-local top = 0
-key("W", true)
-for _ = 1, 30 do
-  frames(1)
-  top = math.max(top, human.position().y)
+-- The toes lift it onto a step too low to climb, before its shins meet it; a wall that the shins meet stays a wall.
+local function highest_walking_into(x)
+  human.stand_at(x, -2.4, 0, 0)
+  local top = 0
+  key("W", true)
+  for _ = 1, 30 do
+    frames(1)
+    top = math.max(top, human.position().y)
+  end
+  key("W", false)
+  return top
 end
-key("W", false)
-assert(top > 0.19 and human.doing() == "Grounded", ("lifted to %.2f"):format(top))
+local lifted = highest_walking_into(10)
+assert(lifted > 0.19 and human.doing() == "Grounded", ("lifted to %.2f"):format(lifted))
+assert(highest_walking_into(14) < 0.05, "lifted at a wall")
 
--- Sliding down a slope too steep to stand on, it leans back into it; on the level it stands straight again.
--- At rest on all fours first.
+-- Running over a ramp too steep to stand on, it is pitched to the slope; on the level it stands straight again. It
+-- starts at rest on all fours.
 key("Left Shift", false)
 wait(1)
 human.stand_at(20, -1.3, 0, 0)
