@@ -76,6 +76,7 @@ return object "Human" {
         name = "Upright You", active = false, scale = 1.3,
         CharacterCustomController { IsYou = true },
         FullBodyIK { hand = ref "Bones//RightHand", spine = { ref "Bones//Chest" }, target = ref "//Hold Point", enabled = false },
+        require "lib/climbing_hands" (),
         Animator { "animation/people/upright" }, AnimationConverter { from = ref "../../..", animType = "Human" },
       },
     },

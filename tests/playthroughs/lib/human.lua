@@ -49,12 +49,14 @@ function human.faces(heading) return near((human.heading() - heading + 180) % 36
 
 function human.ledge() return find("ClimbingAbility").CurrentLedgeTransform end
 
-function human.assert_hands_on_ledge()
+-- Of the skeleton under `skin`, by default the one that every skin but You wears, whose hands are `ahead` metres in
+-- front of its feet.
+function human.assert_hands_on_ledge(skin, ahead)
   for _, side in ipairs { "LeftHand", "RightHand" } do
-    local hand, body, forward = human.bone(side).position, human.position(), human.body().forward
-    local ahead = (hand.x - body.x) * forward.x + (hand.z - body.z) * forward.z
-    assert(near(hand.y, human.ledge().position.y + 0.05, 0.08) and near(ahead, 0.38, 0.06),
-      ("%s is %.2f above the ledge and %.2f ahead"):format(side, hand.y - human.ledge().position.y, ahead))
+    local hand, body, forward = human.bone(side, skin).position, human.position(), human.body().forward
+    local reach = (hand.x - body.x) * forward.x + (hand.z - body.z) * forward.z
+    assert(near(hand.y, human.ledge().position.y + 0.05, 0.08) and near(reach, ahead or 0.38, 0.06),
+      ("%s is %.2f above the ledge and %.2f ahead"):format(side, hand.y - human.ledge().position.y, reach))
   end
 end
 

@@ -52,7 +52,7 @@ ClimbingAbility::ClimbingAbility() {
 
 void ClimbingAbility::Awake() {
     ThirdPersonAbstractClimbing::Awake();
-    m_ClimbIK = GetComponent<ClimbIK>();
+    m_ClimbIK = Owner().GetComponentsInChildren<ClimbIK>(Search::IncludeInactive);
 }
 
 bool ClimbingAbility::TryEnterAbility() {
@@ -84,7 +84,7 @@ void ClimbingAbility::OnEnterAbility() {
     m_RootMotionMultiplier = kOne;
     startState = GetEnterState();
     hold = bWallOnFoot ? ClimbType::Braced : ClimbType::Hang;
-    m_ClimbIK->onHang = !bWallOnFoot;
+    SetOnHang(!bWallOnFoot);
     m_CurrentLedgeTransform = frontHit.object;
     m_AnimatorManager->SetHorizontalParameter(0, 0.0f);
 
@@ -98,7 +98,7 @@ void ClimbingAbility::OnEnterAbility() {
 
 void ClimbingAbility::OnExitAbility() {
     m_FinishOnAnimationEnd = m_SideAdjustment = false;
-    m_ClimbIK->onHang = false;
+    SetOnHang(false);
     ThirdPersonAbstractClimbing::OnExitAbility();
 }
 
@@ -125,7 +125,7 @@ void ClimbingAbility::KeepHold() {
     if (m_CurrentStatePlaying != startState) {
         MatchHoldToFeet();
     } else if (m_AnimatorManager->HasFinishedAnimation(startState)) {
-        m_ClimbIK->onHang = hold == ClimbType::Hang;
+        SetOnHang(hold == ClimbType::Hang);
         SetState(hold == ClimbType::Braced ? m_BracedHangStateName : m_HangStateName, 0.05f);
     }
     UpdateCharacterPos();
@@ -140,7 +140,18 @@ void ClimbingAbility::MatchHoldToFeet() {
 
 void ClimbingAbility::UpdateCharacterPos() {
     ThirdPersonAbstractClimbing::UpdateCharacterPos();
-    m_ClimbIK->RunIK(topHit, m_ClimbableMask);
+    RunIK();
+}
+
+// A skeleton that is not shown is not posed either.
+void ClimbingAbility::RunIK() {
+    for (const Ref<ClimbIK>& ik : m_ClimbIK) {
+        if (ik->Owner().IsActive()) ik->RunIK(topHit, m_ClimbableMask);
+    }
+}
+
+void ClimbingAbility::SetOnHang(bool onHang) {
+    for (const Ref<ClimbIK>& ik : m_ClimbIK) ik->onHang = onHang;
 }
 
 void ClimbingAbility::RideLedge() {

@@ -78,7 +78,11 @@ private:
     const std::string m_HangTurnLeftStateName = "Climb.Hang Turn Left";
     const std::string m_HangTurnRightStateName = "Climb.Hang Turn Right";
 
-    Ref<ClimbIK> m_ClimbIK;
+    /// Puts the hands of every skeleton on the ledge.
+    void RunIK();
+    void SetOnHang(bool onHang);
+
+    std::vector<Ref<ClimbIK>> m_ClimbIK;  // one for each skeleton
     /// What must play out before the stick is heard: the catch, or a change of hold.
     std::string startState;
     ClimbType hold = ClimbType::Braced;

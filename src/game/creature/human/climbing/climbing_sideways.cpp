@@ -1,5 +1,4 @@
 #include "engine/animation/animator.h"
-#include "game/creature/human/climbing/climb_ik.h"
 #include "game/creature/human/climbing/climbing_ability.h"
 
 namespace game {
@@ -78,7 +77,7 @@ Routine ClimbingAbility::TurnOuterCorner(Vec3 corner, Vec3 newNormal, float dire
         Owner().SetPose(corner + AngleAxis(sweep * done, kUp) * Normalized(from) * radius,
                         Slerp(facing, FacingWall(newNormal), SmoothStep(0, 1, done)));
         m_AnimatorManager->SetHorizontalParameter(Sign(direction));
-        m_ClimbIK->RunIK(topHit, m_ClimbableMask);
+        RunIK();
         co_await PhysicsStep();
     }
     Body().SetKinematic(false);
