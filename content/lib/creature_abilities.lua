@@ -36,10 +36,7 @@ return {
     m_DroppableLayer = { "Ledge" }, m_AutomaticDrop = false, m_DistanceToCast = 1.2,
     IgnoreAbilities = interrupts("Locomotion", "RollAbility"),
   },
-  ClimbIK {
-    m_FeetLayers = SOLID, m_HandIKSmooth = 0.25, m_HandHorOffset = 0.03, m_HandVertOffset = 0.05, m_HandCenterOffset = 0.05,
-    m_LeftFootWallOfsset = 0.12, m_RightFootWallOfsset = 0.12, m_BodyAdjusmentOnHang = 0.1,
-  },
+  require "lib/climbing_hands" (),
 
   object "Toes" {
     at = { 0, 0.11, 0.3 }, layer = "Sensor", BoxCollider { size = { 0.3, 0.06, 0.2 }, isTrigger = true },

@@ -96,6 +96,11 @@ local RIDER = "Rider/Figure"
 local ride_head = anchor(RIDER .. "//Head", "Rider Crown", { at = { 0, CROWN_ABOVE_HEAD.Deer, 0.03 } })
 local ride_back = anchor(RIDER .. "//Chest", "Rider Saddle", { at = { 0, -0.08, -0.25 }, rotation = UPRIGHT })
 
+-- Every upright skin but You wears the same skeleton, and so holds things in the same hand.
+local palm = anchor(HUMAN .. "//RightHand", "Upright Palm", {})
+local upright_hands = { Deer = palm, Bread = palm, Tiger = palm, Bear = palm, Giraffe = palm }
+upright_hands.You = anchor(UPRIGHT_YOU .. "//RightHand", "Upright You Palm", { scale = 0.77 })
+
 local function boots(name, body, feet, place)
   return each(feet, function(bone)
     return anchor(body .. "//" .. bone, name .. " " .. bone .. " Boot", with(place(bone), { active = false, Model { gear.boot } }))
@@ -137,13 +142,16 @@ return {
     object "Equip Reach" {
       layer = "Sensor", Rigidbody { isKinematic = true }, SphereCollider { radius = 1.2, isTrigger = true },
       DEquipChecker {
-        DEquipments = worn, boots = ref "/Boots", lookAt = ref "/Character",
+        DEquipments = worn, boots = ref "/Boots",
+        -- The tiger and the bear on all fours wear the deer's skeleton, whose look-at turns their heads too.
+        lookAt = ref "/Character", lookAt_Tiger = ref "/Character", lookAt_Bear = ref "/Character",
         AntlersParent = { ref "//Antler Set", ref "//Upright Antlers", ref "//Rider Antlers" },
         EquipParent = ref "/Head Mount", gunAnimator = ref "/Head Mount",
         EquipParent_Spine = ref "/Back Mount", gunAnimator_Spine = ref "/Back Mount",
         EquipTransform_Head_Normal = heads, EquipTransform_Spine_Normal = backs,
         EquipTransform_Head_Human = upright_heads, EquipTransform_Spine_Human = upright_backs,
         EquipTransform_Head_Ride = ride_head, EquipTransform_Spine_Ride = ride_back,
+        GrabParent_RightHand = ref "/Human//Hand Mount", GrabTransform_RightHand = upright_hands,
       },
     },
   },

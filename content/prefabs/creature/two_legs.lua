@@ -41,9 +41,12 @@ return object "Human" {
     object "Bones" {
       bone_objects(rig.bones),
       override "//Swing" { object "Hold Point" { at = { 0.22, -0.05, 0.62 } } },
+      -- What is held goes to whichever hand is shown ("lib/equipment/outfit").
       override "//RightHand" {
-        object "Grip" { layer = "Held", Rigidbody { isKinematic = true }, HingeJoint { axis = { 1, 0, 0 } } },
-        sword("Held Katana", swords.katana, P.white), sword("Held Saber", swords.saber, P.neonGreen),
+        object "Hand Mount" {
+          object "Grip" { layer = "Held", Rigidbody { isKinematic = true }, HingeJoint { axis = { 1, 0, 0 } } },
+          sword("Held Katana", swords.katana, P.white), sword("Held Saber", swords.saber, P.neonGreen),
+        },
       },
       each({ "Left", "Right" }, function(side)
         return override("//" .. side .. "Forearm") { trail(side .. "Trail", { 0, -0.35, 0 }, P.alpha(P.white, 0.6), 0.14) }
@@ -72,6 +75,8 @@ return object "Human" {
       prefab "prefabs/people/person" {
         name = "Upright You", active = false, scale = 1.3,
         CharacterCustomController { IsYou = true },
+        FullBodyIK { hand = ref "Bones//RightHand", spine = { ref "Bones//Chest" }, target = ref "//Hold Point", enabled = false },
+        require "lib/climbing_hands" (),
         Animator { "animation/people/upright" }, AnimationConverter { from = ref "../../..", animType = "Human" },
       },
     },
@@ -88,7 +93,7 @@ return object "Human" {
     layer = "Sensor", Rigidbody { isKinematic = true }, SphereCollider { radius = 1.9, center = { 0, 0.7, 0.4 }, isTrigger = true },
     DTreasureChecker {},
     DGrabChecker {
-      joint = ref "//Grip", fullBody = ref "..", humanFighter = ref "..",
+      joint = ref "//Grip", fullBody = ref "..", fullBodyList = { ref "../Figure/HumanMesh/Upright You" }, humanFighter = ref "..",
       GrabObjects = { Katana = ref "//Held Katana", Lightsaber = ref "//Held Saber" },
     },
   },

@@ -2,17 +2,7 @@
 local deer, human = require "lib/deer", require "lib/human"
 
 local function near(a, b, margin) return math.abs(a - b) < margin end
-local function faces(heading) return near((human.heading() - heading + 180) % 360, 180, 3) end
-local function ledge() return find("ClimbingAbility").CurrentLedgeTransform end
-
-local function assert_hands_on_ledge()
-  for _, side in ipairs { "LeftHand", "RightHand" } do
-    local hand, body, forward = human.bone(side).position, human.position(), human.body().forward
-    local ahead = (hand.x - body.x) * forward.x + (hand.z - body.z) * forward.z
-    assert(near(hand.y, ledge().position.y + 0.05, 0.08) and near(ahead, 0.38, 0.06),
-      ("%s is %.2f above the ledge and %.2f ahead"):format(side, hand.y - ledge().position.y, ahead))
-  end
-end
+local faces, ledge, assert_hands_on_ledge = human.faces, human.ledge, human.assert_hands_on_ledge
 
 local function catch(x, z, heading, state)
   human.stand_at(x, z, heading, 0.12)
@@ -28,6 +18,7 @@ local function shimmy_until(side, heading, name)
   local before = human.heading()
   key(side, true)
   wait_until(function() return not faces(before) end, 6)
+  assert(find("ClimbingAbility").m_SideAdjustment == (name == "outer_corner"), "an outer corner is swung round")
   strip(name, 6, 0.12)
   wait_until(function() return faces(heading) end, 2)
   key(side, false)

@@ -43,6 +43,23 @@ function human.wait_for(state, seconds)
   assert(reached, ("wanted %s, but is in %s at %.2f, %.2f, %.2f"):format(state, human.doing(), at.x, at.y, at.z))
 end
 
+local function near(a, b, margin) return math.abs(a - b) < margin end
+
+function human.faces(heading) return near((human.heading() - heading + 180) % 360, 180, 3) end
+
+function human.ledge() return find("ClimbingAbility").CurrentLedgeTransform end
+
+-- Of the skeleton under `skin`, by default the one that every skin but You wears, whose hands are `ahead` metres in
+-- front of its feet.
+function human.assert_hands_on_ledge(skin, ahead)
+  for _, side in ipairs { "LeftHand", "RightHand" } do
+    local hand, body, forward = human.bone(side, skin).position, human.position(), human.body().forward
+    local reach = (hand.x - body.x) * forward.x + (hand.z - body.z) * forward.z
+    assert(near(hand.y, human.ledge().position.y + 0.05, 0.08) and near(reach, ahead or 0.38, 0.06),
+      ("%s is %.2f above the ledge and %.2f ahead"):format(side, hand.y - human.ledge().position.y, reach))
+  end
+end
+
 function human.hold(name, seconds)
   key(name, true)
   wait(seconds or 0.08)

@@ -61,7 +61,8 @@ void ClimbIK::FindHandHold(Hold& hand, LayerMask mask) {
     const Vec3 half = kUp * (m_HandCapsuleHeight / 2);
     const auto hit = Physics::CapsuleCast(reference + half, reference - half, m_HandCapsuleRadius,
                                           Owner().Forward(), m_DistanceToCast, mask, Triggers::Collide);
-    hand.delta = Lerp(hand.delta, hit ? 0 : kFurthestDrawnIn, 0.2f);
+    float& delta = HandDelta(hand.limb);
+    delta = Lerp(delta, hit ? 0 : kFurthestDrawnIn, 0.2f);
     if (hit) hand.onWall = hit->point;
 }
 
@@ -91,7 +92,7 @@ void ClimbIK::OnAnimatorIK(int) {
 
 void ClimbIK::PlaceHand(const Hold& hand) {
     Vec3 local = Owner().InverseTransformPoint(animator->IK().Bone(hand.limb)->Position());
-    local.x += Inward(hand.limb) * (m_HandCenterOffset + hand.delta);
+    local.x += Inward(hand.limb) * (m_HandCenterOffset + HandDelta(hand.limb));
     local.z = Owner().InverseTransformPoint(*hand.onWall).z - m_HandHorOffset;
     LimbGoal& goal = animator->IK()[hand.limb];
     goal.position = Owner().TransformPoint(local);

@@ -24,7 +24,6 @@ private:
     struct Hold {
         Limb limb;
         std::optional<Vec3> onWall;
-        float delta = 0;  // metres that a hand is drawn in from past the ledge's end
     };
 
     void Awake() override;
@@ -32,6 +31,8 @@ private:
 
     /// The animated limb's end, moved back onto the plane of the body.
     Vec3 Reference(Limb limb) const;
+    /// Metres that a hand is drawn in from past the ledge's end.
+    float& HandDelta(Limb hand) { return hand == Limb::LeftHand ? lHandDelta : rHandDelta; }
     void FindHandHold(Hold& hand, LayerMask mask);
     void FindFootHold(Hold& foot, float wallOffset);
     void PlaceHand(const Hold& hand);
@@ -57,6 +58,7 @@ private:
     float ledgeHeight = 0;
     float lastRunTime = -1;
     float handWeight = 0;
+    float rHandDelta = 0, lHandDelta = 0;
     float bodyOffset = 0;
 };
 

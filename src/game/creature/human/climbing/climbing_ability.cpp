@@ -34,6 +34,7 @@ void ClimbingAbility::Describe(Fields<ClimbingAbility>& f) {
     f.Field("m_CharacterOffsetOnSide", &ClimbingAbility::m_CharacterOffsetOnSide);
     f.Field("m_TimeToTurnLedge", &ClimbingAbility::m_TimeToTurnLedge);
     f.Watch("CurrentLedgeTransform", &ClimbingAbility::m_CurrentLedgeTransform);
+    f.Watch("m_SideAdjustment", &ClimbingAbility::m_SideAdjustment);
 }
 
 ClimbingAbility::ClimbingAbility() {
@@ -51,7 +52,7 @@ ClimbingAbility::ClimbingAbility() {
 
 void ClimbingAbility::Awake() {
     ThirdPersonAbstractClimbing::Awake();
-    m_ClimbIK = GetComponent<ClimbIK>();
+    m_ClimbIK = Owner().GetComponentsInChildren<ClimbIK>(Search::IncludeInactive);
 }
 
 bool ClimbingAbility::TryEnterAbility() {
@@ -79,25 +80,25 @@ std::string ClimbingAbility::GetEnterState() const {
 }
 
 void ClimbingAbility::OnEnterAbility() {
-    m_FinishOnAnimationEnd = lostLedge = false;
+    m_FinishOnAnimationEnd = lostLedge = m_SideAdjustment = false;
     m_RootMotionMultiplier = kOne;
     startState = GetEnterState();
     hold = bWallOnFoot ? ClimbType::Braced : ClimbType::Hang;
-    m_ClimbIK->onHang = !bWallOnFoot;
+    SetOnHang(!bWallOnFoot);
     m_CurrentLedgeTransform = frontHit.object;
     m_AnimatorManager->SetHorizontalParameter(0, 0.0f);
 
     // Caught at its very end, the hands go to the side where there is more of it.
     const Vec3 feet = HangPosition({frontHit, topHit});
-    const bool right = LedgeGoesOn(feet, 1);
-    if (right != LedgeGoesOn(feet, -1))
+    const bool right = CanClimbSide(1, false, feet);
+    if (right != CanClimbSide(-1, false, feet))
         frontHit.point += Cross(frontHit.normal, kUp) * (right ? 0.5f : -0.5f) * m_CharacterOffsetOnSide;
     ThirdPersonAbstractClimbing::OnEnterAbility();
 }
 
 void ClimbingAbility::OnExitAbility() {
-    m_FinishOnAnimationEnd = false;
-    m_ClimbIK->onHang = false;
+    m_FinishOnAnimationEnd = m_SideAdjustment = false;
+    SetOnHang(false);
     ThirdPersonAbstractClimbing::OnExitAbility();
 }
 
@@ -124,7 +125,7 @@ void ClimbingAbility::KeepHold() {
     if (m_CurrentStatePlaying != startState) {
         MatchHoldToFeet();
     } else if (m_AnimatorManager->HasFinishedAnimation(startState)) {
-        m_ClimbIK->onHang = hold == ClimbType::Hang;
+        SetOnHang(hold == ClimbType::Hang);
         SetState(hold == ClimbType::Braced ? m_BracedHangStateName : m_HangStateName, 0.05f);
     }
     UpdateCharacterPos();
@@ -139,7 +140,18 @@ void ClimbingAbility::MatchHoldToFeet() {
 
 void ClimbingAbility::UpdateCharacterPos() {
     ThirdPersonAbstractClimbing::UpdateCharacterPos();
-    m_ClimbIK->RunIK(topHit, m_ClimbableMask);
+    RunIK();
+}
+
+// A skeleton that is not shown is not posed either.
+void ClimbingAbility::RunIK() {
+    for (const Ref<ClimbIK>& ik : m_ClimbIK) {
+        if (ik->Owner().IsActive()) ik->RunIK(topHit, m_ClimbableMask);
+    }
+}
+
+void ClimbingAbility::SetOnHang(bool onHang) {
+    for (const Ref<ClimbIK>& ik : m_ClimbIK) ik->onHang = onHang;
 }
 
 void ClimbingAbility::RideLedge() {

@@ -40,7 +40,9 @@ private:
     void MoveSideways(float direction);
     /// Whether the ledge goes on to that side of `feet`.
     bool LedgeGoesOn(Vec3 feet, float direction) const;
-    bool CanClimbSide(float direction);
+    /// Whether the body at `feet` may shimmy that way. With `canTurn` it may go on round an outer corner,
+    /// and is kept clear of a ledge's end.
+    bool CanClimbSide(float direction, bool canTurn, Vec3 feet);
     std::optional<RaycastHit> SideCast(Vec3 feet, Vec3 direction, float distance) const;
     Routine TurnOuterCorner(Vec3 corner, Vec3 newNormal, float direction);
     void CheckToTurn();
@@ -76,11 +78,16 @@ private:
     const std::string m_HangTurnLeftStateName = "Climb.Hang Turn Left";
     const std::string m_HangTurnRightStateName = "Climb.Hang Turn Right";
 
-    Ref<ClimbIK> m_ClimbIK;
+    /// Puts the hands of every skeleton on the ledge.
+    void RunIK();
+    void SetOnHang(bool onHang);
+
+    std::vector<Ref<ClimbIK>> m_ClimbIK;  // one for each skeleton
     /// What must play out before the stick is heard: the catch, or a change of hold.
     std::string startState;
     ClimbType hold = ClimbType::Braced;
     bool bWallOnFoot = false;
+    bool m_SideAdjustment = false;  // it is on its way round an outer corner
     bool lostLedge = false;
     float m_MoveMultiplier = 1;
     float m_MultiplierLastTime = -1;

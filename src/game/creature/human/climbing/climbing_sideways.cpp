@@ -1,5 +1,4 @@
 #include "engine/animation/animator.h"
-#include "game/creature/human/climbing/climb_ik.h"
 #include "game/creature/human/climbing/climbing_ability.h"
 
 namespace game {
@@ -14,7 +13,7 @@ constexpr float kInnerCornerReach = 0.6f;
 void ClimbingAbility::MoveSideways(float direction) {
     CheckToTurn();
     if (m_Engine->IsCoroutinePlaying()) return;
-    const bool isFree = CanClimbSide(direction);
+    const bool isFree = CanClimbSide(direction, true, Owner().Position());
     if (isFree && m_CurrentStatePlaying == m_BracedLookStateName) SetState(m_BracedHangStateName);
     if (!isFree && m_CurrentStatePlaying == m_BracedHangStateName) SetState(m_BracedLookStateName);
     m_AnimatorManager->SetHorizontalParameter(isFree || bWallOnFoot ? direction * m_MoveMultiplier : 0, 0.1f);
@@ -34,9 +33,10 @@ bool ClimbingAbility::LedgeGoesOn(Vec3 feet, float direction) const {
     return hit && hit->object == m_CurrentLedgeTransform;
 }
 
-bool ClimbingAbility::CanClimbSide(float direction) {
-    const Vec3 feet = Owner().Position();
+bool ClimbingAbility::CanClimbSide(float direction, bool canTurn, Vec3 feet) {
     if (direction == 0 || LedgeGoesOn(feet, direction)) return true;
+    // A body still catching the ledge is not moved: its hold is shifted along instead.
+    if (!canTurn) return false;
 
     const Vec3 side = Owner().Right() * Sign(direction);
     const Vec3 beyond = feet + side * (m_SideDistanceFromCharacter + m_SideCapsuleRadius);
@@ -68,6 +68,7 @@ Routine ClimbingAbility::TurnOuterCorner(Vec3 corner, Vec3 newNormal, float dire
     const Quat facing = Owner().Rotation();
     const float sweep = Repeat(-Sign(direction) * SignedAngle(from, to, kUp), 360) * -Sign(direction);
     const float seconds = m_TimeToTurnLedge * (bWallOnFoot ? 1 : 2);
+    m_SideAdjustment = true;
     Body().SetKinematic(true);
     for (float done = 0; done < 1;) {
         done = Clamp01(done + Time::FixedStep() / seconds);
@@ -76,10 +77,11 @@ Routine ClimbingAbility::TurnOuterCorner(Vec3 corner, Vec3 newNormal, float dire
         Owner().SetPose(corner + AngleAxis(sweep * done, kUp) * Normalized(from) * radius,
                         Slerp(facing, FacingWall(newNormal), SmoothStep(0, 1, done)));
         m_AnimatorManager->SetHorizontalParameter(Sign(direction));
-        m_ClimbIK->RunIK(topHit, m_ClimbableMask);
+        RunIK();
         co_await PhysicsStep();
     }
     Body().SetKinematic(false);
+    m_SideAdjustment = false;
 }
 
 void ClimbingAbility::CheckToTurn() {
