@@ -7,8 +7,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <set>
 
 #include "engine/core/log.h"
+#include "engine/core/service.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -40,6 +42,11 @@ bool WriteAndSync(const std::string& path, std::string_view bytes) {
     return ::fsync(file.number) == 0;
 }
 
+/// The files whose last write failed.
+struct FailingFiles {
+    std::set<std::string> paths;
+};
+
 }  // namespace
 
 std::optional<std::string> ReadFile(const std::string& path) {
@@ -65,14 +72,23 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
 
     const std::string temporary = path + ".tmp";
     if (!WriteAndSync(temporary, bytes) || ::rename(temporary.c_str(), path.c_str()) != 0) {
-        LogError("cannot write {}: {}", path, std::strerror(errno));
+        LogWriteFailure(path, std::strerror(errno));
         ::unlink(temporary.c_str());
         return false;
     }
+    if (Service<FailingFiles>().paths.erase(path) > 0) Log("{} is written again", path);
     // The new file is in place; this only hurries the folder's entry onto the disk.
     const Descriptor directory(folder, O_RDONLY | O_DIRECTORY);
     if (directory.IsOpen()) ::fsync(directory.number);
     return true;
+}
+
+void LogWriteFailure(const std::string& path, std::string_view reason) {
+    if (!Service<FailingFiles>().paths.insert(path).second) return;
+    LogError(
+        "cannot write {}: {}. The game plays on, keeps what changed for this run, and tries again at the "
+        "next save",
+        path, reason);
 }
 
 std::string InstallFolder() {

@@ -13,6 +13,9 @@ bool FileExists(const std::string& path);
 /// Replaces the file so that, whenever the process or the machine dies, it holds either all of the old
 /// bytes or all of the new. Makes missing folders. A failure is logged and leaves the old file whole.
 [[nodiscard]] bool WriteFileAtomically(const std::string& path, std::string_view bytes);
+/// Logs an error for a file that cannot be written, once until it is written again: on a full or
+/// read-only disk every save fails, and one error says so.
+void LogWriteFailure(const std::string& path, std::string_view reason);
 
 /// The folder above the running program's, which holds its content and its rendered sound.
 std::string InstallFolder();

@@ -59,7 +59,7 @@ bool SaveFile::SetAside() {
 
 void SaveFile::Write() {
     if (unreadableInPlace && FileExists(path) && !SetAside()) {
-        return LogError("cannot write {}: an unreadable save is in the way", path);
+        return LogWriteFailure(path, "an unreadable save is in the way");
     }
     unreadableInPlace = false;
 

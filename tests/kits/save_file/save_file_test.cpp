@@ -4,10 +4,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <random>
 
 #include "engine/core/service.h"
 #include "engine/platform/files.h"
+#include "kits/encoding/json.h"
 #include "support/world_test.h"
 
 namespace engine {
@@ -92,19 +96,52 @@ TEST_F(Saves, AFailedWriteLeavesTheOldSaveAndIsMadeUpLater) {
     EXPECT_EQ(File().Load("keys", 0), 4);
 }
 
-TEST_F(Saves, AProcessKilledWhileSavingLeavesTheOldValueOrTheNew) {
+/// Says that it has begun, and saves for ever, alternating two values.
+[[noreturn]] void SaveUntilKilled(int ready, const std::vector<int> (&values)[2]) {
+    (void)!write(ready, "!", 1);
+    for (int i = 1;; ++i) Service<SaveFile>().Save("list", values[i % 2]);
+}
+
+// Each round kills a process at a random moment of its saving: in the write, the sync, a rename, or
+// between the save and its spare. BRAMBOK_KILL_ROUNDS asks for more rounds than the usual 200.
+TEST_F(Saves, KillsWhileSavingLoseAtMostTheWriteUnderWay) {
+    const char* asked = std::getenv("BRAMBOK_KILL_ROUNDS");
+    const int rounds = asked ? std::atoi(asked) : 200;
+    const unsigned seed = std::random_device()();
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    std::mt19937 random(seed);
+
+    const std::map<Meal, int> eaten{{{Snack::Sushi, 2}, 5}};
+    File().Save("eaten", eaten);
+    File().Save("name", std::string("鹿"));
     const std::vector<int> values[] = {std::vector(2000, 1), std::vector(3000, 2)};
+    const auto started = std::chrono::steady_clock::now();
     File().Save("list", values[0]);
-    for (int round = 1; round <= 20; ++round) {
+    const auto oneSave = std::chrono::steady_clock::now() - started;
+    // Most moments fall inside the child's first save, a few just after it.
+    std::uniform_int_distribution<int64_t> moment(0, oneSave * 5 / 4 / std::chrono::microseconds(1));
+
+    for (int round = 0; round < rounds; ++round) {
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
         const pid_t child = fork();
         ASSERT_GE(child, 0);
-        for (int i = 0; child == 0; ++i) File().Save("list", values[i % 2]);
-        usleep(round * 700);
+        if (child == 0) SaveUntilKilled(ready[1], values);
+        char byte;
+        ASSERT_EQ(read(ready[0], &byte, 1), 1);
+        usleep(static_cast<useconds_t>(moment(random)));
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
+        close(ready[0]);
+        close(ready[1]);
 
-        const auto found = SaveFile().Load("list", std::vector<int>());
-        ASSERT_TRUE(found == values[0] || found == values[1]);
+        for (const std::string& copy : {Path(), Path() + ".spare"})
+            ASSERT_TRUE(IsJsonObject(ParseJson(ReadFile(copy).value_or("")).value_or(Value()))) << copy;
+        const SaveFile found;
+        ASSERT_EQ(found.Load("eaten", std::map<Meal, int>()), eaten) << "round " << round;
+        ASSERT_EQ(found.Load("name", std::string()), "鹿");
+        const auto list = found.Load("list", std::vector<int>());
+        ASSERT_TRUE(list == values[0] || list == values[1]) << "round " << round;
         ASSERT_FALSE(FileExists(Path() + ".damaged"));
     }
 }

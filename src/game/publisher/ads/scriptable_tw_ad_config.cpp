@@ -4,17 +4,12 @@
 
 #include "engine/content/content.h"
 #include "engine/content/describe.h"
-#include "game/shell/framework/framework_utils.h"
+#include "game/publisher/ads/ad_configure_ids.h"
 
 namespace game {
 namespace {
 
 constexpr const char* kLocalData = "AndroidConfig/TWADLocalData.json";
-
-bool IsObjectOfTexts(const Value& json) {
-    const auto isText = [](const Table::Entry& entry) { return entry.value.IsText(); };
-    return IsJsonObject(json) && std::ranges::all_of(json.AsTable().entries, isText);
-}
 
 }  // namespace
 
@@ -31,11 +26,10 @@ void ScriptableTWADConfig::Describe(Fields<ScriptableTWADConfig>& f) {
 void ScriptableTWADConfig::LoadConfigureJson() {
     const std::optional<std::string> text = Service<Content>().ReadText(kLocalData);
     if (!text) return;
-    const std::optional<Value> json = ParseJson(FrameworkUtils::WithoutByteOrderMarks(*text));
+    std::optional<std::map<std::string, std::string>> ids = ReadAdConfigureIDs(*text);
     // The message quotes nothing of the text, which holds keys.
-    if (!json || !IsObjectOfTexts(*json)) return LogError("{} is not one JSON object of texts", kLocalData);
-    AdConfigureIDs.clear();
-    for (const auto& [key, id] : json->AsTable().entries) AdConfigureIDs[key] = id.Text();
+    if (!ids) return LogError("{} is not one JSON object of texts", kLocalData);
+    AdConfigureIDs = std::move(*ids);
 }
 
 std::optional<std::string> ScriptableTWADConfig::GetAdConfigureID(const std::string& key) const {
