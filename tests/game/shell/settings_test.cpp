@@ -53,13 +53,15 @@ TEST_F(SettingsRecord, ResetKeepsTheLanguageAndTheLowLoadMode) {
     EXPECT_EQ(Language(), "English");
 }
 
-TEST_F(SettingsRecord, NumbersOutsideTheirListsAreNeverUsedAsIndexes) {
-    ASSERT_TRUE(
-        WriteFileAtomically(DataFolder() + "/save.json",
-                            R"({"SettingsKey": {"Inithialized": true, "Language": 40, "ResoIndex": 9}})"));
+TEST_F(SettingsRecord, SavedNumbersOutsideTheirRangesAreNeverUsed) {
+    ASSERT_TRUE(WriteFileAtomically(DataFolder() + "/save.json", R"({"SettingsKey": {"Inithialized": true,
+        "Language": 40, "ResoIndex": 9, "Volume": 7, "Volume_BGM": 3e38, "Volume_SE": -1}})"));
     const Settings& settings = Boot();
     EXPECT_EQ(settings.Language, 3);
     EXPECT_EQ(settings.ResoIndex, 0);
+    EXPECT_EQ(AudioListener::Volume(), 1);
+    EXPECT_EQ(Service<AudioMixer>().Level(MixerGroup::BGM), 0);
+    EXPECT_EQ(settings.Volume_SE, 0);
 }
 
 TEST_F(SettingsRecord, OnlyAPhoneIsHeldToFullScreen) {

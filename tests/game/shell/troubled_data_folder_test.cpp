@@ -6,8 +6,8 @@
 #include "engine/platform/files.h"
 #include "engine/platform/key_value_store.h"
 #include "game/shell/framework/x_player_prefs.h"
+#include "game/shell/own_mount_table.h"
 #include "kits/save_file/save_file.h"
-#include "support/own_mount_table.h"
 #include "support/world_test.h"
 
 namespace game {

@@ -21,6 +21,8 @@ constexpr int kLowFrameRate = 30;
 Settings LoadRecord() {
     Settings loaded = SaveDataManager::Instance()->Load(SaveKeyUtility::SettingsKey, Settings());
     if (!LanguageUtility::IsListed(loaded.Language)) loaded.Language = LanguageUtility::kSimplifiedChinese;
+    // A mixer level grows without bound with its volume.
+    for (float* volume : {&loaded.Volume, &loaded.Volume_BGM, &loaded.Volume_SE}) *volume = Clamp01(*volume);
     return loaded;
 }
 

@@ -1,4 +1,4 @@
-#include "support/own_mount_table.h"
+#include "game/shell/own_mount_table.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
