@@ -9,15 +9,13 @@
 #include "game/shell/save/save_keys.h"
 #include "game/shell/settings/settings.h"
 #include "game/sidescenes/avatar/character_customization_setup.h"
-#include "json_keys.h"
 #include "kits/encoding/json.h"
-#include "scratch_folder.h"
+#include "store_round_trip.h"
 
 namespace {
 
 using namespace game;
 
-constexpr const char* kWrittenKey = "fuzz written";
 constexpr size_t kAchievements = 18;  // the flags under "AchievementFlag"
 
 template <class... Kinds>
@@ -30,7 +28,6 @@ std::vector<std::string> ReadAll(const std::vector<std::string>& keys) {
     const engine::SaveFile file;
     std::vector<std::string> held;
     for (const std::string& key : keys) {
-        if (key == kWrittenKey) continue;
         ReadAsEach<bool, int, float, std::string, ZoneType, std::vector<DEquipType>,
                    std::array<bool, kAchievements>, std::map<DisasterEnemyStruct, int>, Settings,
                    CharacterCustomizationSetup>(file, key);
@@ -42,12 +39,8 @@ std::vector<std::string> ReadAll(const std::vector<std::string>& keys) {
 }  // namespace
 
 FUZZ_TARGET(save_file) {
-    const fuzz::ScratchFolder folder;
-    folder.Put("save.json", input);
-    const std::vector<std::string> keys =
-        fuzz::KeysOf(input, {SaveKeyUtility::SettingsKey, SaveKeyUtility::EnemyCountDictionary,
-                             SaveKeyUtility::CharacterCustom, SaveKeyUtility::AchievementFlag});
-    const std::vector<std::string> before = ReadAll(keys);
-    engine::SaveFile().Save(kWrittenKey, 1);
-    FUZZ_CHECK(ReadAll(keys) == before);
+    using namespace SaveKeyUtility;
+    fuzz::ReadsTheSameAfterAWrite("save.json", input,
+                                  {SettingsKey, EnemyCountDictionary, CharacterCustom, AchievementFlag},
+                                  &ReadAll, [] { engine::SaveFile().Save(fuzz::kWrittenKey, 1); });
 }
