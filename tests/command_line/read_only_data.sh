@@ -66,22 +66,24 @@ sums() { (cd "$folder/data" && sha256sum -- *); }
 before=$(sums)
 
 unshare --mount --propagation private true 2>/dev/null || { echo "no mount table of one's own here"; exit 77; }
-# Runs a command with the data folder read-only.
+# Runs a command with the data folder read-only. Its process becomes the command's, so that it can be stopped.
 read_only() {
-  unshare --mount --propagation private bash -c \
+  exec unshare --mount --propagation private bash -c \
     'mount --bind "$0" "$0" && mount -o remount,bind,ro "$0" && exec "$@"' "$folder/data" "$@"
 }
 
-read_only "$playtest" "$folder/read_only.lua" --data-dir "$folder/data" --out "${BRAMBOK_SHOTS:-$folder/out}" ||
+(read_only "$playtest" "$folder/read_only.lua" --data-dir "$folder/data" --out "${BRAMBOK_SHOTS:-$folder/out}") ||
   exit 1
 
 # The game's own program says it at its start, where the boot container saves the version, and plays on.
 export SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null LP_NUM_THREADS=2 ASAN_OPTIONS=detect_leaks=0
-read_only "$1" --data-dir "$folder/data" --size 160x90 2>"$folder/log" &
+(read_only "$1" --data-dir "$folder/data" --size 160x90 2>"$folder/log") &
+game=$!
+trap 'kill $game 2>/dev/null; rm -rf "$folder"' EXIT
 deadline=$((SECONDS + 120))
-until grep -qs StartTitle "$folder/log" || ((SECONDS > deadline)) || ! jobs -r | grep -q .; do sleep 0.2; done
-kill %1 2>/dev/null
-wait
+until grep -qs StartTitle "$folder/log" || ((SECONDS > deadline)) || ! kill -0 $game 2>/dev/null; do sleep 0.2; done
+kill $game 2>/dev/null
+wait $game
 grep -q StartTitle "$folder/log" && grep -q 'save.json: Read-only file system. The game plays on' "$folder/log" ||
   { cat "$folder/log"; exit 1; }
 
