@@ -41,6 +41,7 @@ local function quay()
     put("container_blue", 8, -8, 90), put("container_red", 8, -8, 86, 2.72),
     put("crate", -14, -6, 10), put("crate", -12.6, -6.3, 40), put("crate", -13.4, -6.1, 25, 1.22),
     put("barrel", -28, -10), put("barrel", -27, -10.4), put("barrel", -27.3, -9.3), put("lamp", -34, -17), put("lamp", 0, -17),
+    put("salute_cannon", -6, -13), put("salute_cannon", 2, -13),
   }
 end
 

@@ -1,0 +1,27 @@
+-- The salute cannons on the quay fire by themselves and roll back at each shot; the lighthouse's
+-- beams sweep the sea by night, and go out when it falls.
+local deer = require "lib/deer"
+
+launch { scene = "City", seed = 3 }
+named("Traffic").active = false
+find("ThrillManager").maxLevel = "E"
+wait(1)
+
+local cannon = find("WeaponAttack").object
+local before = cannon.position
+deer.place(before.x + 6, before.z + 7, 215)
+wait(4)
+assert(cannon.position.z < before.z - 0.05, "the cannon did not recoil")
+assert(math.abs(cannon.position.x - before.x) < 0.05, "the cannon slewed sideways")
+screenshot("salute_cannon")
+
+find("TimeManager"):ChangeTime(22, 0)
+deer.place(-60, -150, 262)
+local beams = named("Beams")
+local heading = beams.rotation.y
+wait(2)
+assert(beams.active and beams.rotation.y ~= heading, "the beams do not sweep")
+screenshot("lighthouse_night")
+beams.parent:get("ObejctHasHealthBarDestroyer"):GetDamage(1000)
+wait(0.5)
+assert(not beams.active, "the beams outlived the lighthouse")
