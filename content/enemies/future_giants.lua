@@ -6,9 +6,17 @@ local horse, koala_moves = require("enemies/equines").horse, require "animation/
 local HOLOGRAM = { { color = "#FFFFFFD0", blend = "Alpha", glow = 0.85 } }
 local HORSE_SCALE, HORSE_SPEED = 5, 5
 
+-- Each blow makes the projection flicker to another tint, and the next one back again.
+local GLITCHES = { HOLOGRAM[1], { color = "#7CFF7AC0", blend = "Alpha", glow = 1 }, { color = "#FF4FA8C0", blend = "Alpha", glow = 1 } }
+
+local function glitching(box)
+  local receiver = HitMaterialChanger { Durability = box.Durability, skinnedMeshRenderer = ref "/Body", materials = GLITCHES }
+  return with(box, { receiver = receiver })
+end
+
 local function hologram(name, type, scale, beam)
   return with(koala, {
-    name = name, type = type, scale = scale, model = art.koala.body,
+    name = name, type = type, scale = scale, model = art.koala.body, hitBoxes = each(koala.hitBoxes, glitching),
     renderer = { farMesh = art.koala.far, farDistance = 12 * scale, materials = HOLOGRAM, castShadows = false },
     extras = eyes(with(beam, { scale = scale, color = N.green })),
   })
