@@ -1,0 +1,27 @@
+-- The big cow turns her head to watch the deer go by.
+local deer = require "lib/deer"
+
+launch { scene = "City", seed = 3 }
+named("Traffic").active = false
+wait(0.5)
+
+local function under(parent, name)
+  for _, child in ipairs(parent.children) do
+    if child.name == name then return child end
+    local found = under(child, name)
+    if found then return found end
+  end
+end
+
+-- How nearly the bone looks at the deer, flat: 1 straight at it.
+local function regard(bone)
+  local from, to, ahead = bone.position, deer.position(), bone.forward
+  local x, z = to.x - from.x, to.z - from.z
+  return (x * ahead.x + z * ahead.z) / math.sqrt((x * x + z * z) * (ahead.x ^ 2 + ahead.z ^ 2))
+end
+
+local cow = named("Big Cow")
+local head, at, ahead = under(cow, "Head"), cow.position, cow.forward
+deer.place(at.x + 10 * (ahead.x - ahead.z), at.z + 10 * (ahead.z + ahead.x), 0)
+wait(1)
+assert(regard(head) > 0.9, "the cow does not watch the deer")
