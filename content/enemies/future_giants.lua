@@ -14,6 +14,12 @@ local function glitching(box)
   return with(box, { receiver = receiver })
 end
 
+-- In the future the big one drifts after the deer while it glares, to a stand-off.
+local function drifting(graph)
+  local glare = with(graph.states.Glare, { AgentApproachSaru { speed = 1.5, minDistance = 14 } })
+  return with(graph, { states = with(graph.states, { Glare = glare }) })
+end
+
 local function hologram(name, type, scale, beam)
   return with(koala, {
     name = name, type = type, scale = scale, model = art.koala.body, hitBoxes = each(koala.hitBoxes, glitching),
@@ -34,7 +40,7 @@ local mini = with(hologram("Mini Holo Koala", "Koala_Big_Future_Mini", 2, { shot
 local walk = horse.rig.clips.walk
 
 return {
-  koala = hologram("Holo Koala", "Koala_Big_Future", 9, { shot = "prefabs/enemies/holo_koala_beam" }),
+  koala = with(hologram("Holo Koala", "Koala_Big_Future", 9, { shot = "prefabs/enemies/holo_koala_beam" }), { graph = drifting(koala.graph) }),
   mini = mini,
   cow = with(cow, { name = "Chrome Cow", type = "Cow_Big_Future", model = art.cow.body, renderer = { farMesh = art.cow.far, farDistance = 90 } }),
   horse = with(horse, {

@@ -1,4 +1,5 @@
--- The big cow turns her head to watch the deer go by.
+-- The big cow turns her head to watch the deer go by, and the hologram koala of the future drifts after the deer
+-- while it glares, but keeps its distance.
 local deer = require "lib/deer"
 
 launch { scene = "City", seed = 3 }
@@ -25,3 +26,20 @@ local head, at, ahead = under(cow, "Head"), cow.position, cow.forward
 deer.place(at.x + 10 * (ahead.x - ahead.z), at.z + 10 * (ahead.z + ahead.x), 0)
 wait(1)
 assert(regard(head) > 0.9, "the cow does not watch the deer")
+
+launch { scene = "City Future", seed = 3 }
+named("Traffic").active = false
+wait(0.5)
+local koala = named("Holo Koala")
+local home = koala.position
+deer.place(home.x + 30, home.z, -90)
+wait(0.5)
+koala:get("EnemyController"):GetDamage(1)
+wait(12)
+local gap = deer.distance(koala.position, home)
+assert(gap > 8, "the koala stayed where it was")
+find("DStatus").DeerHP = 100
+deer.place(koala.position.x + 10, koala.position.z, -90)
+local stand = koala.position
+wait(2)
+assert(deer.distance(koala.position, stand) < 0.5, "the koala came nearer than its stand-off")
