@@ -1,5 +1,5 @@
--- The salute cannons on the quay fire by themselves and roll back at each shot; the lighthouse's
--- beams sweep the sea by night, and go out when it falls.
+-- The salute cannons on the quay fire by themselves and roll back at each shot; the fountain splashes
+-- when the deer jumps in; the lighthouse's beams sweep the sea by night, and go out when it falls.
 local deer = require "lib/deer"
 
 launch { scene = "City", seed = 3 }
@@ -14,6 +14,21 @@ wait(4)
 assert(cannon.position.z < before.z - 0.05, "the cannon did not recoil")
 assert(math.abs(cannon.position.x - before.x) < 0.05, "the cannon slewed sideways")
 screenshot("salute_cannon")
+
+local fountain = named("Fountain").position
+local function splashed()
+  for _, spray in ipairs(all("ParticleSystem")) do
+    if spray.object.name == "Splash" and not spray.object.parent and deer.distance(spray.object.position, fountain) < 3 then return true end
+  end
+end
+deer.place(fountain.x + 6, fountain.z, -90)
+wait(0.5)
+assert(not splashed())
+key("W", true)
+wait(0.45)
+tap("Space")
+wait_until(splashed, 2)
+key("W", false)
 
 find("TimeManager"):ChangeTime(22, 0)
 deer.place(-60, -150, 262)
