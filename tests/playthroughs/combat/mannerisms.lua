@@ -1,5 +1,5 @@
--- The big cow turns her head to watch the deer go by, and the hologram koala of the future drifts after the deer
--- while it glares, but keeps its distance.
+-- The big cow turns her head to watch the deer go by; the foreman drums its chest, shaking dust from its fur,
+-- before it slams; and the hologram koala of the future drifts after the deer while it glares, but keeps its distance.
 local deer = require "lib/deer"
 
 launch { scene = "City", seed = 3 }
@@ -26,6 +26,15 @@ local head, at, ahead = under(cow, "Head"), cow.position, cow.forward
 deer.place(at.x + 10 * (ahead.x - ahead.z), at.z + 10 * (ahead.z + ahead.x), 0)
 wait(1)
 assert(regard(head) > 0.9, "the cow does not watch the deer")
+
+for _, resident in ipairs(all("EnemyController")) do destroy(resident.object) end
+deer.place(30, 0, 90)
+local foreman = spawn("prefabs/enemies/big_monkey", { x = 52, y = 0, z = 0 })
+local dust = under(foreman, "Chest Dust"):get("ParticleSystem")
+wait_until(function()
+  find("DStatus").DeerHP = 100
+  return dust.isPlaying
+end, 15)
 
 launch { scene = "City Future", seed = 3 }
 named("Traffic").active = false
