@@ -1,11 +1,18 @@
--- The salute cannons on the quay fire by themselves and roll back at each shot; the fountain splashes
--- when the deer jumps in; the lighthouse's beams sweep the sea by night, and go out when it falls.
+-- Each billboard shows one poster; the salute cannons on the quay fire by themselves and roll back at each
+-- shot; the fountain splashes when the deer jumps in; the lighthouse's beams sweep the sea by night, and go
+-- out when it falls.
 local deer = require "lib/deer"
 
 launch { scene = "City", seed = 3 }
 named("Traffic").active = false
 find("ThrillManager").maxLevel = "E"
 wait(1)
+
+local posters = 0
+for _, poster in ipairs(all("MeshRenderer")) do
+  if poster.object.name:match("^Poster") then posters = posters + 1 end
+end
+assert(posters == #all("RandomSkinnedMesh"), "a billboard shows other than one poster")
 
 local cannon = find("WeaponAttack").object
 local before = cannon.position
