@@ -1,4 +1,4 @@
--- The big cow turns her head to watch the deer go by; the foreman drums its chest, shaking dust from its fur,
+-- The big cow turns her head to watch the deer go by; the koala puffs itself up as it wakes; the foreman drums its chest, shaking dust from its fur,
 -- before it slams; and the hologram koala of the future drifts after the deer while it glares, but keeps its distance.
 local deer = require "lib/deer"
 
@@ -26,6 +26,15 @@ local head, at, ahead = under(cow, "Head"), cow.position, cow.forward
 deer.place(at.x + 10 * (ahead.x - ahead.z), at.z + 10 * (ahead.z + ahead.x), 0)
 wait(1)
 assert(regard(head) > 0.9, "the cow does not watch the deer")
+
+local koala = named("Koala")
+local body = under(koala, "Body")
+deer.place(koala.position.x + 25, koala.position.z + 25, 225)
+koala:get("EnemyController"):GetDamage(1)
+wait(1)
+assert(body.scale.y > 1.1, "the koala did not puff itself up")
+wait(3)
+assert(math.abs(body.scale.y - 1) < 0.01, "the koala stayed puffed up")
 
 for _, resident in ipairs(all("EnemyController")) do destroy(resident.object) end
 deer.place(30, 0, 90)
