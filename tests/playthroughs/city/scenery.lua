@@ -1,4 +1,4 @@
--- Each billboard shows one poster; the salute cannons on the quay fire by themselves and roll back at each
+-- Each billboard shows one poster, and some of the quay's loose cargo is away; the salute cannons on the quay fire by themselves and roll back at each
 -- shot; the fountain splashes when the deer jumps in; the lighthouse's beams sweep the sea by night, and go
 -- out when it falls.
 local deer = require "lib/deer"
@@ -13,6 +13,9 @@ for _, poster in ipairs(all("MeshRenderer")) do
   if poster.object.name:match("^Poster") then posters = posters + 1 end
 end
 assert(posters == #all("RandomSkinnedMesh"), "a billboard shows other than one poster")
+local cargo, present = named("Cargo").children, 0
+for _, piece in ipairs(cargo) do present = present + (piece.active and 1 or 0) end
+assert(present > 0 and present < #cargo, "the quay has all of its cargo, or none")
 
 local cannon = find("WeaponAttack").object
 local before = cannon.position
