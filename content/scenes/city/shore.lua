@@ -47,7 +47,6 @@ local function quay()
       put("barrel", -28, -10), put("barrel", -27, -10.4), put("barrel", -27.3, -9.3), put("barrel", -20, -4), put("barrel", -19.1, -3.4),
     },
     put("lamp", -34, -17), put("lamp", 0, -17),
-    put("salute_cannon", -6, -13), put("salute_cannon", 2, -13),
   }
 end
 
@@ -72,4 +71,10 @@ local function beach()
   }
 end
 
-return object "Shore" { pier(), quay(), beach() }
+-- The present's own: the future's waterfront takes the pier and the quay without them.
+local function salute()
+  local _, put = place.within(plan.quay)
+  return { put("salute_cannon", -6, -13), put("salute_cannon", 2, -13) }
+end
+
+return object "Shore" { pier(), quay(), beach(), salute() }
