@@ -10,6 +10,7 @@ local HOOVES = { 0, 0.05, 0.7 }
 return {
   name = "Big Cow", type = "Cow_Big", scale = SCALE, model = art.body, renderer = { farMesh = art.far, farDistance = 90 },
   rig = with(rig, { speeds = { walk = SPEED } }), move = with(walk, { length = walk.length * SCALE * rig.speeds.walk / SPEED }),
+  watches = { { "Neck", 0.3 }, { "Head", 0.55 } },
   height = 1.6, radius = 2.4, mass = 5000, speed = SPEED, turnSpeed = 60, range = 7.5, home = 6, giveUp = 30, steadfast = true, idle = moves.graze,
   hitBoxes = with({ { bone = "Spine", from = { 0, 0.96, -0.5 }, to = { 0, 0.96, 0.7 }, radius = 0.44 } },
     each({ "LeftShin", "RightShin", "LeftForearm", "RightForearm" }, function(bone)

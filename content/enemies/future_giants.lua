@@ -6,9 +6,23 @@ local horse, koala_moves = require("enemies/equines").horse, require "animation/
 local HOLOGRAM = { { color = "#FFFFFFD0", blend = "Alpha", glow = 0.85 } }
 local HORSE_SCALE, HORSE_SPEED = 5, 5
 
+-- Each blow makes the projection flicker to another tint, and the next one back again.
+local GLITCHES = { HOLOGRAM[1], { color = "#7CFF7AC0", blend = "Alpha", glow = 1 }, { color = "#FF4FA8C0", blend = "Alpha", glow = 1 } }
+
+local function glitching(box)
+  local receiver = HitMaterialChanger { Durability = box.Durability, skinnedMeshRenderer = ref "/Body", materials = GLITCHES }
+  return with(box, { receiver = receiver })
+end
+
+-- In the future the big one drifts after the deer while it glares, to a stand-off.
+local function drifting(graph)
+  local glare = with(graph.states.Glare, { AgentApproachSaru { speed = 1.5, minDistance = 14 } })
+  return with(graph, { states = with(graph.states, { Glare = glare }) })
+end
+
 local function hologram(name, type, scale, beam)
   return with(koala, {
-    name = name, type = type, scale = scale, model = art.koala.body,
+    name = name, type = type, scale = scale, model = art.koala.body, hitBoxes = each(koala.hitBoxes, glitching),
     renderer = { farMesh = art.koala.far, farDistance = 12 * scale, materials = HOLOGRAM, castShadows = false },
     extras = eyes(with(beam, { scale = scale, color = N.green })),
   })
@@ -26,7 +40,7 @@ local mini = with(hologram("Mini Holo Koala", "Koala_Big_Future_Mini", 2, { shot
 local walk = horse.rig.clips.walk
 
 return {
-  koala = hologram("Holo Koala", "Koala_Big_Future", 9, { shot = "prefabs/enemies/holo_koala_beam" }),
+  koala = with(hologram("Holo Koala", "Koala_Big_Future", 9, { shot = "prefabs/enemies/holo_koala_beam" }), { graph = drifting(koala.graph) }),
   mini = mini,
   cow = with(cow, { name = "Chrome Cow", type = "Cow_Big_Future", model = art.cow.body, renderer = { farMesh = art.cow.far, farDistance = 90 } }),
   horse = with(horse, {

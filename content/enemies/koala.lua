@@ -15,7 +15,9 @@ return {
   },
   graph = { start = "Doze", states = {
     Doze = { AgentGetDamage { enemyController = ref ".", AttackedState = "Wake" } },
+    -- It puffs itself up as it wakes, and settles again to glare.
     Wake = { AgentAnimatorSetTrigger { "Wake" }, AgentLookAtDeer { angularSpeed = 70 }, ActivateOtherGameObject { Target = ref "//Glints" },
+             DoChangeState { target = ref "Body", toScale = { 1.12, 1.18, 1.12 }, duration = 0.5, ease = "OutBack" },
              PlaySoundState { audioClip = "sound/enemies/koala_wake" }, TimeTransition { 2.7, "Glare" } },
     Glare = { AgentAnimatorSetBool { "Glare" }, AgentLookAtDeer { angularSpeed = 45 },
               AgentBeam { KoalaBeams = { ref "//LeftEye", ref "//RightEye" }, audioSource = ref "." },

@@ -9,6 +9,7 @@
 --   far      simpler shapes, to be drawn at a distance
 --   durability  how hard it is to break, where lib/city/durability does not say; false for never
 --   material    in place of the town's own, "materials/building"
+--   hides       objects that go out when it breaks, such as a lamp's light
 
 local durabilities, handholds = require "lib/city/durability", require "lib/city/handholds"
 
@@ -19,6 +20,12 @@ local PROP_SEEN, FAR = 75, 90
 local function collider(shape)
   if handholds.is_plain_box(shape) then return BoxCollider { size = shape.size, center = shape.at } end
   return MeshCollider { mesh = shape, convex = true }
+end
+
+local function health_bar(design, usual_durability)
+  local fields = { Durability = design.durability or durabilities[design.name] or usual_durability }
+  if not design.hides then return ObjectHasHealthBar(fields) end
+  return ObejctHasHealthBarDestroyer(with(fields, { ExplodeObjects = design.hides }))
 end
 
 local function build(design, seen, usual_durability)
@@ -33,7 +40,7 @@ local function build(design, seen, usual_durability)
     each(solids, collider),
     each(design.bounds or {}, collider),
     handholds.objects(design),
-    breaks and ObjectHasHealthBar { Durability = design.durability or durabilities[design.name] or usual_durability },
+    breaks and health_bar(design, usual_durability),
   }
 end
 

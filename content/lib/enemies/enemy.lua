@@ -89,6 +89,14 @@ local function puppet(design, options)
   return (design.rig.at.Tail and ragdoll.quadruped or ragdoll.biped)(design.rig, options)
 end
 
+-- One that `watches` turns those bones, by their weights, toward the deer while it is in view.
+local function watcher(design)
+  if not design.watches then return false end
+  return LookAtDeer { LimitAngle = 75, Smoothness = 3, Bones = each(design.watches, function(bone)
+    return { ref("Body//" .. bone[1]), weight = bone[2] }
+  end) }
+end
+
 local function animated(design)
   return { Animator { motion(design), skeleton = ref "Body" }, Fighter {} }
 end
@@ -107,7 +115,7 @@ function enemy.prefab(design)
     design.radius < GIANT and CharacterDistanceChecker { obj = ref "." },
     NavMeshAgent { radius = design.radius, angularSpeed = design.turnSpeed or 420, acceleration = 4 * design.speed },
     EnemyAgentController(design.agent or {}), AgentAnimationController {}, StateGraph { mind },
-    animated(design),
+    animated(design), watcher(design),
     looks(design, design.nodes),
     object "Crown" { at = { 0, design.height, 0 } },
     object "Warning" {

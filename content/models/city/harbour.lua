@@ -55,4 +55,29 @@ function harbour.lifeguard_tower()
   }
 end
 
+-- The salute cannon's carriage on its two spoked wheels. It points along +Z.
+function harbour.cannon_carriage()
+  local wheel = {
+    S.torus { 0.55, 0.07, axis = "x", sides = 10, color = P.darkBrown },
+    S.around(6, S.box { { 0.06, 1.0, 0.07 }, color = P.wood }, "x"),
+    S.cylinder { 0.14, 0.22, axis = "x", segments = 6, color = P.iron },
+  }
+  return {
+    S.box { { 0.7, 0.35, 1.9 }, at = { 0, 0.62, -0.25 }, rotation = { -8, 0, 0 }, color = P.wood },
+    S.box { { 0.16, 0.5, 1.5 }, at = { 0.36, 0.8, -0.1 }, color = P.brown }, S.box { { 0.16, 0.5, 1.5 }, at = { -0.36, 0.8, -0.1 }, color = P.brown },
+    S.cylinder { 0.06, 1.1, axis = "x", at = { 0, 0.55, 0.25 }, segments = 6, color = P.iron },
+    { at = { 0.55, 0.55, 0.25 }, wheel }, { at = { -0.55, 0.55, 0.25 }, wheel },
+  }
+end
+
+-- Its bronze barrel, about its trunnions.
+function harbour.cannon_barrel()
+  return {
+    S.lathe { { 0.3, -0.9 }, { 0.3, -0.55 }, { 0.26, -0.5 }, { 0.22, 0.9 }, { 0.27, 0.95 }, { 0.27, 1.1 }, { 0.16, 1.1 }, axis = "z", segments = 10, color = P.gold, gloss = 0.8 },
+    S.sphere { 0.17, at = { 0, 0, -1.02 }, segments = 6, rings = 3, color = P.gold, gloss = 0.8 },
+    S.cylinder { 0.08, 0.82, axis = "x", segments = 6, color = P.iron },
+    S.cylinder { 0.15, 0.02, axis = "z", at = { 0, 0, 1.1 }, segments = 8, color = P.black },
+  }
+end
+
 return harbour

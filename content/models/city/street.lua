@@ -136,10 +136,17 @@ function street.fence()
 end
 
 -- text, color
-function street.billboard(o)
+-- The board on its posts. What it advertises is a poster of its own, as it changes.
+function street.billboard()
   return {
     name = "Billboard", seen = 200,
     solids = { block(8, 3.6, 0.3, P.white, 3), S.box { { 0.3, 3, 0.3 }, base = { -2.6, 0, 0 }, color = P.iron }, S.box { { 0.3, 3, 0.3 }, base = { 2.6, 0, 0 }, color = P.iron } },
+  }
+end
+
+-- color, text: a list of lines
+function street.billboard_poster(o)
+  return {
     { at = { 0, 0, 0.15 }, nightGlow = 0.7, F.panel(0, 4.8, 7.6, 3.2, o.color),
       each(o.text, function(line, i) return lettering { line, height = 0.8, at = { 0, 6.75 - 1.3 * i, 0.08 }, color = P.white } end) },
   }

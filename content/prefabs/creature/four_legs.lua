@@ -72,7 +72,8 @@ return object "Character" {
   },
 
   object "Middle" { at = { 0, 0.9, 0 } },
-  object "Shadow" { at = { 0, 0.8, 0 }, rotation = { 90, 0, 0 }, Projector { ignoreLayers = { except = GROUND } } },
+  -- The blob shadow goes where the body goes, but keeps pointing down however the body tips.
+  object "Shadow" { at = { 0, 0.8, 0 }, rotation = { 90, 0, 0 }, Projector {}, ProjectorsDirection { ignoreLayers = { except = GROUND } } },
   -- Holds the body up while the game is paused.
   object "Pause Stand" { layer = "Deer", BoxCollider { size = { 0.4, 0.5, 0.8 }, center = { 0, 0.3, 0 }, enabled = false } },
 }

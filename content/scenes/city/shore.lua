@@ -40,7 +40,13 @@ local function quay()
     put("container_red", -30, 8), put("container_blue", -27, 8), put("container_blue", -30, 8, 4, 2.72), put("container_red", -22, 9, 12),
     put("container_blue", 8, -8, 90), put("container_red", 8, -8, 86, 2.72),
     put("crate", -14, -6, 10), put("crate", -12.6, -6.3, 40), put("crate", -13.4, -6.1, 25, 1.22),
-    put("barrel", -28, -10), put("barrel", -27, -10.4), put("barrel", -27.3, -9.3), put("lamp", -34, -17), put("lamp", 0, -17),
+    -- The loose cargo is not the same from one visit to the next.
+    object "Cargo" {
+      RandomActiveChildren { percent = 30 },
+      put("crate", -18, 2, 70), put("crate", -16.8, 2.3, 15), put("crate", -8, -4, 30), put("crate", -6.9, -4.4, 5),
+      put("barrel", -28, -10), put("barrel", -27, -10.4), put("barrel", -27.3, -9.3), put("barrel", -20, -4), put("barrel", -19.1, -3.4),
+    },
+    put("lamp", -34, -17), put("lamp", 0, -17),
   }
 end
 
@@ -65,4 +71,10 @@ local function beach()
   }
 end
 
-return object "Shore" { pier(), quay(), beach() }
+-- The present's own: the future's waterfront takes the pier and the quay without them.
+local function salute()
+  local _, put = place.within(plan.quay)
+  return { put("salute_cannon", -6, -13), put("salute_cannon", 2, -13) }
+end
+
+return object "Shore" { pier(), quay(), beach(), salute() }

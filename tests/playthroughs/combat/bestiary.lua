@@ -3,7 +3,8 @@ local deer = require "lib/deer"
 
 local ARENA = { x = 30, y = 0, z = 0 }  -- an open stretch of road
 
--- `from` is how far off it starts; `calm` ones attack only once hit; `body` is what its death leaves behind.
+-- `from` is how far off it starts; `calm` ones attack only once hit; `body` is what its death leaves behind;
+-- the projection of one that `glitches` changes its tint at each blow.
 local ANIMALS = {
   { "panda", from = 16, body = "Panda Car Body" },
   { "rabbit", from = 20, body = "Rabbit Body" },
@@ -17,7 +18,7 @@ local ANIMALS = {
   { "panda_robot", from = 16, body = "Panda Robot Body" },
   { "hippo_rider", from = 20, body = "Hippo Rider Body" },
   { "holo_koala_mini", from = 18, body = "Mini Holo Koala Body" },
-  { "holo_koala", from = 20, calm = true, body = "Holo Koala Body" },
+  { "holo_koala", from = 20, calm = true, body = "Holo Koala Body", glitches = true },
   { "chrome_cow", from = 10, calm = true, body = "Chrome Cow Body" },
   { "big_horse", from = 12, calm = true, body = "Big Horse Body" },
   { "eel", from = 8, calm = true, body = "Eel Body" },
@@ -57,6 +58,12 @@ for _, animal in ipairs(ANIMALS) do
     enemy:GetDamage(1)
   end
   wait_until(function() return health().DeerHP < 100 end, 20)
+  if animal.glitches then
+    local boxes = all("HitMaterialChanger")
+    butt_until(function() return object.position end, function()
+      for _, box in ipairs(boxes) do if box.currentIndex ~= 0 then return true end end
+    end, 20)
+  end
 
   enemy.HP = 1
   butt_until(function() return object.position end, function() return not alive(enemy) or enemy.HP <= 0 end, 20)

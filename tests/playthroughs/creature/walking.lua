@@ -44,12 +44,15 @@ for _, step in ipairs { 0.02, 0.033 } do
   local camera = named("Main Camera").position
   assert(camera.z < deer.position().z + 1.2, "the camera is in the tower")
 
-  -- Up a hill, leaning with it.
+  -- Up a hill, leaning with it, while its shadow still falls straight down.
   deer.place(-150, 60, -90)
   local foot = deer.position().y
   key("W", true)
   wait_until(function() return deer.position().y > foot + 4 end, 8)
   assert(deer.body().forward.y > 0.05 and not deer.animal().isInAir)
+  for _, child in ipairs(deer.body().children) do
+    if child.name == "Shadow" then assert(child.forward.y < -0.995, "the shadow leans with the body") end
+  end
   key("W", false)
 
   -- A long fall.

@@ -1,3 +1,10 @@
 local structure, street = require "lib/city/structure", require "models/city/street"
 
-return structure.prop(street.fountain())
+-- Whoever jumps into the basin sends the water flying.
+return with(structure.prop(street.fountain()), {
+  object "Basin" {
+    at = { 0, 1.1, 0 }, layer = "Sensor",
+    BoxCollider { size = { 4.6, 1, 4.6 }, isTrigger = true },
+    TouchAndEffect { effectObj = "prefabs/effects/splash", targetTag = "DHitBox" },
+  },
+})
