@@ -1,17 +1,7 @@
 -- From the future city's gate to the top of the tower: the fight is lost by standing still, retried, and won.
-local deer, zones = require "lib/deer", require "lib/zones"
+local boss_deer, deer, zones = require "lib/boss_deer", require "lib/deer", require "lib/zones"
 
-local ARENA = "City Future BossDeer"
-
-local function playing() return find("CityTimelineManager"):IsTimelinePlaying() end
-local function skip()
-  wait_until(playing, 3)
-  wait(0.3)
-  tap("Escape")
-  wait_until(function() return not playing() end, 2)
-end
-local function health(name) return named(name):get("EnemyController").HP end
-local function aim_at(boss) deer.aim_at { x = boss.position.x, y = 1.6, z = boss.position.z } end
+local ARENA, health, skip = boss_deer.ARENA, boss_deer.health, boss_deer.skip
 
 launch { scene = "City Future", seed = 3 }
 wait(1)
@@ -43,45 +33,21 @@ end
 -- Shot at with its own gun while it walks, it flips away.
 local tenth = named("Tenth Deer")
 local function doing() return tenth:get("StateGraph").state end
-wait_until(function() return named("DesertEagle Pickup") end, 10)
-deer.run_to(named("DesertEagle Pickup").position, 1, 5)
-tap("F")
+boss_deer.take_dropped_gun()
 deer.place(0, -22, 0, 0)
 wait_until(function() return doing() == "Stalk" and deer.distance(tenth.position) > 8 end, 10)
-aim_at(tenth)
+boss_deer.aim_at(tenth)
 key("R", true)
 wait_until(function() return doing() == "Dodge" end, 1)
 key("R", false)
 
--- Circles whichever is still up, at a distance, and fires.
-local function fight(pressing)
-  local target = health("Tenth Deer") > 0 and tenth or named("Eleventh Deer")
-  local distance = deer.distance(target.position)
-  aim_at(target)
-  key("S", distance < 7)
-  key("W", distance > 14)
-  key("D", true)
-  key("R", pressing)
-  if deer.state() == "Ragdoll" then tap("Space") end
-  wait(0.1)
-end
-
-local function fight_until_cut_scene()
-  for beat = 1, 1500 do
-    assert(deer.state() ~= "Dead", "the fight is lost")
-    if playing() then break end
-    fight(beat % 15 > 0)
-  end
-  for _, name in ipairs { "W", "S", "D", "R" } do key(name, false) end
-end
-
-fight_until_cut_scene()
+boss_deer.fight_until_cut_scene()
 assert(health("Tenth Deer") == 50, "the first deer stands up with half of its health")
 skip()
 wait(0.2)
 assert(health("Eleventh Deer") == 100 and named("Boss Bar"), "the second deer comes even when its entrance is skipped")
 screenshot("pair")
-fight_until_cut_scene()
+boss_deer.fight_until_cut_scene()
 assert(health("Tenth Deer") == 0 and health("Eleventh Deer") == 0, "the fight ends before both are down")
 assert(find("Katana") or find("Lightsaber"), "the first to fall keeps its sword")
 skip()

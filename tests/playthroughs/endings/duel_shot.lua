@@ -9,13 +9,10 @@ local devices = {
 }
 
 local function choose_to_shoot()
-  wait_until(function() return named("Shoot") end, 20)
-  frames(3)
-  tap("Space")
-  wait_until(function() return duel.playing() == "Reign" end, 1)
+  local reign = duel.choose("Shoot")
   wait(1)
   tap("Escape")
-  return duel.manager().currentTimeline
+  return reign
 end
 
 launch { scene = duel.SCENE, seed = 3 }
@@ -24,15 +21,10 @@ wait(12)
 local player, boss = duel.fighter("Player"), duel.fighter("Boss")
 assert(player.HP == 100 and boss.coolTimeLeft == 0, "the boss attacked unprovoked")
 
-duel.press("Guard")
-wait(4)
-local health, exchanges = player.HP, 0
-while boss.HP > 0 do
-  local before = boss.HP
-  exchanges = exchanges + 1
-  duel.answer(0.9, devices[exchanges % #devices + 1])
+local health = player.HP
+duel.win(0.9, devices, function(before, exchanges)
   assert(boss.HP == before - 10 and player.HP == health, "the right answer did not win exchange " .. exchanges)
-end
+end)
 
 local reign = choose_to_shoot()
 assert(reign.time < 2, "an ending that was never seen was skipped")

@@ -41,4 +41,33 @@ function duel.answer(delay, give)
   wait(2.8)
 end
 
+-- Provokes the boss with a guard once the player has the stamina (the boss waits for that), then answers each blow until he has no health left, by each
+-- device in turn. `check` is given the boss's health before each exchange, once it is over.
+function duel.win(delay, devices, check)
+  duel.await_stamina()
+  duel.press("Guard")
+  wait(4)
+  local boss, exchanges = duel.fighter("Boss"), 0
+  while boss.HP > 0 do
+    local before = boss.HP
+    exchanges = exchanges + 1
+    duel.answer(delay, devices[exchanges % #devices + 1])
+    if check then check(before, exchanges) end
+  end
+end
+
+-- Once the boss is down: takes the choice that the keys reach ("Shoot" first, then "Spare"), and gives its ending.
+function duel.choose(option)
+  wait_until(function() return named("Shoot") end, 20)
+  frames(3)
+  if option == "Spare" then
+    tap("Right")
+    frames(2)
+  end
+  tap("Space")
+  local ending = option == "Spare" and "Mercy" or "Reign"
+  wait_until(function() return duel.playing() == ending end, 1)
+  return duel.manager().currentTimeline
+end
+
 return duel
