@@ -1,4 +1,4 @@
--- In town: the cow and the deer call the Robo, and the dragon grills the big cow.
+-- In town: the cow and the deer call the Robo, and the dragon grills big cows.
 local deer, driving, riding = require "lib/deer", require "lib/driving", require "lib/riding"
 
 launch { scene = "City" }
@@ -49,9 +49,14 @@ deer.hub().IsNoDamage = true
 key("R", true)
 wait(1.2)
 screenshot("fire")
-wait_until(function() return find("SteamAchievements").countBeef == 1 end, 15)
+-- The town's big cow, then three more led into the same spot, each one to burgers.
+local at, achievements = beef.position, find("SteamAchievements")
+for grilled = 1, 4 do
+  wait_until(function() return achievements.countBeef == grilled end, 15)
+  if grilled < 4 then spawn("prefabs/enemies/cow", at) end
+end
 key("R", false)
-assert(not named("Big Cow"))
+assert(not named("Big Cow") and achievements:IsUnlocked("_100_BEEF"))
 riding.dismount()
 
 -- Getting off in the air ends the flight.
