@@ -42,8 +42,11 @@ wait(0.7)
 screenshot("foreman")
 local health = status.DeerHP
 wait_until(function() return status.DeerHP < health end, 8)
-foreman:get("EnemyController"):GetDamage(5000)
+-- Butted until it falls, the deer shrugging off the slams from now on.
+deer.hub().IsNoDamage = true
+assert(vandal.attack(foreman:get("EnemyController"), nil, 90), "the foreman outlasted the deer")
 wait(0.5)
+assert(find("SteamAchievements"):IsUnlocked("Big_Time_Monkey"))
 assert(named("Big Monkey Body"))
 
 deer.hub():SetStartPosition()
