@@ -1,5 +1,5 @@
 -- The hamster is knocked out of its wheel, and the rhinos are opened down to the light saber.
-local deer = require "lib/deer"
+local deer, vandal = require "lib/deer", require "lib/vandal"
 
 launch { scene = "City" }
 wait(1)
@@ -24,15 +24,14 @@ destroy(named("Light Saber"))  -- the one on the pier
 at = named("Rhino Total").position
 deer.place(at.x - 3.2, at.z - 3.2, 45, 0.2)
 wait(0.5)
-key("R", true)
-wait_until(function() return newest_rhino().Generation == 1 end, 3)
-key("R", false)
+-- Each rhino is butted open, down to the smallest, which holds the saber.
 for generation = 1, 5 do
-  wait(1)
-  local rhino = newest_rhino()
-  assert(rhino.Generation == generation and rhino.Durability == 2 ^ generation and not named("Light Saber"))
-  rhino:GetDamage(100 * rhino.Durability)
+  assert(vandal.attack(newest_rhino(), nil, 60), "generation " .. generation - 1 .. " held")
+  wait_until(function() return newest_rhino().Generation == generation end, 2)
+  assert(newest_rhino().Durability == 2 ^ generation and not named("Light Saber"), "generation " .. generation .. " is wrong")
 end
+assert(vandal.attack(newest_rhino(), nil, 60), "the last one held")
+assert(find("SteamAchievements"):IsUnlocked("Rhinosaber"))
 wait(1.2)
 assert(named("Light Saber"))
 screenshot("rhinos")
