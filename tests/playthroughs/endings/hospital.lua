@@ -13,8 +13,18 @@ local function await_credits(seconds)
   assert(find("SteamAchievements"):IsUnlocked("The_Trudeer_Show") and find("CreditScroller2").isStarted)
 end
 
+-- Every other achievement has been earned by now: this ending's is the last, and completes the set.
+local OTHERS = { "Self_sacrifice", "_13th_Deer", "Like_a_Truck", "Dunkleosteus", "Town_Musicians_of_Bremen", "Big_Time_Monkey",
+  "Deer_hunting", "Counting_Sheep", "Dead_or_Deer", "God_Disguised_as_a_Cow", "Kept_You_Waiting", "Rhinosaber", "The_Divine_Move",
+  "Genius", "_100_BEEF" }
+
 assert(start_and_skip().time < 2, "an ending that was never seen was skipped")
+local achievements = find("SteamAchievements")
+for _, name in ipairs(OTHERS) do achievements:Unlock(name) end
+assert(not achievements:IsUnlocked("I_am_Brambok"), "the set was complete without this ending")
 await_credits(46)
+assert(achievements:IsUnlocked("I_am_Brambok") and named("All Done Popup"), "the last achievement did not complete the set")
+wait(1)
 screenshot("credits")
 tap("Escape")
 assert(time_scale() == 1 and not find("Hospital").isTimelinePlaying)
