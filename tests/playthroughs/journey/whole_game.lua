@@ -2,7 +2,7 @@
 -- the boss dog, the time gate, the future to level A, the boss deer, the duel, space and the hospital, to the credits.
 local achieved, boss_deer, boss_dog, deer = require "lib/achieved", require "lib/boss_deer", require "lib/boss_dog", require "lib/deer"
 local duel, edit, progress, space = require "lib/duel", require "lib/character_edit", require "lib/progress", require "lib/space"
-local time_gate, title, zones = require "lib/time_gate", require "lib/title", require "lib/zones"
+local time_gate, title, vandal, zones = require "lib/time_gate", require "lib/title", require "lib/vandal", require "lib/zones"
 
 -- The title and the character edit, by the mouse.
 title.launch { seed = 2 }
@@ -50,9 +50,17 @@ tap("F")
 zones.arrive("City Future", 20)
 screenshot("future")
 
--- The future, wrecked up to level A, opens the tower's gate.
+-- The future, wrecked up to level A, brings a giant koala and opens the tower's gate.
 deer.hub().IsNoDamage = true
 progress.raise_to_a("future")
+local koala = wait_until(function()
+  for _, enemy in ipairs(all("EnemyController")) do
+    if enemy.enemyType == "Koala_Big_Future_Mini" then return enemy end
+  end
+end, 10)
+assert(vandal.attack(koala, nil, 90), "the giant koala outlasted the deer")
+screenshot("koala_down")
+assert(achieved("Like_a_Truck"))
 wait_until(function() return zones.of("BossDeer") end, 5)
 deer.hub().IsNoDamage = false
 zones.enter("BossDeer")
