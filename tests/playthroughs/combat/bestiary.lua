@@ -75,6 +75,7 @@ for _, animal in ipairs(ANIMALS) do
   end
 end
 assert(not named("Beam Target Object") and not find("BeamShot"), "the koala's beams outlived it")
+assert(find("SteamAchievements"):IsUnlocked("Like_a_Truck"), "felling a giant koala earned nothing")
 
 -- The fossils have been swimming all this while, and the fish bites and breaks.
 assert(deer.distance(shrimp.position, shrimp_was) > 0.1 and deer.distance(fish.object.position, fish_was) > 0.1)
@@ -92,3 +93,4 @@ wait_until(function() return fish.object.position.z > -148 end, 45)
 stand_at(fish.object.position.x + 3, fish.object.position.z + 7)
 butt_until(function() return fish.object.position end, function() return not alive(fish) or fish.hasBreak end, 15)
 wait(1)
+assert(find("SteamAchievements"):IsUnlocked("Dunkleosteus"), "breaking the fish earned nothing")
