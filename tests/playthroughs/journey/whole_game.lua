@@ -71,6 +71,7 @@ boss_deer.skip()
 -- The two deer on the tower, fought with the gun that the first one drops.
 find("DStatus").Durability = 1000
 boss_deer.take_dropped_gun()
+screenshot("boss_deer")
 boss_deer.fight_until_cut_scene()
 boss_deer.skip()
 boss_deer.fight_until_cut_scene()
@@ -90,7 +91,7 @@ zones.arrive("Space", 30)
 
 -- Space, to the sunrise, and the hospital's credits.
 space.arrive()
-space.fight_to_the_end()
+space.fight_to_the_end("space")
 assert(space.cutscene().object.name == "Sunrise")
 screenshot("sunrise")
 wait_until(function() return scene() == "Hospital" end, 60)
