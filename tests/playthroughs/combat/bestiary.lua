@@ -87,10 +87,9 @@ wait_until(function()
   deer.body().position = { x = jaws.x, y = deer.position().y, z = jaws.z }
   return health().DeerHP < 100
 end, 4)
-fish.HP = 1
 wait_until(function() return fish.object.position.z < -160 end, 20)
 wait_until(function() return fish.object.position.z > -148 end, 45)
 stand_at(fish.object.position.x + 3, fish.object.position.z + 7)
-butt_until(function() return fish.object.position end, function() return not alive(fish) or fish.hasBreak end, 15)
+butt_until(function() return fish.object.position end, function() return not alive(fish) or fish.hasBreak end, 60)
 wait(1)
 assert(find("SteamAchievements"):IsUnlocked("Dunkleosteus"), "breaking the fish earned nothing")
