@@ -1,13 +1,11 @@
 -- From a calm town to level A: wrecking brings thrill, each level its cut-scene, and each cut-scene its police.
-local deer, vandal = require "lib/deer", require "lib/vandal"
+local deer, progress, vandal = require "lib/deer", require "lib/progress", require "lib/vandal"
 
 launch { scene = "City" }
 wait(1)
 local thrill, cutscenes, police, status = find("ThrillManager"), find("CityTimelineManager"), find("EnemyManager"), find("DStatus")
 local music = find("BGMManager").object:get("AudioSource")
 assert(music.isPlaying and music.clip == "sound/music/level_e")
-
-local function to_the_brink(level_number) thrill:AddThrill(thrill.NecessaryThrill[level_number] - thrill.CurrentThrill - 0.1) end
 
 local function cut_scene(level)
   wait_until(function() return named("Police " .. level) end, 1)
@@ -28,7 +26,7 @@ local function present(kind)
   end
 end
 
-to_the_brink(1)
+progress.to_the_brink(1)
 assert(vandal.attack(named("ClockTower"):get("ObjectHasHealthBar"), nil, 15) or thrill.CurrentDisasterLV == "D")
 cut_scene("D")
 assert(police.EnemyCount == 0)
@@ -52,7 +50,7 @@ for number, step in ipairs {
 } do
   local level, newcomer, skip, seconds = table.unpack(step)
   assert(not present(newcomer))
-  to_the_brink(number + 1)
+  progress.to_the_brink(number + 1)
   for _ = 1, 15 do
     if thrill.CurrentDisasterLV ~= level then vandal.play() end
   end
