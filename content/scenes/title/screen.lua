@@ -76,7 +76,7 @@ local hint_panel = w.panel "Hint Panel" {
   w.text "Goal" { anchor = "top", at = { 0, -52 }, size = { 780, 48 }, term = "title/HintGoal", bold = true, fontSize = 26 },
   w.group "Controls" {
     anchor = "top", at = { 0, -112 }, size = { 792, 222 }, UIGrid { cell = { 390, 66 }, spacing = { 12, 12 }, columns = 2 },
-    control("HintMove", icons.stick, { keys = "W A S D", stick = "menu/LeftStick" }), control("HintJump", icons.up, { action = "Jump" }),
+    control("HintMove", icons.stick, { keys = "W A S D", pad = "menu/LeftStick" }), control("HintJump", icons.up, { action = "Jump" }),
     control("HintNeck", icons.deer, { action = "Neck" }), control("HintAttack", icons.burst, { action = "Attack" }),
     control("HintHuman", icons.person, { action = "Human" }), control("HintMount", icons.car, { action = "Mount" }),
   },

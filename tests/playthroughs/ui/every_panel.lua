@@ -1,6 +1,7 @@
 -- Every scene, and every panel that a player can open, in each language and on each shape of screen, each
 -- shape worked by its own device: keys and mouse at 16:9, fingers on a 20:9 phone, a pad at 4:3.
--- With BRAMBOK_PICTURES set it takes a picture of each; otherwise one pass checks that all of it opens and fits.
+-- With BRAMBOK_PICTURES set it takes a picture of each in every language; otherwise it only checks that all of
+-- it opens, fits and logs no error.
 local deer, title = require "lib/deer", require "lib/title"
 
 local PICTURES = os.getenv("BRAMBOK_PICTURES")
@@ -32,17 +33,23 @@ local function touch_device()
   end
 end
 
-local function fits(name)
+-- Every label fits, and every prompt speaks of the device in hand.
+local function check(name)
   for _, label in ipairs(all "UIText") do
     local lines = select(2, label.text:gsub("\n", ""))
     assert(lines > 0 or label.shownSize >= SMALLEST * label.size, name .. ": no room for " .. label.text)
+  end
+  for _, prompt in ipairs(all "InputPrompt") do
+    local shown = prompt.label.text
+    assert(not on "touch" or shown == "", name .. ": a finger is shown the key " .. shown)
+    assert(not on "pad" or prompt.keys == "" or shown ~= prompt.keys, name .. ": a pad is shown the keys " .. shown)
   end
 end
 
 local function shot(name)
   touch_device()
   frames(3)
-  fits(name)
+  check(name)
   if PICTURES then screenshot(pass.language .. "_" .. pass.shape.name .. "_" .. name) end
 end
 
@@ -207,8 +214,10 @@ local function visit()
   end
 end
 
-for _, language in ipairs(PICTURES and { "zh", "en", "ja" } or { "en" }) do
-  for _, shape in ipairs(PICTURES and SHAPES or { SHAPES[2] }) do
+-- Without pictures each shape is visited once, each in a language of its own.
+local LANGUAGES = { "zh", "en", "ja" }
+for index, shape in ipairs(SHAPES) do
+  for _, language in ipairs(PICTURES and LANGUAGES or { LANGUAGES[index] }) do
     pass = { language = language, shape = shape }
     visit()
   end

@@ -7,14 +7,14 @@
 
 namespace game {
 
-/// Shows the key or pad button that works a named action. A stick is no named action: it gives `keys` for the
-/// keyboard and `stick` for a pad instead. On a touch screen it fades its group out.
+/// Shows the key or pad button that works a named action. Where no named button does the work (a stick, the
+/// arrows), it shows `keys` on the keyboard and `pad` on a pad. On a touch screen it fades its group out.
 class InputPrompt : public Behaviour {
 public:
     static void Describe(Fields<InputPrompt>& f) {
         f.Field("action", &InputPrompt::action);
         f.Field("keys", &InputPrompt::keys);
-        f.Field("stick", &InputPrompt::stick);
+        f.Field("pad", &InputPrompt::pad);
         f.Required("label", &InputPrompt::label);
         f.Required("group", &InputPrompt::group);
         f.Field("hidesWhilePaused", &InputPrompt::hidesWhilePaused);
@@ -30,14 +30,14 @@ private:
         if (!action.empty()) return Input::PromptFor(action);
         switch (Input::LastUsed()) {
             case InputKind::Touch: return "";
-            case InputKind::Pad: return stick.Text();
+            case InputKind::Pad: return pad.Text();
             default: return keys;
         }
     }
 
     std::string action;
     std::string keys;
-    Term stick;
+    Term pad;
     Ref<UIText> label;
     Ref<CanvasGroup> group;
     bool hidesWhilePaused = false;
