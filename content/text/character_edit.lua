@@ -9,7 +9,7 @@ return {
   Voice = { zh = "声音", en = "Voice", ja = "こえ" },
   SaveAndGo = { zh = "保存并出发", en = "Save and Go", ja = "保存して出発" },
   SaveAndFight = { zh = "保存并战斗", en = "Save and Fight", ja = "保存して戦う" },
-  TurnHint = { zh = "A / D 或摇杆：转身", en = "A / D or stick: turn around", ja = "A / D かスティックで回転" },
+  Turn = { zh = "转身", en = "Turn around", ja = "回転する" },
   None = { zh = "无", en = "None", ja = "なし" },
 
   Fat = { zh = "肥胖", en = "Plump", ja = "ぽっちゃり" },

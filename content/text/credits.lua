@@ -26,7 +26,7 @@ cast("dog", { "狗", "一只很乖的头目" }, { "The Dog", "as a very good bos
 cast("rhino", { "犀牛", "道具提供" }, { "The Rhino", "supplied its own props" }, { "サイ", "小道具提供" })
 cast("fish", { "邓氏鱼", "阔别三亿年复出" }, { "The Fish", "back after 360 million years" }, { "古代魚", "3億年ぶりの復帰作" })
 cast("rabbit", { "兔子", "枪械指导" }, { "The Rabbit", "firearms adviser" }, { "ウサギ", "ガンアクション指導" })
-cast("panda", { "熊猫", "饰 警车" }, { "The Panda", "as the patrol car" }, { "パンダ", "パトカー役" })
+cast("panda", { "熊猫", "饰演警车" }, { "The Panda", "as the patrol car" }, { "パンダ", "パトカー役" })
 cast("elephant", { "大象", "谁也没提起它" }, { "The Elephant", "in the room" }, { "ゾウ", "だれも触れなかった" })
 cast("horse", { "马", "交通工具" }, { "The Horse", "transport" }, { "ウマ", "車両担当" })
 cast("zebra", { "斑马", "饰 斑马线" }, { "The Zebra", "as the crossing" }, { "シマウマ", "横断歩道役" })

@@ -4,6 +4,7 @@ return {
   Quick = { zh = "快拳", en = "Quick", ja = "ジャブ" },
   Heavy = { zh = "重拳", en = "Heavy", ja = "大振り" },
   Guard = { zh = "防御", en = "Guard", ja = "ガード" },
+  DPad = { zh = "十字键", en = "D-pad", ja = "十字キー" },
   His = { zh = "他出", en = "If he", ja = "相手が" },
   Yours = { zh = "你出", en = "you", ja = "こちらは" },
   HowToPlay = { zh = "玩法", en = "How to play", ja = "あそびかた" },

@@ -8,7 +8,7 @@ return {
 
   Othello = term("奶牛黑白棋", "Cow Othello", "ウシオセロ"),
   Othello1 = term("轮流在棋盘上放牛。\n黑牛先走。", "Take turns putting a cow on the board.\nBlack goes first.", "こうたいでウシを置きます。\n黒が先攻です。"),
-  Othello2 = term("夹住对方的牛，\n它们就归你了。", "Trap the other side's cows between two of yours,\nand they change sides.", "あいてのウシをはさむと、\nじぶんのウシになります。"),
+  Othello2 = term("夹住对方的牛，\n它们就归你了。", "Trap the other side's cows between yours,\nand they change sides.", "あいてのウシをはさむと、\nじぶんのウシになります。"),
   Othello3 = term("双方都无处可放时，\n牛多的一方获胜。", "When nobody can move,\nthe bigger herd wins.", "どちらも置けなくなったとき、\nウシが多いほうの勝ちです。"),
   AgainstCow = term("挑战奶牛", "Against the cow", "ウシと対戦"),
   TwoPlayers = term("双人对战", "Two players", "ふたりで対戦"),

@@ -24,7 +24,7 @@ local health = w.canvas "Health" {
 }
 
 local died = w.panel "DiedPanel" {
-  at = { 0, 70 }, size = { 520, 290 }, title = "hud/Died", titleColor = style.red, titleSize = { 380, 80 },
+  at = { 0, 20 }, size = { 520, 290 }, title = "hud/Died", titleColor = style.red, titleSize = { 380, 80 },
   UIAnimation { move = { 0, -520, 0 }, duration = 0.6, ease = "OutBack" },
   w.group "Buttons" {
     inset = { 0, 44, 0, 14 }, UIStack { spacing = 10, align = 0.5 },

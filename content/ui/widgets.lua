@@ -253,11 +253,14 @@ end
 -- A key or a pad's button, by its name.
 w.keycap = w.define({ size = { 64, 34 }, color = style.white, radius = 9 }, cap)
 
--- Whichever key or button works `action` just now. On a touch screen it hides itself, or the canvas group `hides`.
+-- Whichever key or button works `action` just now; without one, `keys` on a keyboard and the term `pad` on a pad.
+-- On a touch screen it hides itself, or the canvas group `hides`.
 w.prompt = w.define({ size = { 64, 34 }, color = style.white, radius = 9 }, function(o)
   return {
     cap(o), CanvasGroup {},
-    InputPrompt { action = o.action, label = ref "Label", group = o.hides or ref ".", hidesWhilePaused = o.in_play },
+    InputPrompt {
+      action = o.action, keys = o.keys, pad = o.pad, label = ref "Label", group = o.hides or ref ".", hidesWhilePaused = o.in_play,
+    },
   }
 end)
 

@@ -114,7 +114,12 @@ return { object "Controls" {
     w.plain_button "Save And Fight" {
       anchor = "bottom_right", at = { -24, 118 }, size = { 392, 56 }, icon = icons.burst, term = term "SaveAndFight", click = act "SaveAndFight",
     },
-    w.title "Turn Hint" { anchor = "bottom", at = { 0, 6 }, size = { 400, 32 }, term = term "TurnHint", fontSize = 20, wrap = false },
+    -- A finger has no way to turn the model, so the hint goes with the prompt.
+    w.group "Turn Hint" {
+      anchor = "bottom", at = { 0, 8 }, size = { 420, 32 }, CanvasGroup {}, UIStack { horizontal = true, spacing = 10, align = 0.5 },
+      w.prompt "Key" { size = { 120, 30 }, keys = "A / D", pad = "menu/RightStick", hides = ref ".." },
+      w.title "Label" { size = { 200, 32 }, term = term "Turn", fontSize = 20, align = "left", wrap = false },
+    },
 
     each(FITTED, function(kind)
       return { pickers.presets(kind .. "Panel", "female", kind), pickers.presets(kind .. "Panel_M", "male", kind) }

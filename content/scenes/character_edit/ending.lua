@@ -13,11 +13,7 @@ end
 
 return { w.canvas "Ending" {
   order = style.order.panel,
-  w.plain_button "Skip" {
-    active = false, anchor = "top_right", at = { -24, -16 }, size = { 190, 50 }, click = act "Skip",
-    w.text "Label" { inset = { 12, 4, 92, 4 }, term = term "Skip", bold = true, wrap = false },
-    w.prompt "Key" { anchor = "right", at = { -12, 1 }, size = { 76, 32 }, action = "Menu" },
-  },
+  require "ui/skip_button"(act "Skip"),
   w.box "Fader" { active = false, radius = 0, color = "#1A122028" },
   w.panel "Question" {
     active = false, anchor = "bottom", at = { 0, 30 }, size = { 640, 180 }, CanvasGroup {}, SelectableButtonParent {},

@@ -22,7 +22,7 @@ local function toggle(name, o)
 end
 
 local function entry(name, icon, term, choose)
-  return w.button(name) { size = { 320, 56 }, icon = icon, term = term, choose = choose }
+  return w.button(name) { size = { 320, 52 }, icon = icon, term = term, choose = choose }
 end
 
 local function link(name, x, address)
@@ -41,7 +41,7 @@ local title_panel = w.group "Title Panel" {
     w.title "Tagline" { anchor = "bottom", at = { -10, -30 }, size = { 640, 40 }, fontSize = 27, wrap = false, term = "title/Tagline" },
   },
   w.group "Menu" {
-    anchor = "bottom_left", at = { 70, 24 }, size = { 360, 410 }, UIStack { spacing = 11, align = 0.6 },
+    anchor = "bottom_left", at = { 70, 24 }, size = { 360, 384 }, UIStack { spacing = 9, align = 0.6 },
     w.button "Start" { size = { 360, 76 }, icon = icons.play, term = "title/Start", fontSize = 36, choose = title "StartScene" },
     entry("Boss", icons.bolt, "title/Boss", act("SceneChanger.Load_ForEvent", "Space")),
     entry("Open Settings", icons.gear, "title/Settings", act("SettingCall.DoSettings", true)),
@@ -67,7 +67,7 @@ local function control(term, icon, keys)
   return w.box(term) {
     w.picture "Icon" { anchor = "left", at = { 12, 0 }, size = { 46, 46 }, sprite = icon },
     w.text "Label" { inset = { 68, 4, 136, 4 }, term = "title/" .. term, bold = true, align = "left", fontSize = 22 },
-    (keys.action and w.prompt or w.keycap) "Key"(with(keys, { anchor = "right", at = { -14, 2 }, size = { 114, 38 } })),
+    w.prompt "Key"(with(keys, { anchor = "right", at = { -14, 2 }, size = { 114, 38 } })),
   }
 end
 
@@ -76,7 +76,7 @@ local hint_panel = w.panel "Hint Panel" {
   w.text "Goal" { anchor = "top", at = { 0, -52 }, size = { 780, 48 }, term = "title/HintGoal", bold = true, fontSize = 26 },
   w.group "Controls" {
     anchor = "top", at = { 0, -112 }, size = { 792, 222 }, UIGrid { cell = { 390, 66 }, spacing = { 12, 12 }, columns = 2 },
-    control("HintMove", icons.stick, { text = "W A S D" }), control("HintJump", icons.up, { action = "Jump" }),
+    control("HintMove", icons.stick, { keys = "W A S D", pad = "menu/LeftStick" }), control("HintJump", icons.up, { action = "Jump" }),
     control("HintNeck", icons.deer, { action = "Neck" }), control("HintAttack", icons.burst, { action = "Attack" }),
     control("HintHuman", icons.person, { action = "Human" }), control("HintMount", icons.car, { action = "Mount" }),
   },

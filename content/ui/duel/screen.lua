@@ -26,10 +26,12 @@ local function command_button(command, index)
   return w.plain_button(command.name) {
     anchor = "bottom", at = { place[1], 26 + place[2] }, size = { 200, 76 }, icon = emblem(command), term = "duel/" .. command.name,
     click = manager("CommandInput", index - 1),
+    -- The arrow works on the keys and the pad's D-pad alike; a finger taps the button.
     w.box "Keys" {
-      anchor = "top", pivot = "center", size = { 76, 30 }, radius = 9, outline = 3, color = style.cream,
+      anchor = "top", pivot = "center", size = { 112, 30 }, radius = 9, outline = 3, color = style.cream,
+      CanvasGroup {}, InputPrompt { keys = command.key, pad = "duel/DPad", label = ref "Letter", group = ref "." },
       w.picture "Arrow" { anchor = "left", at = { 8, 0 }, size = { 24, 24 }, sprite = icons[command.arrow] },
-      w.text "Letter" { inset = { 34, 0, 4, 0 }, text = command.key, bold = true, fontSize = 20 },
+      w.text "Letter" { inset = { 34, 0, 6, 0 }, bold = true, fontSize = 20, wrap = false },
     },
   }
 end

@@ -24,11 +24,7 @@ end
 function stage.jolt(strength) return ImpulseSource { strength = strength, duration = 0.6 } end
 function stage.shake(at) return { at, call(".", "ImpulseSource.GenerateImpulse") } end
 
-stage.skip = w.plain_button "Skip" {
-  anchor = "top_right", at = { -24, -18 }, size = { 210, 48 }, click = call("/Progress", "CityTimelineManager.SkipTimeline"),
-  w.text "Label" { inset = { 12, 4, 78, 4 }, term = "police/Skip", bold = true },
-  w.prompt "Key" { anchor = "right", at = { -10, 1 }, size = { 60, 30 }, action = "Menu" },
-}
+stage.skip = require "ui/skip_button"(call("/Progress", "CityTimelineManager.SkipTimeline"), { term = "police/Skip", active = true })
 
 local function overlay(level, terms)
   return w.canvas "Overlay" {

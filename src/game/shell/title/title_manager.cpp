@@ -4,6 +4,7 @@
 #include "engine/platform/machine.h"
 #include "game/city/zone_type.h"
 #include "game/publisher/ads/game_ad_manager.h"
+#include "game/shell/achievements/steam_achievements.h"
 #include "game/shell/audio/bgm_manager.h"
 #include "game/shell/audio/sound_manager.h"
 #include "game/shell/data/constants.h"
@@ -92,7 +93,11 @@ void TitleManager::ApplyGameConf() {
     lowModeToggle->Owner().SetActive(conf.ShowContact);
 }
 
-void TitleManager::Check_Settings() {
+// The menu key closes a panel here as it does in play.
+void TitleManager::Check_Panels() {
+    if (SteamAchievements::IsOpen() && InputUtility::GetButtonDown("Menu")) {
+        return SteamAchievements::Instance()->DoAchievements(false);
+    }
     if (!SettingsGUIManager::IsOpen()) return;
     if (InputUtility::GetButtonDown("Menu")) SettingsGUIManager::Instance()->DoSettings(false);
     if (InputUtility::GetButtonDown_Cancel()) SettingsGUIManager::Instance()->ChangeSettings(false);

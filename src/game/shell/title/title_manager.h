@@ -18,11 +18,11 @@ public:
 
 private:
     void Start() override;
-    void Update() override { Check_Settings(); }
+    void Update() override { Check_Panels(); }
 
     void StartTitle();
     void ApplyGameConf();
-    void Check_Settings();
+    void Check_Panels();
     void ShowInsteadOfTitle(Object& panel, bool shown);
 
     // Bound to the buttons and toggles.

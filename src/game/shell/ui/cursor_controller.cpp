@@ -24,6 +24,8 @@ void CursorController::Start() {
 }
 
 void CursorController::UpdateMe() {
+    // A finger points for itself.
+    image->SetEnabled(Input::LastUsed() != InputKind::Touch);
     if (!IsEnable || TimeScaleManager::TimeScale() == 0) return;
     UpdatePosition();
     // A lifted finger hovers over nothing, and no exit would ever follow an entry made in its name.
