@@ -7,6 +7,7 @@ local KEYS = { Quick = "A", Heavy = "D", Guard = "W" }
 function duel.manager() return find("BigBossFighterManager") end
 function duel.fighter(name) return named(name):get("BigBossFighter") end
 function duel.press(command) tap(KEYS[command]) end
+function duel.answer_to(command) return ANSWERS[command] end
 
 function duel.playing()
   local manager = duel.manager()
@@ -37,7 +38,7 @@ end
 function duel.answer(delay, give)
   local command = wait_until(duel.telegraphed, 12)
   wait(delay)
-  give(ANSWERS[command])
+  give(duel.answer_to(command))
   wait(2.8)
 end
 
