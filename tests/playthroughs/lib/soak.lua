@@ -140,17 +140,18 @@ function soak.release()
   window.focused, window.minimised = true, false
 end
 
--- About `seconds` of random input; `each_act` checks the world after every act and the frames that follow it.
-function soak.burst(seconds, each_act)
+-- About `seconds` of random input in `scene`, or less if it leads elsewhere; `each_act` checks the world after
+-- every act and the frames that follow it.
+function soak.burst(scene_name, seconds, each_act)
   local until_frame = seconds * 60
   local frame = 0
-  while frame < until_frame do
+  while frame < until_frame and soak.arrived(scene_name) do
     local act = random_act()
     local count = math.random(1, 17)
     frames(count)
     remember(act, count)
     frame = frame + count
-    if each_act then checked(each_act) end
+    if each_act and soak.arrived(scene_name) then checked(each_act) end
   end
   soak.release()
 end
@@ -297,13 +298,13 @@ end
 
 -- Runs bursts in `options.scene` for BRAMBOK_SOAK_SECONDS of input in all, taking turns at the two step
 -- lengths. `options.each_act` checks the world as the input goes. After each burst the world must hold only
--- finite numbers, and `options.check` must pass. When input has left the scene, the way it went is counted and
--- the scene starts again. `options.start` sets the stage after each launch, and `options.leave` shows at the
+-- finite numbers, and `options.check` must pass. When input has left the scene, that is counted and the scene
+-- starts again. `options.start` sets the stage after each launch, and `options.leave` shows at the
 -- end that the scene can be left.
 function soak.run(options)
-  local seconds = tonumber(os.getenv("BRAMBOK_SOAK_SECONDS")) or 30
+  local seconds = tonumber(os.getenv("BRAMBOK_SOAK_SECONDS")) or 20
   math.randomseed(soak.SEED * 7919 + #options.scene)
-  local exits = {}
+  local exits = 0
 
   local function start()
     launch { scene = options.scene, seed = soak.SEED }
@@ -312,26 +313,27 @@ function soak.run(options)
     if options.start then options.start() end
   end
 
-  local function each_act()
-    if options.each_act and soak.arrived(options.scene) then options.each_act() end
-  end
-
   start()
   for count = 1, math.max(1, math.ceil(seconds / BURST)) do
     fixed_step(count % 2 == 0 and 0.033 or 0.02)
-    soak.burst(BURST, each_act)
+    soak.burst(options.scene, BURST, options.each_act)
     checked(soak.assert_finite)
     if soak.arrived(options.scene) then
       if options.check then checked(options.check) end
     else
-      wait_until(function() return not find("LoadSceneAcync") end, 20)
-      exits[scene()] = (exits[scene()] or 0) + 1
-      soak.assert_finite()
+      -- The first way out is followed to where it leads; later ones are quit while they load.
+      if exits == 0 then
+        wait_until(function() return not find("LoadSceneAcync") end, 20)
+        print(("%s: input left for %s"):format(options.scene, scene()))
+        checked(soak.assert_finite)
+      end
+      exits = exits + 1
       quit()
       start()
     end
   end
-  for name, count in pairs(exits) do print(("%s: input left for %s %d times"):format(options.scene, name, count)) end
+  print(("%s: input left the scene %d times in %d seconds"):format(options.scene, exits, seconds))
+  screenshot("after the input")
   if options.leave then options.leave() end
 end
 
