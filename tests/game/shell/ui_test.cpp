@@ -26,6 +26,35 @@ TEST_F(ShellUI, AGroupGathersItsRowsOnlyWhenItListsNoneOrTwo) {
     }
 }
 
+TEST_F(ShellUI, APanelOpenedOverAnotherHasTheOnlyMarkAndGivesItBack) {
+    const auto manager =
+        Spawn(R"(object "M" { SelectableButtonManager {} })").GetComponent<SelectableButtonManager>();
+    const auto panel = [&](const char* name) {
+        return Spawn(fmt::format(R"(object "{0}" {{ SelectableButtonGroup {{}},
+            each({{ "1", "2" }}, function(n) return object("{0}" .. n) {{ SelectableButton {{
+              selectedMark = ref "Mark" }}, object "Mark" {{ active = false }} }} end) }})",
+                                 name))
+            .GetComponent<SelectableButtonGroup>();
+    };
+    const auto marked = [&] {
+        std::string names;
+        for (const auto& button : manager->SelectableButtonList) {
+            if (button->Owner().Find("Mark")->IsActive()) names += button->Owner().Name() + " ";
+        }
+        return names;
+    };
+    const auto modes = panel("Mode");
+    modes->Open();
+    SelectableButtonManager::Change(1);
+    const auto pause = panel("Pause");
+    pause->Open();
+    EXPECT_EQ(marked(), "Pause1 ");
+    EXPECT_EQ(manager->CurrentSelectedButton()->Owner().Name(), "Pause1");
+    pause->Close();
+    EXPECT_EQ(marked(), "Mode1 ");
+    EXPECT_EQ(manager->CurrentSelectedButton()->Owner().Name(), "Mode1");
+}
+
 TEST_F(ShellUI, AnElementSlidesWhileTheGameRunsAndJumpsWhileItIsPaused) {
     Object& element = Spawn(R"(object "E" { at = { 5, 0, 0 }, active = false,
         UIAnimation { move = { 0, 100, 0 }, scaleChange = true } })");

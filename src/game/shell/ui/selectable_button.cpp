@@ -77,11 +77,16 @@ void SelectableButtonManager::SetupButton(const SelectableButtons& list) {
     if (!manager) return;
     // The manager outlives the scenes, and so may still list buttons of an earlier one.
     std::erase(manager->SelectableButtonList, nullptr);
+    // A panel opened over another takes the mark, and confirming must press what is marked, not the
+    // first button of the panel beneath.
+    const int first = static_cast<int>(manager->SelectableButtonList.size());
+    if (!list.empty() && manager->IndexIsInside())
+        manager->SelectableButtonList[manager->currentButtonIndex]->Deselect();
     for (const Ref<SelectableButton>& button : list) {
         manager->SelectableButtonList.push_back(button);
         button->Deselect();
     }
-    manager->currentButtonIndex = 0;
+    manager->currentButtonIndex = list.empty() ? 0 : first;
     if (!list.empty()) list.front()->Select();
 }
 
