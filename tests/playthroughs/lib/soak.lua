@@ -161,6 +161,15 @@ function soak.assert_finite()
   assert(not fault, "not a finite number at " .. tostring(fault))
 end
 
+-- The focus is clear: no more than one button is marked as the current one.
+function soak.assert_one_mark()
+  local marked = {}
+  for _, button in ipairs(all("SelectableButton")) do
+    if button.selectedMark and button.selectedMark.active then marked[#marked + 1] = button.object.name end
+  end
+  assert(#marked < 2, "marked at once: " .. table.concat(marked, ", "))
+end
+
 function soak.arrived(name)
   return scene() == name and not find("LoadSceneAcync")
 end
@@ -202,9 +211,17 @@ local function untoggle()
   end
 end
 
--- One try at getting the creature back on its feet with time running; true once it is.
-local function free_once()
-  if find("LoadSceneAcync") or not deer.hub() then return wait(0.5) end
+local function present()
+  return deer.hub() and not find("LoadSceneAcync")
+end
+
+-- One try at getting the creature back on its feet with time running; true once it is, or once the input has
+-- left the scene `here`.
+local function free_once(here)
+  if not present() then
+    wait(0.5)
+    return not find("LoadSceneAcync") and scene() ~= here
+  end
   local state = deer.state()
   if state == "Normal" and not is_paused() then return true end
   untoggle()
@@ -214,9 +231,9 @@ local function free_once()
   end
 end
 
-local function free(seconds)
+local function free(seconds, here)
   for _ = 1, seconds * 2 do
-    if free_once() then return end
+    if free_once(here) then return end
   end
   screenshot("held")
   error(("held in %s at time scale %g"):format(deer.state(), time_scale()))
@@ -228,16 +245,19 @@ local function get_away()
   for yaw = 0, 315, 45 do
     deer.look(yaw)
     key("W", true) tap("Space") wait(1.5) key("W", false)
-    if deer.state() ~= "Normal" or is_paused() then return false end
+    if not present() or deer.state() ~= "Normal" or is_paused() then return false end
     if deer.distance(from) > 4 then return true end
   end
   error(("stuck at %.1f %.1f %.1f"):format(from.x, from.y, from.z))
 end
 
--- Closes whatever the input opened, brings the creature back to its feet, and walks it away.
+-- Closes whatever the input opened, brings the creature back to its feet, and walks it away. A retry after
+-- death starts the scene again on the way; an ending may leave it.
 function soak.free_creature(seconds)
+  local here = scene()
   for _ = 1, 5 do
-    free(seconds or 30)
+    free(seconds or 30, here)
+    if not present() then return end
     if get_away() then return end
   end
   error("knocked over whenever it got up, in " .. deer.state())
@@ -296,9 +316,22 @@ function soak.creature(options)
   }
 end
 
+-- A soak of a mini-game. Its pause menu leads back to the City, and so does the end of a game of Othello.
+function soak.mini_game(scene_name)
+  local ways_out = { "To City", "Quit" }
+  local function way_out() return soak.escape_to(ways_out, { "Pause Button" }) end
+  soak.run {
+    scene = scene_name,
+    check = function()
+      if way_out().name == "To City" then click(named("Resume")) end
+    end,
+    leave = function() soak.leave_by(way_out().name) end,
+  }
+end
+
 -- Runs bursts in `options.scene` for BRAMBOK_SOAK_SECONDS of input in all, taking turns at the two step
 -- lengths. `options.each_act` checks the world as the input goes. After each burst the world must hold only
--- finite numbers, and `options.check` must pass. When input has left the scene, that is counted and the scene
+-- finite numbers, one button at most may be marked, and `options.check` must pass. When input has left the scene, that is counted and the scene
 -- starts again. `options.start` sets the stage after each launch, and `options.leave` shows at the
 -- end that the scene can be left.
 function soak.run(options)
@@ -319,6 +352,7 @@ function soak.run(options)
     soak.burst(options.scene, BURST, options.each_act)
     checked(soak.assert_finite)
     if soak.arrived(options.scene) then
+      checked(soak.assert_one_mark)
       if options.check then checked(options.check) end
     else
       -- The first way out is followed to where it leads; later ones are quit while they load.
