@@ -331,12 +331,12 @@ end
 
 -- Runs bursts in `options.scene` for BRAMBOK_SOAK_SECONDS of input in all, taking turns at the two step
 -- lengths. `options.each_act` checks the world as the input goes. After each burst the world must hold only
--- finite numbers, one button at most may be marked, and `options.check` must pass. When input has left the scene, that is counted and the scene
--- starts again. `options.start` sets the stage after each launch, and `options.leave` shows at the
--- end that the scene can be left.
+-- finite numbers, one button at most may be marked, and `options.check` must pass. When input has left the
+-- scene, that is counted and the scene starts again. `options.start` sets the stage after each launch, and
+-- `options.leave` shows at the end that the scene can be left.
 function soak.run(options)
   local seconds = tonumber(os.getenv("BRAMBOK_SOAK_SECONDS")) or 20
-  math.randomseed(soak.SEED * 7919 + #options.scene)
+  math.randomseed(soak.SEED * 7919 + #options.scene)  -- scenes of one seed play different input
   local exits = 0
 
   local function start()
