@@ -365,6 +365,7 @@ function soak.run(options)
       quit()
       start()
     end
+    if count % 60 == 0 then print(("%s: %d seconds of input"):format(options.scene, count * BURST)) end
   end
   print(("%s: input left the scene %d times in %d seconds"):format(options.scene, exits, seconds))
   screenshot("after the input")
