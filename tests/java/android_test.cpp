@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "app/application.h"
+#include "engine/audio/audio_source.h"
 #include "engine/content/scenes.h"
 #include "game/publisher/ads/game_ad_manager.h"
 #include "game/publisher/ads/tidewell_ad_mgr.h"
 #include "game/publisher/ads/tw_ad_sdk.h"
 #include "game/publisher/analytics/tidewell_tracker_mgr.h"
+#include "game/shell/audio/bgm_manager.h"
 #include "game/shell/framework/tw_core_utils.h"
 #include "java/java_machine.h"
 #include "support/recording_sdks.h"
@@ -48,6 +50,7 @@ protected:
         Send(TWADSDK::kReceiverName, result, argument);
         Frames();
     }
+    static float MusicPitch() { return BGMManager::Instance()->GetComponent<AudioSource>()->pitch; }
     void ShowVideo() {
         GameAdManager::Instance()->ShowVideo([this] { outcomes += "reward "; },
                                              [this] { outcomes += "failure "; });
@@ -86,12 +89,14 @@ TEST_F(Android, AVideoPausesTheGameAndGrantsOnceWhenItIsClosed) {
     for (const char* result : {"onShowSuccessCallback", "onADClickCallback", "onADCompleteCallback"})
         Tell(result);
     EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_EQ(MusicPitch(), 0) << "the music goes on under the advert";
     EXPECT_EQ(outcomes, "");
 
     Send("TidewellAdMgr", "SEND_GAME_LIVE");
     for (const char* result : {"onADCloseCallback", "onADCloseCallback", "onShowFailedCallback"})
         Tell(result);
     EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(MusicPitch(), 1);
     EXPECT_EQ(outcomes, "reward ");
     EXPECT_EQ(Calls(), "Show_Video");
     EXPECT_THAT(lines, Each(Not(HasSubstr("takes the message"))));
