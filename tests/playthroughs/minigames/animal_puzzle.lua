@@ -20,6 +20,21 @@ local function watch_shuffle()
   return turns
 end
 
+local function milliseconds(shown)
+  local minutes, seconds, thousandths = shown:match("^(%d%d):(%d%d):(%d%d%d)$")
+  return (minutes * 60 + seconds) * 1000 + thousandths
+end
+
+-- The pause menu stops the clock, and the key that opened it closes it again.
+local function pause_for_a_while()
+  local before = milliseconds(text("Timer"))
+  tap("Escape") wait(3)
+  assert(time_scale() == 0, "paused")
+  tap("Escape") wait(0.5)
+  local after = milliseconds(text("Timer"))
+  assert(time_scale() == 1 and after > before and after < before + 1500, "the clock ran while paused")
+end
+
 local function solve(mode)
   click(named(mode)) frames(3)
   tap("Up")
@@ -29,6 +44,7 @@ local function solve(mode)
   key("F", false)
   assert(#turns == 29)
   screenshot(mode .. "_shuffled")
+  if mode == "Deer" then pause_for_a_while() end
 
   for index = #turns, 1, -1 do
     for _ = 1, mode == "Deer" and 1 or 3 do

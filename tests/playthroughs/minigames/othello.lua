@@ -35,10 +35,15 @@ end
 
 local function press(control) pad(control, 1) frames(2) pad(control, 0) frames(2) end
 
-local function by_pad(x, y)
+-- The cursor's (x, y) stands over the board's (y, x).
+local function aim(x, y)
   local cursor = find("OthelloSelect")
   while cursor.currentPosition.x ~= y do press("dpright") end
   while cursor.currentPosition.y ~= x do pad("lefty", -1) frames(2) pad("lefty", 0) frames(2) end
+end
+
+local function by_pad(x, y)
+  aim(x, y)
   press("a")
 end
 
@@ -54,17 +59,23 @@ local function corners_first(legal)
   return legal[math.random(#legal)]
 end
 
--- Gives the result's text and the number of passes.
-local function play(mode, put, seed)
+local function begin(mode, seed)
   launch { scene = "Othello", seed = seed }
-  math.randomseed(seed)
-  local flow, game, passes = find("OthelloManager"), find("Othello"), 0
+  local flow, game = find("OthelloManager"), find("Othello")
   frames(2) tap("Left")
   assert(flow.currentDiscriptionIndex == 2, "back from the first page is the last")
   if seed == 1 then screenshot("description") end
   tap("Right") frames(2)
   click(named(mode)) frames(3)
   assert(game.black_count == 2 and #moves(read_board(), "Black") == 4)
+  return flow, game
+end
+
+-- Gives the result's text and the number of passes.
+local function play(mode, put, seed)
+  math.randomseed(seed)
+  local flow, game = begin(mode, seed)
+  local passes = 0
 
   while flow.currentPhase == "Battle" do
     local board, colour = read_board(), game.player
@@ -89,6 +100,19 @@ local function play(mode, put, seed)
   local result = lead == 0 and "Draw" or names[lead > 0 and 1 or 2]
   assert(named(result))
   return result, passes
+end
+
+-- Neither the press that closes the pause menu nor the key that opened it makes a move.
+do
+  local _, game = begin("Two Players", 100)
+  aim(2, 1)
+  tap("Escape") frames(2)
+  press("a")
+  assert(time_scale() == 1 and game.black_count == 2, "closing by Resume")
+  tap("Escape") frames(2) tap("Escape") frames(2)
+  assert(time_scale() == 1 and game.black_count == 2, "closing by the key")
+  press("a")
+  assert(game.black_count == 4)
 end
 
 local passes, seed = 0, 0

@@ -80,11 +80,11 @@ void GameAdManager::ShowVideo(AdAction success, AdAction fail) {
         if (success) success();
         return;
     }
-    const auto watched = [success] {
+    const auto watched = [success = std::move(success)] {
         if (success) success();
         Trackers().OnRecordEvent("Show_Video");
     };
-    const auto failed = [fail] {
+    const auto failed = [fail = std::move(fail)] {
         Plugins().GetRewardPlugin().RequestReward();
         if (fail) fail();
     };

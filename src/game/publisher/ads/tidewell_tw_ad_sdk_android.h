@@ -12,9 +12,11 @@ public:
 
     void Init() override;
     void SetBannerLayout(TidewellAdBannerGravity gravity, int width, int height) override;
-    void ShowRewardAd(AdAction success, AdAction fail) override { Sdk().ShowVideoAd(success, fail); }
+    void ShowRewardAd(AdAction success, AdAction fail) override {
+        Sdk().ShowVideoAd(std::move(success), std::move(fail));
+    }
     void ShowInterstitial(AdAction success, AdAction fail) override {
-        Sdk().ShowInterstitialAd(success, fail);
+        Sdk().ShowInterstitialAd(std::move(success), std::move(fail));
     }
     void ShowBanner() override { Sdk().ShowBannerAd(); }
     void HideBanner() override { Sdk().HideBannerAd(); }

@@ -43,13 +43,19 @@ public:
     void ShowTestPanel() { Call("showTestPanel"); }
     void ReportCustomEvent(const std::string& eventId, const std::optional<AdEventValues>& map);
 
-    void ShowInterstitialAd(AdAction success, AdAction fail) { Show("showInterstitialAd", success, fail); }
-    void ShowInterstitialAdWithTimeInterval(AdAction success, AdAction fail) {
-        Show("showInterstitialAdWithTimeInterval", success, fail);
+    void ShowInterstitialAd(AdAction success, AdAction fail) {
+        Show("showInterstitialAd", std::move(success), std::move(fail));
     }
-    void ShowVideoAd(AdAction success, AdAction fail) { Show("showVideoAd", success, fail); }
+    void ShowInterstitialAdWithTimeInterval(AdAction success, AdAction fail) {
+        Show("showInterstitialAdWithTimeInterval", std::move(success), std::move(fail));
+    }
+    void ShowVideoAd(AdAction success, AdAction fail) {
+        Show("showVideoAd", std::move(success), std::move(fail));
+    }
 
-    void SetBannerListener(std::shared_ptr<ITWADSDKBannerCallback> listener) { bannerListener = listener; }
+    void SetBannerListener(std::shared_ptr<ITWADSDKBannerCallback> listener) {
+        bannerListener = std::move(listener);
+    }
     void SetBannerLayoutGravity(int gravity) { Call("setBannerLayoutGravity", {gravity}); }
     void ShowBannerAd() { Call("showBannerAd"); }
     void HideBannerAd() { Call("hideBannerAd"); }

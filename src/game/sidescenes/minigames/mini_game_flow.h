@@ -40,6 +40,12 @@ protected:
         }
     }
     static void SetMenuOpen(bool open) { MenuManagerWithoutUIManager::Instance()->DoMenu(open); }
+    /// While the pause menu is open, "Menu" closes it, as in every other scene. Gives whether it was open.
+    static bool ServeOpenMenu() {
+        if (!MenuManagerWithoutUIManager::IsOpen()) return false;
+        if (InputUtility::GetButtonDown("Menu")) SetMenuOpen(false);
+        return true;
+    }
 
     Ref<Object> DiscrptionObject;
     std::vector<Ref<Object>> DiscriptionObjList;

@@ -25,7 +25,7 @@ private:
 
     void Update() override {
         if (currentPhase == Phase::Discription) return TurnPagesByInput();
-        if (currentPhase != Phase::Puzzle || MenuManagerWithoutUIManager::IsOpen()) return;
+        if (currentPhase != Phase::Puzzle || ServeOpenMenu()) return;
         if (InputUtility::GetButtonDown("Menu")) SetMenuOpen(true);
         if (InputUtility::GetButtonDown("Mount")) cubeManager->Shuffle();
     }

@@ -80,8 +80,12 @@ void OthelloManager::BeginBattle() {
 }
 
 void OthelloManager::UpdateBattle() {
+    if (ServeOpenMenu()) {
+        isMenuClosed = false;
+        return;
+    }
     // A frame goes by after the menu has closed, so that the press that closed it is not a move.
-    if (!std::exchange(isMenuClosed, !MenuManagerWithoutUIManager::IsOpen()) || !isMenuClosed) return;
+    if (!std::exchange(isMenuClosed, true)) return;
     othello->OthelloSelectScript->Update_Select();
     if (currentPhase == Phase::Battle && InputUtility::GetButtonDown("Menu")) SetMenuOpen(true);
 }
