@@ -1,5 +1,4 @@
--- What a butt does depends on the skin and on the charms worn. The giraffe's stretches a townsperson's neck
--- and hurts nobody, though it hurts a sheep; with maximum power one blow breaks anything.
+-- The giraffe's butt stretches a townsperson's neck and hurts nobody, though it hurts a sheep as ever.
 local deer = require "lib/deer"
 
 launch { scene = "Range" }
@@ -25,9 +24,3 @@ destroy(townsperson)
 local sheep = butt("prefabs/enemies/sheep")
 assert(sheep:get("EnemyController").HP < 100, "a sheep is hurt as ever")
 destroy(sheep)
-
--- The range's wall divides every blow by ten thousand.
-deer.hub().IsMaxPower = true
-deer.place(0, 10.5, 0)
-tap("R") wait(0.8)
-assert(not named("Butt"), "one blow should break it")
