@@ -70,9 +70,10 @@ TEST_F(Damage, AnAttackIsPacedPushesAndPassesThroughTriggers) {
 }
 
 TEST_F(Damage, AHitBoxPassesBlowsOnUnlessItsEnemyIsHeldOrMissing) {
+    // What is already broken on the same body lets the blow through to the enemy.
     Object& sheep = Spawn(R"(object "Sheep" {
         EnemyController { enemyType = "Other", isTumbleEnabled = false },
-        object "Wool" { BoxCollider {}, EnemyHitBox { Durability = 5 } } })");
+        object "Wool" { BoxCollider {}, EnemyHitBox { Durability = 5 }, ObjectHasHealthBar { HP = 0 } } })");
     Frames();
     EnemyController& enemy = *sheep.GetComponent<EnemyController>();
     EXPECT_TRUE(Strike(sheep, DAttackType::Revolver));
