@@ -145,6 +145,18 @@ TEST_F(Damage, AShotFromTheRayStrikesOnlyWhatTheRayLastMet) {
     EXPECT_FLOAT_EQ(crate.HP, 75);
 }
 
+// Unlike a rocket, it does not stop at the first hit.
+TEST_F(Damage, AHomingSwarmTurnsToItsTargetAndStrikesItAgainAndAgain) {
+    Object& range = Spawn(R"(object "Range" {
+        object "Crate" { at = { 0, 0, 12 }, BoxCollider { size = 2 }, ObjectHasHealthBar { Durability = 1100 } },
+        object "Swarm" { ParticleSystem { burst = 1, direction = { 1, 0, 0 }, spread = 0, speed = 8, lifetime = 6 },
+                         particleHoming { target = ref "../Crate" } } })");
+    const ObjectHasHealthBar& crate = *range.Find("Crate")->GetComponent<ObjectHasHealthBar>();
+    Seconds(5);
+    EXPECT_LT(crate.HP, 100 - 1.5f * 110 / 1100) << "one particle should strike more than once";
+    EXPECT_TRUE(Logged("ヒットした　ミサイル"));
+}
+
 TEST_F(Damage, WornEquipmentDoesNotUseUpTheAdvancedWeapons) {
     using enum DEquipType;
     SaveDataManager::Instance()->Save(SaveKeyUtility::EquipedItemIndex, std::vector{AK47, LA});
