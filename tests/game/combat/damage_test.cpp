@@ -70,9 +70,10 @@ TEST_F(Damage, AnAttackIsPacedPushesAndPassesThroughTriggers) {
 }
 
 TEST_F(Damage, AHitBoxPassesBlowsOnUnlessItsEnemyIsHeldOrMissing) {
+    // What is already broken on the same body lets the blow through to the enemy.
     Object& sheep = Spawn(R"(object "Sheep" {
         EnemyController { enemyType = "Other", isTumbleEnabled = false },
-        object "Wool" { BoxCollider {}, EnemyHitBox { Durability = 5 } } })");
+        object "Wool" { BoxCollider {}, EnemyHitBox { Durability = 5 }, ObjectHasHealthBar { HP = 0 } } })");
     Frames();
     EnemyController& enemy = *sheep.GetComponent<EnemyController>();
     EXPECT_TRUE(Strike(sheep, DAttackType::Revolver));
@@ -142,6 +143,18 @@ TEST_F(Damage, AShotFromTheRayStrikesOnlyWhatTheRayLastMet) {
     Seconds(0.1f);
     fire.Fire();
     EXPECT_FLOAT_EQ(crate.HP, 75);
+}
+
+// Unlike a rocket, it does not stop at the first hit.
+TEST_F(Damage, AHomingSwarmTurnsToItsTargetAndStrikesItAgainAndAgain) {
+    Object& range = Spawn(R"(object "Range" {
+        object "Crate" { at = { 0, 0, 12 }, BoxCollider { size = 2 }, ObjectHasHealthBar { Durability = 1100 } },
+        object "Swarm" { ParticleSystem { burst = 1, direction = { 1, 0, 0 }, spread = 0, speed = 8, lifetime = 6 },
+                         particleHoming { target = ref "../Crate" } } })");
+    const ObjectHasHealthBar& crate = *range.Find("Crate")->GetComponent<ObjectHasHealthBar>();
+    Seconds(5);
+    EXPECT_LT(crate.HP, 100 - 1.5f * 110 / 1100) << "one particle should strike more than once";
+    EXPECT_TRUE(Logged("ヒットした　ミサイル"));
 }
 
 TEST_F(Damage, WornEquipmentDoesNotUseUpTheAdvancedWeapons) {
