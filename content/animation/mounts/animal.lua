@@ -14,10 +14,11 @@ end
 
 local function butting(rig)
   local butt = rig.clips.attack
-  local reach = { "Butt", active = { { 0, 0 }, { 0.2, 1 }, { 0.45, 0 }, step = true } }
+  -- The head is down from 0.2 s to 0.45 s of the clip.
+  local reach = AttackBehaviour { AttackTrigger = "Butt", On = 0.2 / butt.length, Off = 0.45 / butt.length }
   return {
     { "Free", transitions = { { "Attack", "Attack", duration = 0.05 } } },
-    { "Attack", with(butt, { tracks = with(butt.tracks, { reach }) }), speed = 1.3, transitions = { { "Free", exitTime = 0.9, duration = 0.1 } } },
+    { "Attack", butt, speed = 1.3, behaviours = { reach }, transitions = { { "Free", exitTime = 0.9, duration = 0.1 } } },
   }
 end
 

@@ -11,6 +11,7 @@
 #include "game/combat/grabbing/d_treasure_checker.h"
 #include "game/creature/attack/d_attack.h"
 #include "game/creature/brambok_manager.h"
+#include "game/creature/health/d_status.h"
 #include "game/creature/neck/head_controller.h"
 #include "game/creature/skins/d_mesh.h"
 #include "game/publisher/ads/game_ad_manager.h"
@@ -124,7 +125,10 @@ bool DInputManager::Check_Reward() {
 }
 
 bool DInputManager::Check_Dead() {
-    if (!BrambokManager::StateEquals(DSTATE::Dead)) return false;
+    const Ref<BrambokManager> creature = BrambokManager::Instance();
+    const bool isDead = BrambokManager::StateEquals(DSTATE::Dead) ||
+                        (creature && creature->DStatusScript && creature->DStatusScript->DeerHP <= 0);
+    if (!isDead) return false;
     if (GetButtonDown("Menu")) SceneChanger::Reload();
     return true;
 }

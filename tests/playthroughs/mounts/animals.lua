@@ -82,8 +82,21 @@ assert(time_scale() == 0 and deer.distance(paused_at, horse.position) < 0.01)
 tap("Escape")
 wait_until(function() return deer.distance(paused_at, horse.position) > 10 end, 3)
 
--- Dying in the saddle drops the creature off the animal.
+-- Attack butts what stands ahead, with the horns out only while the head is down.
 key("W", false)
+wait_until(function() return horse:get("Animal").stand end, 4)
+local ahead = horse.forward
+local crate = spawn("prefabs/city/props/crate", { x = horse.position.x + 2.5 * ahead.x, y = horse.position.y, z = horse.position.z + 2.5 * ahead.z })
+local crate_health = crate:get("ObjectHasHealthBar")
+local full = crate_health.HP
+frames(2)
+assert(not named("Butt"))
+tap("R")
+wait_until(function() return named("Butt") end, 0.5)
+wait(0.6)
+assert(not named("Butt") and (not alive(crate) or crate_health.HP < full), "the butt missed the crate")
+
+-- Dying in the saddle drops the creature off the animal.
 riding.dismount()
 local zebra = spawn("prefabs/mounts/zebra", { x = -40, y = 0, z = 0 })
 riding.mount(zebra)

@@ -113,7 +113,8 @@ class DamagedBehavior : public AnimalState {
     }
 };
 
-/// Switches an attack's trigger on for part of the state.
+/// Switches an attack's trigger on for part of the state. The trigger is named as a clip's track names an
+/// object: at any depth below the animator.
 class AttackBehaviour : public AnimalState {
 public:
     static void Describe(Fields<AttackBehaviour>& f) {
@@ -123,14 +124,22 @@ public:
     }
 
 private:
-    void Update(Animal&, const StateInfo& state) override {
-        const float progress = state.loop ? Repeat(state.normalizedTime, 1) : state.normalizedTime;
-        AttackTrigger->SetActive(progress >= On && progress < Off);
+    void Enter(Animal& animal, const StateInfo&) override {
+        trigger = animal.Owner().FindDescendant(AttackTrigger);
+        if (!trigger) LogError("{}: no attack trigger \"{}\" below it", animal.Owner().Path(), AttackTrigger);
     }
-    void Exit(Animal&, const StateInfo&) override { AttackTrigger->SetActive(false); }
+    void Update(Animal&, const StateInfo& state) override {
+        if (!trigger) return;
+        const float progress = state.loop ? Repeat(state.normalizedTime, 1) : state.normalizedTime;
+        trigger->SetActive(progress >= On && progress < Off);
+    }
+    void Exit(Animal&, const StateInfo&) override {
+        if (trigger) trigger->SetActive(false);
+    }
 
-    Ref<Object> AttackTrigger;
+    std::string AttackTrigger;
     float On = 0.3f, Off = 0.6f;  // normalised times
+    Ref<Object> trigger;
 };
 
 /// Sends messages to the animator's object: to the components that listen for them, or with `UseSendMessage`
