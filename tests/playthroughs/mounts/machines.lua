@@ -9,16 +9,22 @@ local function board(name, x, y, z)
   return find("DVehicleController").object
 end
 
-local function travelled(object, keys)
+local function travelled(object, keys, before_release)
   local from = object.position
-  driving.hold(keys, 3)
+  driving.hold(keys, 3, before_release)
   return object.position.z - from.z
 end
 
 launch { scene = "Proving Ground" }
 local robo = board("robo", 0, 3)
+local motors = robo:get("CarAudioBySpeed")
 wait(1)
-local walked, ran = travelled(robo, { "W" }), travelled(robo, { "W", "Left Shift" })
+assert(motors.m_LowDecel.volume > 0.99 and motors.m_HighAccel.volume < 0.01, "the Robo's motors do not idle when it stands")
+local idle = motors.m_HighAccel.pitch
+local walked = travelled(robo, { "W" })
+local ran = travelled(robo, { "W", "Left Shift" }, function()
+  assert(motors.m_HighAccel.volume > 0.9 and motors.m_HighAccel.pitch > 2 * idle, "the Robo's motors do not strain when it runs")
+end)
 assert(walked > 14 and ran > 1.5 * walked, ("walked %.1f m and ran %.1f m"):format(walked, ran))
 screenshot("robo")
 deer.look(90)
