@@ -1,4 +1,4 @@
--- The Robo walks, runs, turns with the camera and jumps; one cow flies on milk, and the other is driven.
+-- The Robo walks, runs, turns with the camera and jumps; one cow flies on milk, and the other is driven and moos once.
 local deer, driving = require "lib/deer", require "lib/driving"
 
 local function board(name, x, y, z)
@@ -108,8 +108,15 @@ wait_until(function() return cow.position.y < 0.3 end, 8)
 driving.get_off()
 
 local car = board("cow_car", -100, 0.5)
-local plain, milked = travelled(car, { "W" }), travelled(car, { "W", "Q" })
+local moo = named("Cow"):get("AudioSource")
+local plain = travelled(car, { "W" })
+local milked = travelled(car, { "W", "Q" }, function() assert(not moo.isPlaying, "the cow moos for as long as Q is held") end)
 assert(plain > 30 and milked > 80, ("drove %.1f m and then %.1f m"):format(plain, milked))
+frames(2)
+key("Q", true)
+frames(2)
+assert(moo.isPlaying and moo.time > 0, "Q did not make the cow moo")
+key("Q", false)
 screenshot("cow_car")
 driving.get_off()
 assert(find("SteamAchievements"):IsUnlocked("Kept_You_Waiting"), "riding the Robo earned nothing")
