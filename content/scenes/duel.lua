@@ -17,6 +17,8 @@ return {
       dogVoice = ref "Dog Voice", DogVoices = each({ "bark", "bark_twice", "growl", "whine" }, voice),
     },
     MenuManagerWithoutUIManager { MenuParent = ref "/Panels/Pause" }, MenuCall {}, SettingCall {}, AchievementsCall {}, SceneChanger {},
+    -- The second of the boss deer's scenes, and of their era.
+    EraManager { _CurrentEra = "BossDeer" },
     object "Debris" { Fracturer {} },
     object "Big Jolt" { ImpulseSource { strength = 2 } },
     object "Small Jolt" { ImpulseSource { strength = 0.8 } },

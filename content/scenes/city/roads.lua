@@ -71,7 +71,7 @@ local function blocks()
   local lawn, paved, result = block_mesh(P.grass), block_mesh(P.mix(P.stone, P.concrete, 0.4)), {}
   for _, block in pairs(plan.blocks) do
     local ground = place.ground("Block", block.green and lawn or paved, MeshCollider { mesh = block_slab })
-    table.insert(result, with(ground, { at = { block.x, 0, block.z } }))
+    table.insert(result, with(ground, { at = { block.x, 0, block.z }, tag = block.green and "OffRoad" or nil }))
   end
   return result
 end

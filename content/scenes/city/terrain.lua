@@ -15,11 +15,12 @@ local function paint(x, y, z)
   return random(x // PATCH * 131 + z // PATCH * 7919)(CROPS)
 end
 
+-- Fields, hills and sand: a car drives at half throttle there.
 local function field(name, x1, z1, x2, z2)
-  return place.ground(name, S.grid {
+  return with(place.ground(name, S.grid {
     from = { x1, z1 }, to = { x2, z2 }, cells = { (x2 - x1) // CELL, (z2 - z1) // CELL },
     height = land.height, paint = paint, vary = 0.018,
-  })
+  }), { tag = "OffRoad" })
 end
 
 -- Bands that follow the shore, from the foam out to deep water.

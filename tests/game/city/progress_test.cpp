@@ -167,7 +167,7 @@ TEST_F(Progress, NothingPausesForAMissingCutSceneOrAfterDeath) {
     EXPECT_FALSE(CutScenes().IsTimelinePlaying());
 }
 
-TEST_F(Progress, SchedulesFireOnlyOnTheMinuteThatTheClockLandsOn) {
+TEST_F(Progress, SchedulesFireOnlyOnTheMinuteThatTheClockLandsOnEveryDay) {
     Spawn(R"(object "Clock" { TimeManager { scheduler = {
         { "soon", 8, 2 }, { "lunch", 12, 0 }, { "tea", 14, 0 }, { "night", 0, 1 } } } })");
     Seconds(1.9f);
@@ -184,7 +184,7 @@ TEST_F(Progress, SchedulesFireOnlyOnTheMinuteThatTheClockLandsOn) {
     Seconds(3.5f);
     EXPECT_EQ(TimeManager::Hour() * 60 + TimeManager::Minute(), 2);
     EXPECT_GT(TimeManager::DayProgress(), 100);
-    EXPECT_FALSE(Logged("night"));
+    EXPECT_TRUE(Logged("スケジュール：night"));
 }
 
 TEST_F(Progress, ABlackoutOutlastsTheMovingSkyButNotItsScene) {

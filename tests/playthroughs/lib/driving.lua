@@ -34,9 +34,11 @@ function driving.turn_between(from, to)
   return (to - from + 180) % 360 - 180
 end
 
-function driving.hold(keys, seconds)
+-- `before_release`, when given, looks at the vehicle while the keys are still down.
+function driving.hold(keys, seconds, before_release)
   for _, name in ipairs(keys) do key(name, true) end
   wait(seconds)
+  if before_release then before_release() end
   for _, name in ipairs(keys) do key(name, false) end
 end
 

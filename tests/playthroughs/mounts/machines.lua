@@ -1,4 +1,4 @@
--- The Robo walks, runs, turns with the camera and jumps; one cow flies on milk, and the other is driven.
+-- The Robo walks, runs, turns with the camera and jumps; one cow flies on milk, and the other is driven and moos once.
 local deer, driving = require "lib/deer", require "lib/driving"
 
 local function board(name, x, y, z)
@@ -9,16 +9,22 @@ local function board(name, x, y, z)
   return find("DVehicleController").object
 end
 
-local function travelled(object, keys)
+local function travelled(object, keys, before_release)
   local from = object.position
-  driving.hold(keys, 3)
+  driving.hold(keys, 3, before_release)
   return object.position.z - from.z
 end
 
 launch { scene = "Proving Ground" }
 local robo = board("robo", 0, 3)
+local motors = robo:get("CarAudioBySpeed")
 wait(1)
-local walked, ran = travelled(robo, { "W" }), travelled(robo, { "W", "Left Shift" })
+assert(motors.m_LowDecel.volume > 0.99 and motors.m_HighAccel.volume < 0.01, "the Robo's motors do not idle when it stands")
+local idle = motors.m_HighAccel.pitch
+local walked = travelled(robo, { "W" })
+local ran = travelled(robo, { "W", "Left Shift" }, function()
+  assert(motors.m_HighAccel.volume > 0.9 and motors.m_HighAccel.pitch > 2 * idle, "the Robo's motors do not strain when it runs")
+end)
 assert(walked > 14 and ran > 1.5 * walked, ("walked %.1f m and ran %.1f m"):format(walked, ran))
 screenshot("robo")
 deer.look(90)
@@ -102,8 +108,15 @@ wait_until(function() return cow.position.y < 0.3 end, 8)
 driving.get_off()
 
 local car = board("cow_car", -100, 0.5)
-local plain, milked = travelled(car, { "W" }), travelled(car, { "W", "Q" })
+local moo = named("Cow"):get("AudioSource")
+local plain = travelled(car, { "W" })
+local milked = travelled(car, { "W", "Q" }, function() assert(not moo.isPlaying, "the cow moos for as long as Q is held") end)
 assert(plain > 30 and milked > 80, ("drove %.1f m and then %.1f m"):format(plain, milked))
+frames(2)
+key("Q", true)
+frames(2)
+assert(moo.isPlaying and moo.time > 0, "Q did not make the cow moo")
+key("Q", false)
 screenshot("cow_car")
 driving.get_off()
 assert(find("SteamAchievements"):IsUnlocked("Kept_You_Waiting"), "riding the Robo earned nothing")

@@ -1,4 +1,4 @@
--- In the City: a lap of a block, a crash, a pause and a death at the wheel, and the red motorbike's cut-scene.
+-- In the City: a lap of a block, a crash, a pause, a field, a death at the wheel, and the red motorbike's cut-scene.
 local deer, driving = require "lib/deer", require "lib/driving"
 
 launch { scene = "City" }
@@ -58,6 +58,24 @@ deer.look(driving.heading(car) + 125, 12)
 wait(0.6)
 screenshot("dent")
 driving.get_off()
+
+-- Off the road, in the fields, a car has half its pull.
+local function run_from(x, z, yaw)
+  driving.park("small_car", x, z, yaw)
+  car = driving.board()
+  wait(0.5)
+  local from, off_road = car.object.position, nil
+  driving.hold({ "W" }, 1.5, function() off_road = car.IsOffRoad end)
+  local run = deer.distance(from, car.object.position)
+  wait(1)
+  driving.get_off()
+  wait(1)
+  return run, off_road
+end
+local on_road, road_is_off = run_from(0, 10, 0)
+local on_field, field_is_off = run_from(-150, 0, -90)
+assert(not road_is_off and field_is_off and on_field < 0.6 * on_road,
+  ("%.1f m on the road and %.1f m in a field"):format(on_road, on_field))
 
 for ride = 1, 2 do
   local bike = named("Red Motorbike")

@@ -4,13 +4,20 @@ local art, driver, parts = require "models/mounts/robo", require "lib/vehicles/d
 return object "Robo" {
   layer = "Ridden", Model { art.body }, SphereCollider { radius = 1.5, friction = 0 },
   Rigidbody { mass = 4000, useGravity = false, angularDrag = 3 },
-  AudioSource { clip = "sound/effects/stomp", volume = 0.25 },
+  -- Its motors whine higher the faster it goes, running included.
+  CarAudioBySpeed {
+    rig = ref ".", fullVelocity = 16, lowPitchMin = 0.8, lowPitchMax = 2, test = 0.5, highPitchMultiplier = 0.5, useDoppler = false,
+    lowAccelClip = "sound/vehicles/servo_low_load", lowDecelClip = "sound/vehicles/servo_low_coast",
+    highAccelClip = "sound/vehicles/servo_high_load", highDecelClip = "sound/vehicles/servo_high_coast", hitClip = "sound/impacts/crash",
+  },
   Stepper {
     legs = each(4, function(i) return { ref("//Foot" .. i), i % 2 } end), ground = { "Default", "Ground" },
-    stepped = { call(".", "AudioSource.Play"), call("Belly", "FireTest.Fire") },
+    stepped = { call("Stomp", "AudioSource.Play"), call("Belly", "FireTest.Fire") },
     reach = 5, stepLength = 0.7, stepHeight = 0.8, stepTime = 0.24, turnRate = 6, gravity = 20,
     horizontalMotor = { speedDiffToAccel = 8, maxAccel = 30 }, verticalMotor = { maxSpeed = 8 },
   },
+  -- Apart from the motors, which make sources of their own on the body.
+  object "Stomp" { AudioSource { clip = "sound/effects/stomp", volume = 0.25 } },
   -- Whatever breakable thing it stands over takes a blow at every step.
   object "Belly" { HitScanner { direction = { 0, -1, 0 }, distance = 2 * art.HEIGHT }, FireTest {} },
   object "Control" {

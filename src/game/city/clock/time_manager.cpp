@@ -91,8 +91,9 @@ void TimeManager::UpdateMe() {
     RunSchedule();
 }
 
+// By the minute of the day, or the town would keep the lights of its first night for ever after.
 void TimeManager::RunSchedule() {
-    const int minute = static_cast<int>(counter) / kMinute;
+    const int minute = static_cast<int>(counter) % kDay / kMinute;
     if (std::exchange(scheduleCounter, minute) == minute) return;
     const auto due = scheduleDict.find(minute);
     if (due == scheduleDict.end()) return;

@@ -10,7 +10,7 @@ class UIText;
 
 namespace game {
 
-/// Calls that are made as the clock enters one minute of the first day.
+/// Calls that are made as the clock enters one minute of the day, every day.
 struct Schedule {
     static void Describe(Fields<Schedule>& f);
 
@@ -45,7 +45,7 @@ private:
 
     std::string currentTimeText;
     double counter = 0;       // game seconds since the first midnight
-    int scheduleCounter = 0;  // the minute that was looked up last
+    int scheduleCounter = 0;  // the minute of the day that was looked up last
     std::map<int, Schedule> scheduleDict;
     int initialHour = 8;
     float timeScale = 60;  // game seconds to a second of play

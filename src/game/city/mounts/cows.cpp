@@ -1,6 +1,7 @@
 // The cows that milk drives along.
 
 #include <span>
+#include <utility>
 
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
@@ -148,8 +149,10 @@ private:
         const bool milking = Input::Key("Q").held;
         solidController->EngineForce = milking ? kMilkForce : kNormalForce;
         TransformExtension::SetLocalPositionY(Owner(), milking ? height_milk : height_normal);
-        milking ? cowFly->MilkStart() : cowFly->MilkFinish();
         speedFX->SetActive(milking);
+        // On the change alone: started every frame, the moo would never get past its first instant.
+        if (std::exchange(isMilking, milking) == milking) return;
+        milking ? cowFly->MilkStart() : cowFly->MilkFinish();
     }
 
     Ref<Animator> anim;
@@ -157,6 +160,7 @@ private:
     float height_normal = 0, height_milk = 0;
     Ref<SolidController> solidController;
     Ref<Object> speedFX;
+    bool isMilking = false;
 };
 
 /// Only holds what a scene may dress a cow in.

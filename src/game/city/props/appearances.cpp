@@ -27,7 +27,8 @@ public:
     static void Describe(Fields<RandomAppearance>& f) { f.Field("percent", &RandomAppearance::percent); }
 
 private:
-    void Start() override { Owner().SetActive(percent >= static_cast<float>(Random().Range(0, 100))); }
+    // At 0 never, and at 100 always.
+    void Start() override { Owner().SetActive(percent > static_cast<float>(Random().Range(0, 100))); }
 
     float percent = 100;
 };

@@ -55,14 +55,11 @@ protected:
         m_StartedSound = true;
     }
 
-    /// `ratio` is the share of full speed.
-    void Follow(float ratio, bool clamped) {
-        Revs = ratio * lowPitchMax * test;
-        Accel = ratio;
-        if (clamped) {
-            Revs = Clamp01(Revs);
-            Accel = Clamp01(Accel);
-        }
+    /// `ratio` is the share of full speed. Beyond full speed the engine stays at full cry: unclamped, the
+    /// loops under load would fade out again, and those coasting would go below silence.
+    void Follow(float ratio) {
+        Revs = Clamp01(ratio * lowPitchMax * test);
+        Accel = Clamp01(ratio);
         if (m_StartedSound) Mix();
     }
 
@@ -147,7 +144,7 @@ class CarAudio2 : public EngineAudio {
     }
 
     void UpdateMe() override {
-        if (solidController) Follow(solidController->Speed() / solidController->FullThrottleVelocity, true);
+        if (solidController) Follow(solidController->Speed() / solidController->FullThrottleVelocity);
     }
 
     void OnCollisionEnter(const Collision& collision) override {
@@ -168,7 +165,7 @@ public:
 
 private:
     void Start() override { StartSound(); }
-    void UpdateMe() override { Follow(Length(rig->Velocity()) / fullVelocity, false); }
+    void UpdateMe() override { Follow(Length(rig->Velocity()) / fullVelocity); }
 
     float fullVelocity = 30;  // m/s
     Ref<Rigidbody> rig;

@@ -38,6 +38,7 @@ void SolidController::Describe(Fields<SolidController>& f) {
     f.Field("animator", &SolidController::animator);
     f.Watch("CurrentGear", &SolidController::CurrentGear);
     f.Watch("SlideSpeed", &SolidController::SlideSpeed);
+    f.Watch("IsOffRoad", &SolidController::IsOffRoad);
     f.Action("Respawn", &SolidController::Respawn);
 }
 
