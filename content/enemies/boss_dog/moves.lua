@@ -75,8 +75,9 @@ local graph = { start = "Idle", states = {
   Dead = { AgentAnimatorSetTrigger { "Dead" } },
 } }
 
--- Losing an arm, it stands still to yelp, and then fights on rather than sit out the rest of its long punch.
-local REACTIONS = { D_Hit = { AgentStopBehavior {}, GraphStateChanger { StateName = "Idle" } } }
+-- Losing an arm, it stands still to yelp, and then fights on rather than sit out the rest of its long punch. It does
+-- the splits standing still too, even when it is left alone then.
+local REACTIONS = { D_Hit = { AgentStopBehavior {}, GraphStateChanger { StateName = "Idle" } }, Down = { AgentStopBehavior {} } }
 
 for name, action in pairs(ACTIONS) do
   local layer = animator.layers[1]
