@@ -68,14 +68,22 @@ local graph = { start = "Idle", states = {
     FootAttackState = "Foot", PunchState_Both = "Punch_Both", PunchState_L = "Punch_L", PunchState_R = "Punch_R",
     PunchState_L_Long = "Punch_L_Long", PunchState_R_Long = "Punch_R_Long",
   } },
-  ["Idle Far"] = {},
+  -- Left alone, it goes back to where it sat.
+  ["Idle Far"] = {
+    OutputTargetTransform { outputSlot = "Post", target = ref ".." }, AgentFollow { target = "Post", speed = 4, stoppingDistance = 1 },
+  },
   Dead = { AgentAnimatorSetTrigger { "Dead" } },
 } }
+
+-- Losing an arm, it stands still to yelp, and then fights on rather than sit out the rest of its long punch. It does
+-- the splits standing still too, even when it is left alone then.
+local REACTIONS = { D_Hit = { AgentStopBehavior {}, GraphStateChanger { StateName = "Idle" } }, Down = { AgentStopBehavior {} } }
 
 for name, action in pairs(ACTIONS) do
   local layer = animator.layers[1]
   animator.parameters[name] = "Trigger"
-  table.insert(layer.states, { name, action, behaviours = { BossDogArmTransition {} }, transitions = { { "Idle", exitTime = 0.98, duration = 0.15 } } })
+  local behaviours = { BossDogArmTransition {}, table.unpack(REACTIONS[name] or {}) }
+  table.insert(layer.states, { name, action, behaviours = behaviours, transitions = { { "Idle", exitTime = 0.98, duration = 0.15 } } })
   table.insert(layer.any, { name, name, duration = 0.2 })
   graph.states[name] = { AgentAnimatorSetTrigger { name }, TimeTransition { action.length, "Idle" } }
 end

@@ -16,7 +16,8 @@ local function attack_state(attack)
       { window[1], "OnHitEventStart", HIT_MASK[attack.hit.limb or "HEAD"] }, { window[2], "OnHitEventEnd" },
     })
   end
-  return { attack.name, clip, transitions = BACK_TO_IDLE, behaviours = { AttackStateMachineBehaviour {} } }
+  local behaviours = { AttackStateMachineBehaviour {}, table.unpack(attack.behaviours or {}) }
+  return { attack.name, clip, transitions = BACK_TO_IDLE, behaviours = behaviours }
 end
 
 -- A clip that loops plays while the bool of its name is set, and any other once for its trigger.

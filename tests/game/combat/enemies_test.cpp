@@ -36,20 +36,20 @@ protected:
 TEST_F(Enemies, WhatAHitDoesDependsOnWhoTakesIt) {
     struct Case {
         const char* fields;
-        float damage, left;
+        float durability, damage, left;
         bool attacked;
     };
-    for (const auto& [fields, damage, left, attacked] :
-         {Case{"enemyType = 'Sheep'", 35, 82.5f, true}, Case{"enemyType = 'CivilMale'", 50, 100, false},
-          Case{"isInvincible = true", 50, 100, false}, Case{"HP = 0", 50, 0, true},
-          Case{"enemyType = 'Deer_Future'", 200, 65, true}}) {
+    for (const auto& [fields, durability, damage, left, attacked] :
+         {Case{"enemyType = 'Sheep'", 2, 35, 82.5f, true}, Case{"enemyType = 'CivilMale'", 2, 50, 100, false},
+          Case{"isInvincible = true", 2, 50, 100, false}, Case{"HP = 0", 2, 50, 0, true},
+          Case{"enemyType = 'Deer_Future'", 2, 200, 65, true}, Case{"enemyType = 'Sheep'", 0, 1, 0, true}}) {
         EnemyController& enemy = Enemy(fmt::format("object 'Enemy' {{ EnemyController {{ {} }} }}", fields));
-        enemy.Durability = 2;
+        enemy.Durability = durability;
         bool raised = false;
         enemy.Attacked.Add(enemy, [&] { raised = true; });
         enemy.GetDamage(damage);
-        EXPECT_NEAR(enemy.HP, left, 0.01f) << fields;
-        EXPECT_EQ(raised, attacked) << fields;
+        EXPECT_NEAR(enemy.HP, left, 0.01f) << fields << ", durability " << durability;
+        EXPECT_EQ(raised, attacked) << fields << ", durability " << durability;
     }
 }
 

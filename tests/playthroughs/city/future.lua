@@ -46,6 +46,14 @@ screenshot("level_a")
 for _, enemy in ipairs(all("EnemyController")) do destroy(enemy.object) end
 wait_until(function() tap("Space") return deer.state() == "Normal" end, 10)
 
+-- A police hologram koala creeps nearer while it glares.
+local koala = spawn("prefabs/enemies/holo_koala_mini", { x = 48, y = 0, z = 0 })
+wait_until(function() return koala:get("StateGraph").state == "Glare Blow" end, 10)
+local glaring_from = koala.position
+wait(1)
+assert(deer.distance(glaring_from, koala.position) > 1.2, "the koala glares from where it stopped")
+destroy(koala)
+
 zones.enter("EnemyEditor")
 tap("F") wait(0.5)
 assert(time_scale() == 0)

@@ -4,7 +4,8 @@ local deer = require "lib/deer"
 local ARENA = { x = 30, y = 0, z = 0 }  -- an open stretch of road
 
 -- `from` is how far off it starts; `calm` ones attack only once hit; `body` is what its death leaves behind;
--- the projection of one that `glitches` changes its tint at each blow.
+-- the projection of one that `glitches` changes its tint at each blow; one is `still` in that state of its graph (the
+-- small hologram koala creeps nearer as it glares in the future alone).
 local ANIMALS = {
   { "panda", from = 16, body = "Panda Car Body" },
   { "rabbit", from = 20, body = "Rabbit Body" },
@@ -17,7 +18,7 @@ local ANIMALS = {
   { "zebra", from = 8, calm = true },
   { "panda_robot", from = 16, body = "Panda Robot Body" },
   { "hippo_rider", from = 20, body = "Hippo Rider Body" },
-  { "holo_koala_mini", from = 18, body = "Mini Holo Koala Body" },
+  { "holo_koala_mini", from = 18, body = "Mini Holo Koala Body", still = "Glare Blow" },
   { "holo_koala", from = 20, calm = true, body = "Holo Koala Body", glitches = true },
   { "chrome_cow", from = 10, calm = true, body = "Chrome Cow Body" },
   { "big_horse", from = 12, calm = true, body = "Big Horse Body" },
@@ -56,6 +57,12 @@ for _, animal in ipairs(ANIMALS) do
     wait(1)
     assert(health().DeerHP == 100, "it attacked unprovoked")
     enemy:GetDamage(1)
+  end
+  if animal.still then
+    wait_until(function() return object:get("StateGraph").state == animal.still end, 20)
+    local from = object.position
+    wait(1)
+    assert(deer.distance(from, object.position) < 0.1, "it moves in " .. animal.still)
   end
   wait_until(function() return health().DeerHP < 100 end, 20)
   if animal.glitches then

@@ -74,6 +74,18 @@ function boss_dog.break_an_arm()
   rest()
 end
 
+-- Butts a sheep foot until it gives way, and returns its hit box.
+function boss_dog.fell_a_sheep()
+  local sheep = box("Sheep")
+  wait_until(function()
+    head_for(sheep.object.position, false)
+    if flat_distance(sheep.object.position) < 4 then tap("R") end
+    return not sheep.canDestroy
+  end, 60)
+  rest()
+  return sheep
+end
+
 -- Once both arms are broken the dog is down: it is butted until it breaks.
 function boss_dog.finish()
   local dog = box("Dog")
