@@ -72,12 +72,21 @@ local graph = { start = "Idle", states = {
   Dead = { AgentAnimatorSetTrigger { "Dead" } },
 } }
 
+-- The reel after an arm breaks is set off on the animator, and takes the graph with it, so that the dog does not
+-- stand about for the rest of the punch that it was throwing.
+local REEL = "D_Hit"
+
 for name, action in pairs(ACTIONS) do
   local layer = animator.layers[1]
+  local reel = name == REEL
   animator.parameters[name] = "Trigger"
-  table.insert(layer.states, { name, action, behaviours = { BossDogArmTransition {} }, transitions = { { "Idle", exitTime = 0.98, duration = 0.15 } } })
+  table.insert(layer.states, {
+    name, action, behaviours = { BossDogArmTransition {}, reel and GraphStateChanger { StateName = REEL } or nil },
+    transitions = { { "Idle", exitTime = 0.98, duration = 0.15 } },
+  })
   table.insert(layer.any, { name, name, duration = 0.2 })
-  graph.states[name] = { AgentAnimatorSetTrigger { name }, TimeTransition { action.length, "Idle" } }
+  graph.states[name] = { TimeTransition { action.length, "Idle" } }
+  if not reel then table.insert(graph.states[name], AgentAnimatorSetTrigger { name }) end
 end
 
 return { animator = animator, graph = graph, roar = clip { { 0, {} }, { 0.5, RAISED }, { 2, RAISED }, { 2.6, {} } } }

@@ -33,6 +33,9 @@ strip("fight", 12, 0.7)
 
 boss_dog.break_an_arm()
 assert(health.HP <= 60 and health.HP > 39, "an arm is worth 20 for its car and 20 for its switch")
+-- It reels rather than finish the blow that it was throwing.
+local moves = boss.object:get("StateGraph")
+wait_until(function() return moves.state == "D_Hit" end, 0.5)
 boss_dog.break_an_arm()
 assert(math.abs(health.HP - 20) < 0.1)
 boss_dog.watch_fall("fall")
