@@ -28,12 +28,13 @@ local function hologram(name, type, scale, beam)
   })
 end
 
--- It keeps up with the deer, and glares in short bursts.
+-- It keeps up with the deer, and glares in short bursts, edging nearer while it does.
 local mini = with(hologram("Mini Holo Koala", "Koala_Big_Future_Mini", 2, { shot = "prefabs/enemies/holo_koala_mini_beam", width = 0.4 }), {
   radius = 0.9, mass = 300, speed = 4, turnSpeed = 200, range = 15, fields = {}, graph = false, actions = {}, idle = koala.rig.clips.idle, gaits = { "walk", "run" },
   attacks = {
     { name = "Glare", clip = with(koala_moves.wake, { length = 4 }), aim = 1.2, window = { 1.2, 3.8 }, rest = 1.5, voice = "sound/enemies/holo_hurt",
-      during = { AgentLookAtDeer { angularSpeed = 45 }, AgentBeam { KoalaBeams = { ref "//LeftEye", ref "//RightEye" }, audioSource = ref "." } } },
+      during = { AgentLookAtDeer { angularSpeed = 45 }, AgentBeam { KoalaBeams = { ref "//LeftEye", ref "//RightEye" }, audioSource = ref "." },
+                 AgentApproachKoala { speed = 1.2 } } },
   },
 })
 
