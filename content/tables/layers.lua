@@ -36,8 +36,8 @@ local layers = {
     Enemy = { "EnemyRagdoll", "EnemyHitCollider", "Fragment" },
     EnemyRagdoll = { "Civil", "EnemyHitCollider" },
     Fragment = { "Fragment", "DeerRagdoll", "EnemyRagdoll", "Civil", "Sensor", "DeerHitCollider", "EnemyHitCollider" },
-    PoliceSensor = { "Default", "Civil", "Slender", "IgnoreRaycast", "Water", "Deer", "DeerRagdoll", "Enemy", "EnemyRagdoll", "Fragment",
-                     "Sensor", "DeerHitCollider", "Ladder", "ClimbBlocker", "Ledge", "Ground" },
+    PoliceSensor = { "Default", "Civil", "Slender", "IgnoreRaycast", "Water", "Deer", "DeerRagdoll", "Enemy", "EnemyRagdoll",
+                     "Fragment", "Sensor", "DeerHitCollider", "Ladder", "ClimbBlocker", "Ledge", "Ground" },
   },
 }
 
