@@ -10,6 +10,9 @@ end
 
 local function deer() return OutputBrambokTransform { outputSlot = "Deer" } end
 
+-- A stroller turns gently; one who flees wheels round on the spot.
+local function turning(speed) return AgentAngularSpeed { speed = speed, baseOffset = 0 } end
+
 local GRAPH = {
   start = "Idle",
   states = {
@@ -20,14 +23,14 @@ local GRAPH = {
       },
     },
     Idle = calm { AgentModeChange { "Idle" }, TimeTransition { 0.3, "Stroll", spread = 5 } },
-    Stroll = calm { AgentPatrol { radius = 16, speed = rig.speeds.walk, done = "Idle" }, TimeTransition { 25, "Idle" } },
+    Stroll = calm { turning(150), AgentPatrol { radius = 16, speed = rig.speeds.walk, done = "Idle" }, TimeTransition { 25, "Idle" } },
     Scare = { AgentModeChange { "Escape" }, RandomTransition { { "Escape", "Escape", "Escape", "Scream" } } },
     Scream = { PlaySoundState { audioClip = "sound/enemies/civilian_scream" }, RandomTransition { { "Escape" } } },
     Escape = {
-      deer(), AgentEscape { target = "Deer", speed = 5, interval = 0.8 }, AgentAnimatorSetBool { "Panic" },
+      deer(), turning(720), AgentEscape { target = "Deer", speed = 5, interval = 0.8 }, AgentAnimatorSetBool { "Panic" },
       TimeTransition { 3, "Idle", spread = 2 },
     },
-    Follow = { AgentModeChange { "Follow" }, deer(), AgentFollow { target = "Deer", speed = 8, stoppingDistance = 3 } },
+    Follow = { AgentModeChange { "Follow" }, deer(), turning(420), AgentFollow { target = "Deer", speed = 8, stoppingDistance = 3 } },
     Greet = { AgentLookAtDeer {}, AgentAnimatorSetTrigger { "Greet" }, TimeTransition { clips.greet.length, "Carry On" } },
     Dance = { AgentLookAtDeer {}, AgentAnimatorSetBool { "Dance" }, TimeTransition { 6, "Carry On" } },
     ["Carry On"] = { AgentFriendTransition { State_Friend = "Follow", State_Enemy = "Idle" } },

@@ -20,7 +20,7 @@ return {
     object "Laser" {
       at = art.muzzle - { 0, 0.14, 0 }, rotation = { 0.4, -1.9, 0 }, active = false,
       LaserSight { startTransform = ref "Start", hitPointSphere = ref "Dot", lineRenderer = ref ".", maxDistance = 30,
-                   IgnoreLayer = { except = { "Default", "Ground", "DeerHitCollider" } } },
+                   IgnoreLayer = { except = { "Default", "Slender", "Ground", "DeerHitCollider" } } },
       LineRenderer { positions = { { 0, 0, 0 }, { 0, 0, 0 } }, useWorldSpace = false, width = 0.04, color = "#FF3030C0", glow = 1 },
       object "Start" {},
       object "Dot" { MeshRenderer { mesh = art.dot, castShadows = false } },

@@ -1,6 +1,6 @@
 -- The controller of the creature's upright body. Abilities are asked in this order.
 
-local SOLID = { "Default", "Ground" }
+local SOLID = { "Default", "Slender", "Ground" }
 
 local function interrupts(...)
   return each({ ... }, function(ability) return ref(".", ability) end)
@@ -22,7 +22,7 @@ return {
     OnEnterAbilityEvent = ram(true), OnExitAbilityEvent = ram(false),
   },
   StepUpAbility { m_ClimbableMask = SOLID, m_ForwardDeltaFromLedge = 0.33, IgnoreAbilities = interrupts "Locomotion" },
-  LowerClimbAbility { m_ClimbableMask = { "Default" }, IgnoreAbilities = interrupts("Locomotion", "JumpAbility", "FallAbility") },
+  LowerClimbAbility { m_ClimbableMask = { "Default", "Slender" }, IgnoreAbilities = interrupts("Locomotion", "JumpAbility", "FallAbility") },
   ClimbingAbility {
     m_ClimbableMask = { "Ledge" }, m_ForwardDeltaFromLedge = 0.4, m_MaxDistanceToFindLedge = 1.1, m_TimeToTurnLedge = 0.7, m_TransitionDuration = 0.1,
     IgnoreAbilities = interrupts("JumpAbility", "FallAbility"),
@@ -40,7 +40,7 @@ return {
 
   object "Toes" {
     at = { 0, 0.11, 0.3 }, layer = "Sensor", BoxCollider { size = { 0.3, 0.06, 0.2 }, isTrigger = true },
-    StepUp { stepUpChild = ref "Shins", up = 0.1, layerMask = { "Default" } },
+    StepUp { stepUpChild = ref "Shins", up = 0.1, layerMask = { "Default", "Slender" } },
     object "Shins" { at = { 0, 0.7, 0.2 }, layer = "Sensor", BoxCollider { size = { 0.4, 1.1, 0.8 }, isTrigger = true }, StepUpChild {} },
   },
 }

@@ -1,10 +1,11 @@
--- The physics layers. The game's code counts on the numbers of Civil, the two hit colliders, Ladder,
--- ClimbBlocker and Ground.
+-- The physics layers. The game's code counts on the numbers of Default, Civil, Slender, the two hit colliders,
+-- Ladder, ClimbBlocker and Ground.
 local layers = {
   names = {
     Default = 0,           -- buildings, props, anything solid
     Civil = 1,             -- the marker by which the deer notices a civilian
     IgnoreRaycast = 2,
+    Slender = 3,           -- posts and trunks, solid as Default, which the camera looks through
     Water = 4,
     UI = 5,
     Deer = 8,              -- the creature's walking bodies
@@ -35,8 +36,8 @@ local layers = {
     Enemy = { "EnemyRagdoll", "EnemyHitCollider", "Fragment" },
     EnemyRagdoll = { "Civil", "EnemyHitCollider" },
     Fragment = { "Fragment", "DeerRagdoll", "EnemyRagdoll", "Civil", "Sensor", "DeerHitCollider", "EnemyHitCollider" },
-    PoliceSensor = { "Default", "Civil", "IgnoreRaycast", "Water", "Deer", "DeerRagdoll", "Enemy", "EnemyRagdoll", "Fragment",
-                     "Sensor", "DeerHitCollider", "Ladder", "ClimbBlocker", "Ledge", "Ground" },
+    PoliceSensor = { "Default", "Civil", "Slender", "IgnoreRaycast", "Water", "Deer", "DeerRagdoll", "Enemy", "EnemyRagdoll",
+                     "Fragment", "Sensor", "DeerHitCollider", "Ladder", "ClimbBlocker", "Ledge", "Ground" },
   },
 }
 

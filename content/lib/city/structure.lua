@@ -6,6 +6,7 @@
 --   bounds   convex shapes that only collide, for things too fine to collide as they are drawn
 --   ladders  where it has any, as lib/city/handholds takes them; its ledges are found from its shapes
 --   seen     from how many metres away a prop is drawn
+--   slender  true for a post or a trunk, which the camera passes through and hides rather than stopping short of
 --   far      simpler shapes, to be drawn at a distance
 --   durability  how hard it is to break, where lib/city/durability does not say; false for never
 --   material    in place of the town's own, "materials/building"
@@ -32,6 +33,7 @@ local function build(design, seen, usual_durability)
   local solids = design.solids or {}
   local breaks = design.durability ~= false and (design.solids or design.bounds) ~= nil
   return object(design.name) {
+    layer = design.slender and "Slender" or nil,
     MeshRenderer {
       materials = { design.material or "materials/building" },
       mesh = { solids, each(design.ladders or {}, handholds.ladder_shapes), table.unpack(design) },

@@ -1,6 +1,6 @@
 -- What a scene needs for enemies to walk and to be spawned in it.
 --   min, max   the corners of the ground        spawns   a list of { x, y, z }; enemies arrive facing the origin
-local SOLID = { "Default", "Ground" }
+local SOLID = { "Default", "Slender", "Ground" }
 
 return function(o)
   local function surface(name, settings, most)

@@ -21,8 +21,8 @@ local function attack_state(attack)
 end
 
 -- A clip that loops plays while the bool of its name is set, and any other once for its trigger.
-local function action_state(name, clip)
-  return { name, clip, transitions = clip.loop and { { "Idle", "not " .. name, duration = 0.2 } } or BACK_TO_IDLE }
+local function action_state(name, clip, behaviours)
+  return { name, clip, transitions = clip.loop and { { "Idle", "not " .. name, duration = 0.2 } } or BACK_TO_IDLE, behaviours = behaviours }
 end
 
 local function gaits(design)
@@ -39,9 +39,9 @@ local function build(design)
   }
   local any = {}
   if not design.steadfast then
-    -- A flinch ends the blow that it interrupts.
+    -- A flinch ends the blow that it interrupts, and holds the enemy where it was struck until it is over.
     local flinch = design.flinch or design.rig.clips.hit
-    table.insert(states, { "Hit", flinch, transitions = BACK_TO_IDLE, behaviours = { AttackFinishedState {} } })
+    table.insert(states, { "Hit", flinch, transitions = BACK_TO_IDLE, behaviours = { AttackFinishedState {}, AgentStopBehavior {} } })
     table.insert(any, { "Hit", "Hit", toSelf = true, duration = 0.05 })
   end
   for _, attack in ipairs(design.attacks or {}) do
@@ -51,7 +51,7 @@ local function build(design)
   end
   for name, clip in pairs(design.actions or {}) do
     parameters[name] = clip.loop and "Bool" or "Trigger"
-    table.insert(states, action_state(name, clip))
+    table.insert(states, action_state(name, clip, (design.actionBehaviours or {})[name]))
     table.insert(any, { name, name, duration = 0.15 })
   end
   return { parameters = parameters, layers = with({ { name = "Base", states = states, any = any } }, design.layers) }

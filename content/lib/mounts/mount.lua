@@ -24,7 +24,7 @@ return function(design)
     Rigidbody { mass = 400, continuous = true, freeze = { position = "y", rotation = "xyz" }, group = ref "." },
     Animator { graph(design), skeleton = ref "Body" },
     Animal {
-      StartSpeed = "run", GroundLayer = { "Default", "Ground" }, height = back, TurnMultiplier = 150,
+      StartSpeed = "run", GroundLayer = { "Default", "Slender", "Ground" }, height = back, TurnMultiplier = 150,
       runSpeed = { lerpPosition = 2, lerpAnimator = 4, lerpRotation = 6, animator = 1.2, position = 5 * (design.extra or 0) },
       swimSpeed = { position = 12, lerpPosition = 3, lerpAnimator = 4, lerpRotation = 6 },
       canFly = design.flight ~= nil, IgnoreYDir = true, upDownSmoothness = 4, flySpeed = { position = 18, lerpPosition = 1, lerpRotation = 2 },

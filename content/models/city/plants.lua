@@ -41,7 +41,7 @@ function plants.palm()
     faces = { { 1, 2, 3 }, { 1, 3, 4 }, { 2, 5, 3 }, { 3, 5, 4 } }, twoSided = true, color = P.leaf, vary = 0.08,
   }
   return {
-    name = "Palm", seen = TREE_SEEN,
+    name = "Palm", seen = TREE_SEEN, slender = true,
     solids = { S.tube { { 0, -0.5, 0 }, { 0.15, 3, 0 }, { 0.8, 6.4, 0 }, radius = 0.3, tip = 0.17, segments = 5, caps = "flat", color = P.tan, fade = P.wood } },
     { at = { 0.8, 6.4, 0 }, S.around(7, frond), S.sphere { 0.38, at = { 0, -0.2, 0 }, segments = 5, rings = 3, color = P.brown } },
   }

@@ -17,7 +17,7 @@ end
 
 function street.lamp()
   return {
-    name = "Lamp", seen = 110, bounds = { block(0.25, 4.8, 0.25) },
+    name = "Lamp", seen = 110, slender = true, bounds = { block(0.25, 4.8, 0.25) },
     S.lathe { { 0.2, 0 }, { 0.08, 0.9 }, { 0.06, 4 }, segments = 5, color = PAINT },
     S.box { { 0.28, 0.55, 0.28 }, base = { 0, 4, 0 }, taper = 1.7, color = P.lamp, glow = 0.25, nightGlow = 1 },
     S.box { { 0.66, 0.32, 0.66 }, base = { 0, 4.55, 0 }, taper = 0, color = PAINT },
@@ -29,14 +29,14 @@ function street.traffic_light()
     return S.disc { 0.15, segments = 6, at = { 0, 2.55 + i * 0.38, 0.2 }, color = color, glow = i == 1 and 1 or 0.2 }
   end)
   return {
-    name = "TrafficLight", seen = 90, solids = { block(0.14, 2.7, 0.14, P.iron), block(0.5, 1.3, 0.34, P.charcoal, 2.66) },
+    name = "TrafficLight", seen = 90, slender = true, solids = { block(0.14, 2.7, 0.14, P.iron), block(0.5, 1.3, 0.34, P.charcoal, 2.66) },
     lights, S.quad { { 0.72, 1.5 }, at = { 0, 3.31, 0 }, twoSided = true, color = P.yellow },
   }
 end
 
 function street.road_sign()
   return {
-    name = "RoadSign", solids = { block(0.09, 2.6, 0.09, P.steel) },
+    name = "RoadSign", slender = true, solids = { block(0.09, 2.6, 0.09, P.steel) },
     { at = { 0, 2.5, 0.07 }, S.disc { 0.46, segments = 10, twoSided = true, color = P.white }, S.disc { 0.4, segments = 10, at = { 0, 0, 0.02 }, color = P.blue },
       S.polygon { { -0.07, -0.26 }, { -0.07, 0 }, { -0.2, 0 }, { 0, 0.28 }, { 0.2, 0 }, { 0.07, 0 }, { 0.07, -0.26 }, at = { 0, 0, 0.04 }, color = P.white } },
   }
@@ -172,7 +172,7 @@ end
 -- color
 function street.beach_parasol(o)
   return {
-    name = "BeachParasol", seen = 130, bounds = { block(0.12, 2.4, 0.12) }, { parasol(1.7, 2.8, o.color), rotation = { 8, 0, 0 }, at = { 0, -0.2, 0 } },
+    name = "BeachParasol", seen = 130, slender = true, bounds = { block(0.12, 2.4, 0.12) }, { parasol(1.7, 2.8, o.color), rotation = { 8, 0, 0 }, at = { 0, -0.2, 0 } },
     S.extrude { { 1, -0.3 }, { 1, 0.3 }, { -0.3, 0.3 }, { -0.9, 0.8 }, { -0.4, -0.3 }, axis = "x", depth = 0.7, at = { 1, 0, 0 }, color = o.color },
   }
 end

@@ -5,7 +5,7 @@ local street = {}
 
 function street.lamp()
   return {
-    name = "Lamp", seen = 85, solids = { S.cylinder { 0.22, 6, top = 0.08, base = { 0, 0, 0 }, segments = 4, color = N.pearl } },
+    name = "Lamp", seen = 85, slender = true, solids = { S.cylinder { 0.22, 6, top = 0.08, base = { 0, 0, 0 }, segments = 4, color = N.pearl } },
     S.cylinder { 0.17, 2.2, base = { 0, 3, 0 }, segments = 4, open = true, color = N.blue, glow = 1 },
     S.torus { 0.8, 0.09, at = { 0, 6.2, 0 }, segments = 8, sides = 3, color = P.lighter(N.blue, 0.5), glow = 1 },
   }

@@ -80,7 +80,7 @@ return object "Brambok" {
     RayController {
       order = 2, raycastDrawsParent = ref "/Camera Rig/Pivot/Aim", toTra = ref "/Camera Rig/Pivot/Aim/Far",
       fromTra = ref "/Camera Rig/Pivot/Aim", TargetBackSpeed = 22,
-      ignoreLayer = { except = { "Default", "Ground", "Enemy", "EnemyHitCollider" } },
+      ignoreLayer = { except = { "Default", "Slender", "Ground", "Enemy", "EnemyHitCollider" } },
     },
     object "Whoosh" { AudioSource { clip = "sound/creature/neck_stretch" } },
     override "//Head" { object "Hook" { Rigidbody { isKinematic = true } } },

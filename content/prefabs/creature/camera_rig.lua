@@ -1,6 +1,6 @@
 -- The player's orbit camera. It follows "Target", which lib/camera_targets hangs on the body in use.
 -- Its parent must stand still.
-local solid = { "Default", "Ground" }
+local solid = { "Default", "Slender", "Ground" }
 local lens = { 0, 0, -4.5 }
 
 return object "Camera Rig" {
@@ -17,6 +17,8 @@ return object "Camera Rig" {
       at = lens, tag = "MainCamera",
       Camera { fieldOfView = 58, nearClip = 0.15, farClip = 1000 },
       AudioListener {}, CameraBrain {}, CameraRigChanger {},
+      -- The arm does not shorten for a post, so the post is hidden while it stands in the way.
+      SCCameraCoverTransparent { subject_ = ref "/Target", coverLayerNameList_ = { "Slender" } },
     },
     object "Boom" {
       at = { 0, 0, -1 },

@@ -3,7 +3,7 @@
 local particles, P = require "lib/particles", require "lib/palette"
 local rig = require "models/creature/deer_rig"
 
-local GROUND = { "Default", "Ground" }
+local GROUND = { "Default", "Slender", "Ground" }
 local PIVOT_HEIGHT = 0.85
 
 local function pivot(name, at, length)

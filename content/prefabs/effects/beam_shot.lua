@@ -11,7 +11,7 @@ local function glare(size) return particles.flash { looping = true, burst = 0, r
 
 return object "Beam" {
   BeamParam {},
-  BeamShot { body = ref "Body", tip = ref "Tip", stoppedBy = { "Default", "Ground" },
+  BeamShot { body = ref "Body", tip = ref "Tip", stoppedBy = { "Default", "Slender", "Ground" },
     coloured = { ref "Body/Sheath", ref "Body/Haze", ref "Tip/Glare", ref "Root" } },
   object "Body" {
     scale = 0.01,

@@ -10,7 +10,7 @@ return object "Vehicle Manager" {
       Plane_Propellor = ridable "propeller_plane", Tram = ridable "tram", AKIRA = ridable "red_bike", Ship = ridable "ship",
       Cow_Milk = ridable "milk_cow", Cow_VR = ridable "cow_car", Robo = ridable "robo",
     },
-    WheelRayMask = { "Default", "Ground", "Water" },
+    WheelRayMask = { "Default", "Slender", "Ground", "Water" },
     VehicleCamZs = { Car = 2.5, Other = 6, Train = 7.5, Ship = 15, Dragon = 7, Cow = 2.5, Raccoon = 1.5, Zebra = 2, Horse = 2, Robo = 7 },
   },
   InputManager {},

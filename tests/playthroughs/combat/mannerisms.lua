@@ -1,5 +1,6 @@
--- The big cow turns her head to watch the deer go by; the koala puffs itself up as it wakes; the foreman drums its chest, shaking dust from its fur,
--- before it slams; and the hologram koala of the future drifts after the deer while it glares, but keeps its distance.
+-- The big cow turns her head to watch the deer go by; the koala puffs itself up as it wakes; a struck sheep stands where it
+-- was hit until its flinch is over; the foreman drums its chest, shaking dust from its fur, before it slams; the hologram
+-- koala of the future drifts after the deer while it glares, but keeps its distance, and the small ones edge nearer.
 local deer = require "lib/deer"
 
 launch { scene = "City", seed = 3 }
@@ -38,6 +39,15 @@ assert(math.abs(body.scale.y - 1) < 0.01, "the koala stayed puffed up")
 
 for _, resident in ipairs(all("EnemyController")) do destroy(resident.object) end
 deer.place(30, 0, 90)
+local sheep = spawn("prefabs/enemies/sheep", { x = 52, y = 0, z = 0 })
+wait(1.5)
+sheep:get("EnemyController"):GetDamage(0.01)
+wait(0.2)
+local struck = sheep.position
+wait(0.35)
+assert(deer.distance(sheep.position, struck) < 0.05, "the sheep walked on through its flinch")
+destroy(sheep)
+
 local foreman = spawn("prefabs/enemies/big_monkey", { x = 52, y = 0, z = 0 })
 local dust = under(foreman, "Chest Dust"):get("ParticleSystem")
 wait_until(function()
@@ -61,3 +71,13 @@ deer.place(koala.position.x + 10, koala.position.z, -90)
 local stand = koala.position
 wait(2)
 assert(deer.distance(koala.position, stand) < 0.5, "the koala came nearer than its stand-off")
+
+for _, resident in ipairs(all("EnemyController")) do destroy(resident.object) end
+deer.place(30, 0, 90)
+local mini = spawn("prefabs/enemies/holo_koala_mini", { x = 44, y = 0, z = 0 })
+local glare = mini:get("StateGraph")
+wait_until(function()
+  find("DStatus").DeerHP = 100
+  return glare.state == "Glare Rest"
+end, 10)
+assert(deer.distance(mini.position) < 12, "the small koala kept its distance while it glared")

@@ -17,9 +17,15 @@ local person = people[1]
 local graph = person:get("StateGraph")
 local here = deer.position()
 person:get("NavMeshAgent"):Warp({ x = here.x, y = here.y, z = here.z + 6 })
+person.rotation = { x = 0, y = 180, z = 0 }  -- facing the deer
 frames(2)
 find("ThrillManager"):AddThrill(0.5)
-wait(2.5)
+-- One who flees wheels round on the spot.
+wait(0.2)
+local from, ahead = deer.position(), person.forward
+local x, z = person.position.x - from.x, person.position.z - from.z
+assert((x * ahead.x + z * ahead.z) / math.sqrt((x * x + z * z) * (ahead.x ^ 2 + ahead.z ^ 2)) > 0.5, "the passer-by is slow to turn and flee")
+wait(2.3)
 assert(graph.state == "Escape" and deer.distance(person.position) > 12)
 
 -- Ten are befriended with the Up key, each as it stands in the deer's sight. Greeted and danced with, they answer.

@@ -1,4 +1,4 @@
--- Running, turning, jumping, slopes, walls, falling and swimming, at both step lengths.
+-- Running, turning, jumping, slopes, walls and posts, falling and swimming, at both step lengths.
 local deer = require "lib/deer"
 
 local function highest_during(seconds)
@@ -43,6 +43,15 @@ for _, step in ipairs { 0.02, 0.033 } do
   deer.look(180) wait(1)
   local camera = named("Main Camera").position
   assert(camera.z < deer.position().z + 1.2, "the camera is in the tower")
+
+  -- It passes a lamp post instead, and hides the post while that stands in the way.
+  local lamp = named("Lamp")
+  local post = lamp:get("MeshRenderer")
+  deer.place(lamp.position.x, lamp.position.z + 2.5, 0)
+  wait(1)
+  assert(not post.enabled, "the lamp post blocks the view")
+  deer.look(180) wait(1)
+  assert(post.enabled, "the lamp post stayed hidden")
 
   -- Up a hill, leaning with it, while its shadow still falls straight down.
   deer.place(-150, 60, -90)

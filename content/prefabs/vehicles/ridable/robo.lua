@@ -11,7 +11,7 @@ return object "Robo" {
     highAccelClip = "sound/vehicles/servo_high_load", highDecelClip = "sound/vehicles/servo_high_coast", hitClip = "sound/impacts/crash",
   },
   Stepper {
-    legs = each(4, function(i) return { ref("//Foot" .. i), i % 2 } end), ground = { "Default", "Ground" },
+    legs = each(4, function(i) return { ref("//Foot" .. i), i % 2 } end), ground = { "Default", "Slender", "Ground" },
     stepped = { call("Stomp", "AudioSource.Play"), call("Belly", "FireTest.Fire") },
     reach = 5, stepLength = 0.7, stepHeight = 0.8, stepTime = 0.24, turnRate = 6, gravity = 20,
     horizontalMotor = { speedDiffToAccel = 8, maxAccel = 30 }, verticalMotor = { maxSpeed = 8 },

@@ -12,9 +12,9 @@ namespace game {
 /// Fires every shot of the game, from `aPosition` toward `bPosition`. The gun type picks its look and flight.
 class ProjectileManager {
 public:
-    /// Scenery, ground and the other side's hit boxes.
-    static constexpr LayerMask hitLayerMask_FromDeer = LayerMask::Of({0, 19, 29});
-    static constexpr LayerMask hitLayerMask_FromEnemy = LayerMask::Of({0, 18, 29});
+    /// Scenery (its posts included), ground and the other side's hit boxes.
+    static constexpr LayerMask hitLayerMask_FromDeer = LayerMask::Of({0, 3, 19, 29});
+    static constexpr LayerMask hitLayerMask_FromEnemy = LayerMask::Of({0, 3, 18, 29});
     static constexpr int projectileLayer = 0;
     /// What sets off a shell before its time.
     static constexpr LayerMask projectileLayerMask = hitLayerMask_FromDeer;

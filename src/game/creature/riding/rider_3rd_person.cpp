@@ -130,7 +130,8 @@ Vec3 Rider3rdPerson::BesideTheSaddle() const {
     if (!mountTrigger) return saddle;
     const float out = static_cast<float>(mountTrigger->DismountID) * mountTrigger->Adjustment;
     const Vec3 side = Flat(montura->Owner().TransformDirection(kRight)) * out;
-    const LayerMask walls = LayerMask::Of({LayerNamed("Default"), LayerNamed("Ground")});
+    const LayerMask walls =
+        LayerMask::Of({LayerNamed("Default"), LayerNamed("Slender"), LayerNamed("Ground")});
     return Physics::Linecast(saddle, saddle + side, walls) ? saddle - side : saddle + side;
 }
 
