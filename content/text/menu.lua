@@ -1,7 +1,7 @@
 return {
   Paused = { zh = "暂停", en = "Paused", ja = "ポーズ" },
   Resume = { zh = "继续游戏", en = "Resume", ja = "つづける" },
-  ToStart = { zh = "回到起点", en = "Back to the start", ja = "スタート地点へ" },
+  ToStart = { zh = "回到起点", en = "To the starting point", ja = "スタート地点へ" },
   Restart = { zh = "重新开始", en = "Restart", ja = "やりなおす" },
   ToTitle = { zh = "返回标题", en = "Back to title", ja = "タイトルへ" },
   Controls = { zh = "操作说明", en = "Controls", ja = "操作方法" },

@@ -17,10 +17,10 @@ return {
   Hint = { zh = "玩法提示", en = "How to Play", ja = "あそびかた" },
   HintMove = { zh = "移动", en = "Move", ja = "移動" },
   HintJump = { zh = "跳跃、确认", en = "Jump, confirm", ja = "ジャンプ・決定" },
-  HintNeck = { zh = "伸长脖子", en = "Stretch your neck", ja = "首をのばす" },
+  HintNeck = { zh = "伸长脖子", en = "Stretch neck", ja = "首をのばす" },
   HintAttack = { zh = "攻击", en = "Attack", ja = "攻撃" },
-  HintHuman = { zh = "站起来", en = "Stand upright", ja = "立ちあがる" },
-  HintMount = { zh = "骑乘、拾取", en = "Ride, pick up", ja = "乗る・ひろう" },
+  HintHuman = { zh = "站立奔跑", en = "Run upright", ja = "二本足で走る" },
+  HintMount = { zh = "乘坐・拾取", en = "Ride, pick up", ja = "乗る・拾う" },
   HintGoal = {
     zh = "破坏得越多，灾害等级就越高。",
     en = "The more you wreck, the higher the disaster level climbs.",

@@ -72,10 +72,11 @@ prompts.context = {
   },
 }
 
+-- Below the disaster level and the count of enemies, which it would otherwise cover.
 local function notice(name, term, icon, size)
   return w.panel(name) {
-    anchor = "top", at = { 0, -112 }, size = { size or 560, 76 }, radius = 22, outline = 4, blocksPointer = false,
-    UIAnimation { move = { 0, 220, 0 } },
+    anchor = "top", at = { 0, -144 }, size = { size or 560, 76 }, radius = 22, outline = 4, blocksPointer = false,
+    UIAnimation { move = { 0, 240, 0 } },
     w.picture "Icon" { anchor = "left", at = { 16, 0 }, size = { 52, 52 }, sprite = icon },
     w.text "Label" { inset = { 80, 8, 20, 8 }, term = "hud/" .. term, bold = true, fontSize = 22 },
   }
