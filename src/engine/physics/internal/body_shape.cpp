@@ -13,8 +13,8 @@ constexpr float kBareInertia = 0.4f;   // for each kg of a body without solids
 constexpr float kThinnestAxis = 0.2f;  // of the greatest inertia; needles spin out of control
 constexpr size_t kPartsWorthATree = 8;
 // A body falls asleep when its middle, and its rim, have been slower than these for a while.
-constexpr float kSleepSpeed = 0.15f;
-constexpr float kSleepRimSpeed = 0.3f;
+constexpr float kSleepSpeed = 0.3f;
+constexpr float kSleepRimSpeed = 0.6f;
 
 float Bulk(const Fixture* solid) {
     const Vec3 half = solid->shape.HalfSize();
