@@ -160,6 +160,7 @@ public:
 private:
     friend class Component;
     friend class SceneGraph;
+    friend class Showing;
 
     explicit Object(std::string name);
 
@@ -187,6 +188,9 @@ private:
     Object* parent = nullptr;
     Scene* scene = nullptr;  // set on roots only
     std::vector<Object*> children;
+    // Beside the children, so that marking a tree stale reads as little as it can.
+    mutable bool stale = true;  // when set, it is set on everything below too
+    bool hasWatchers = false;
     std::vector<std::unique_ptr<Component>> components;
 
     Vec3 localPosition;
@@ -195,7 +199,7 @@ private:
     mutable Mat4 worldMatrix;
     mutable Quat worldRotation;
     mutable Vec3 worldScale;
-    mutable bool stale = true;  // when set, it is set on everything below too
+    mutable int64_t shownFrame = -1;
 
     int layer = 0;
     size_t storeSlot = 0;
@@ -204,7 +208,6 @@ private:
     bool held = true;
     bool doomed = false;
     bool dying = false;
-    bool hasWatchers = false;
 };
 
 /// Removes the object and everything below it at the end of the frame.

@@ -83,7 +83,9 @@ void Object::MarkStale() {
             if (component->watchesTransform) component->OnTransformChanged();
         }
     }
-    for (Object* child : children) child->MarkStale();
+    for (Object* child : children) {
+        if (!child->stale) child->MarkStale();
+    }
 }
 
 bool Object::Accepts(bool finite, const char* what) const {
