@@ -98,7 +98,7 @@ local function watcher(design)
 end
 
 local function animated(design)
-  return { Animator { motion(design), skeleton = ref "Body" }, Fighter {} }
+  return { Animator { motion(design), skeleton = ref "Body", restsUnseen = true }, Fighter {} }
 end
 
 function enemy.prefab(design)

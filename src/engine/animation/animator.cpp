@@ -9,6 +9,7 @@
 #include "engine/core/frame.h"
 #include "engine/core/log.h"
 #include "engine/core/service.h"
+#include "engine/core/showing.h"
 #include "engine/core/time.h"
 #include "engine/physics/rigidbody.h"
 
@@ -51,6 +52,7 @@ void Animator::Describe(Fields<Animator>& f) {
     f.Field("speed", &Animator::speed);
     f.Field("applyRootMotion", &Animator::applyRootMotion);
     f.Field("updateMode", &Animator::updateMode);
+    f.Field("restsUnseen", &Animator::restsUnseen);
     f.Watch("state", [](const Animator& self) { return std::string(self.CurrentState().name); });
     f.Watch("nextState", [](const Animator& self) { return std::string(self.NextState().name); });
     f.Watch("stateTag", [](const Animator& self) { return std::string(self.CurrentState().tag); });
@@ -107,11 +109,14 @@ void Animator::Update(float seconds) {
     updating = true;
     for (LayerPlayer& layer : layers) layer.Advance(seconds * speed);
     if (Owner().IsActive()) {
-        pose->Begin();
-        for (const LayerPlayer& layer : layers) layer.MixInto(*pose);
-        pose->Write(values);
+        const bool posed = !restsUnseen || !Showing::Unseen(SkeletonRoot());
+        if (posed) {
+            pose->Begin();
+            for (const LayerPlayer& layer : layers) layer.MixInto(*pose);
+            pose->Write(values);
+        }
         MoveRoot(seconds);
-        RunIkPasses();
+        if (posed) RunIkPasses();
     }
     updating = false;
 }

@@ -82,6 +82,8 @@ public:
     float speed = 1;
     bool applyRootMotion = false;
     AnimatorUpdateMode updateMode = AnimatorUpdateMode::Normal;
+    /// While no view shows its skeleton, its states, events and root motion go on but its bones stand still.
+    bool restsUnseen = false;
 
 private:
     friend class AnimatorSystem;

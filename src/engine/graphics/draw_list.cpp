@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "engine/core/showing.h"
 #include "engine/graphics/image.h"
 
 namespace engine {
@@ -38,6 +39,7 @@ MatrixRows ToRows(const Mat4& matrix) {
 }
 
 void DrawList::Begin(const View& from, const Atmosphere& air, std::span<const RenderScene::Entry> entries) {
+    Showing::BeginListing();
     view = from;
     atmosphere = air;
     hasShadows = view.shadowDistance > 0 && air.shadowStrength > 0 && air.sunIntensity > 0;

@@ -4,6 +4,7 @@
 
 #include "engine/content/describe.h"
 #include "engine/core/service.h"
+#include "engine/core/showing.h"
 #include "engine/graphics/coarse_meshes.h"
 #include "engine/graphics/draw_list.h"
 #include "engine/graphics/per_asset.h"
@@ -223,7 +224,10 @@ void MeshRenderer::Submit(DrawList& list, const Sighting& sighting) const {
     const Mat4& matrix = Owner().WorldMatrix();
     const bool mirrored = glm::determinant(glm::mat3(matrix)) < 0;
     Instance instance{.rows = ToRows(matrix), .tint = tint};
-    if (!mesh->skin.empty()) instance.firstBone = static_cast<float>(SubmitBones(list));
+    if (!mesh->skin.empty()) {
+        instance.firstBone = static_cast<float>(SubmitBones(list));
+        Showing::Saw(skeleton ? *skeleton : Owner());
+    }
 
     if (CastsShadow(sighting)) {
         list.AddShadow(MeshFor(list.view, sighting, true), instance, mirrored);

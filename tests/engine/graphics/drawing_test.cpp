@@ -163,6 +163,33 @@ TEST_F(Drawing, SkinnedBoundsFollowABoneEvenOutOfItsSkeleton) {
     ExpectError("no bone \"Head\"");
 }
 
+TEST_F(Drawing, AnAnimatorThatRestsUnseenPosesOnlyWhatTheLastPictureShowed) {
+    AddFile("models/snake", R"(return {
+        bones = { { name = "Tail", at = { 0, 0, 0 } }, { name = "Head", parent = "Tail", at = { 0, 1, 0 } } },
+        require("lib/shapes").limb { { 0, 0, 0 }, { 0, 1, 0 }, radius = 0.2, bone = "Tail", toBone = "Head" } })");
+    AddFile("wiggle", R"(return { layers = { { states = { { "Wiggle", { loop = true, length = 1,
+        tracks = { { "Head", position = { { 0, 0, 1, 0 }, { 1, 1, 1, 0 } } } } } } } } } })");
+    Object& snake = Spawn(R"(object "Snake" { at = { 0, 0, 10 }, Model { "models/snake" },
+        Animator { "wiggle", restsUnseen = true } })");
+    const Object& head = *snake.FindDescendant("Head");
+    const auto moves = [&](bool listed) {
+        const float before = head.LocalPosition().x;
+        for (int frame = 0; frame < 3; ++frame) {
+            if (listed) List();
+            Frames();
+        }
+        return head.LocalPosition().x != before;
+    };
+    EXPECT_TRUE(moves(false)) << "with no picture made, everything counts as seen";
+    EXPECT_TRUE(moves(true));
+    snake.SetPosition({0, 0, -30});
+    List();
+    EXPECT_FALSE(moves(true)) << "behind the camera, and casting no shadow into view";
+    snake.SetPosition({0, 0, 10});
+    List();
+    EXPECT_TRUE(moves(true));
+}
+
 TEST_F(Drawing, ATrailCoversOnlyItsLastMoments) {
     Object& comet = Spawn(R"(object "Comet" { TrailRenderer { time = 0.5, width = 0 } })");
     for (int frame = 1; frame <= 60; ++frame) {

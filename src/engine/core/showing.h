@@ -1,0 +1,18 @@
+#pragma once
+
+namespace engine {
+
+class Object;
+
+/// What the last drawn frame showed, so that work on what nobody sees can wait. Drawing tells it.
+class Showing {
+public:
+    /// The frame's views are being listed.
+    static void BeginListing();
+    static void Saw(const Object& object);
+    /// True only when the last frame's views were listed and `object` was in none of them: without a
+    /// picture, as in a run with no screen, everything counts as seen.
+    static bool Unseen(const Object& object);
+};
+
+}  // namespace engine
