@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@ double Milliseconds(const std::function<void()>& work);
 class Samples {
 public:
     Samples(int warmUp, int count, const std::function<void()>& work);
+    explicit Samples(std::vector<double> milliseconds);
 
     double Percentile(double percent) const;
     double Median() const { return Percentile(50); }
@@ -21,6 +23,27 @@ public:
 private:
     std::vector<double> sorted;
 };
+
+class BareYard;
+
+/// The floor's yard, stepped in turns with other work, so that a machine whose speed drifts during a run
+/// slows both alike.
+class Floor {
+public:
+    Floor();
+    ~Floor();
+    /// Times `count` steps, after one that settles the caches.
+    void Measure(int count);
+    double Median() const { return Samples(times).Median(); }
+
+private:
+    std::unique_ptr<BareYard> yard;
+    std::vector<double> times;
+};
+
+/// `count` timings of `work`, in blocks with steps of `floor` between them. The first call of each block,
+/// which finds the caches full of the floor, is made but not counted.
+Samples Beside(Floor& floor, int count, const std::function<void()>& work);
 
 class Report {
 public:
@@ -30,6 +53,11 @@ public:
     void Add(std::string name, double value, std::optional<double> budget, std::string what);
     void AddRatio(std::string name, double milliseconds, double budget, std::string what) {
         Add(std::move(name), milliseconds / floor, budget, std::move(what));
+    }
+    /// To a floor of its own, measured beside it.
+    void AddRatio(std::string name, const Samples& samples, double percent, const Floor& beside,
+                  double budget, std::string what) {
+        Add(std::move(name), samples.Percentile(percent) / beside.Median(), budget, std::move(what));
     }
     void PrintTable() const;
 

@@ -35,6 +35,8 @@ btVector3 Converted(Vec3 v) {
     return {v.x, v.y, v.z};
 }
 
+}  // namespace
+
 class BareYard {
 public:
     BareYard() {
@@ -102,11 +104,20 @@ private:
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
 };
 
-}  // namespace
-
 double MeasureFloor() {
     BareYard bare;
     return Samples(kWarmUp, kSteps, [&] { bare.Step(); }).Median();
+}
+
+Floor::Floor() : yard(std::make_unique<BareYard>()) {
+    for (int i = 0; i < kWarmUp; ++i) yard->Step();
+}
+
+Floor::~Floor() = default;
+
+void Floor::Measure(int count) {
+    yard->Step();
+    for (int i = 0; i < count; ++i) times.push_back(Milliseconds([this] { yard->Step(); }));
 }
 
 }  // namespace bench

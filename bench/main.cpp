@@ -35,6 +35,21 @@ Samples::Samples(int warmUp, int count, const std::function<void()>& work) {
     std::ranges::sort(sorted);
 }
 
+Samples::Samples(std::vector<double> milliseconds) : sorted(std::move(milliseconds)) {
+    std::ranges::sort(sorted);
+}
+
+Samples Beside(Floor& floor, int count, const std::function<void()>& work) {
+    constexpr int kBlock = 50;
+    std::vector<double> times;
+    while (std::ssize(times) < count) {
+        work();
+        for (int i = 1; i < kBlock && std::ssize(times) < count; ++i) times.push_back(Milliseconds(work));
+        floor.Measure(kBlock - 1);
+    }
+    return Samples(std::move(times));
+}
+
 double Samples::Percentile(double percent) const {
     return sorted.at(static_cast<size_t>(percent / 100 * static_cast<double>(sorted.size() - 1)));
 }

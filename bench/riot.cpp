@@ -52,12 +52,12 @@ public:
         city.RunInCircles();
     }
 
-    Samples Measure() {
+    Samples Measure(Floor& floor) {
         for (int i = 0; i < kGathering; ++i) {
             Reinforce();
             city.Frame();
         }
-        return {0, kMeasured, [this] { Frame(); }};
+        return Beside(floor, kMeasured, [this] { Frame(); });
     }
 
     CityRun city;
@@ -124,23 +124,29 @@ double ResidentPages() {
 
 const Measurement kRiot("riot", [](Report& report) {
     std::optional<Riot> riot(std::in_place, 200);
-    const Samples frames = riot->Measure();
-    report.AddRatio("riot_ratio", frames.Median(), 3,
+    Floor floor;
+    const Samples frames = riot->Measure(floor);
+    report.Add("riot_floor_ms", floor.Median(), {}, "the floor, measured between the riot's frames");
+    report.AddRatio("riot_ratio", frames, 50, floor, 3,
                     "a frame at level A: 200 enemies, 100 bodies, ten guns");
-    report.AddRatio("riot_p99_ratio", frames.Percentile(99), 6, "its 99th percentile");
+    report.AddRatio("riot_p99_ratio", frames, 99, floor, 6, "its 99th percentile");
     report.Add("draw_calls", riot->city.worst.drawCalls, 300, "the riot's worst view, shadows included");
     report.Add("triangles", riot->city.worst.triangles, 150000, "the same");
     report.Add("peak_mb", PeakMegabytes(), 400, "resident memory, up to the end of the riot");
 
     riot.emplace(400);
-    report.Add("riot_growth", riot->Measure().Median() / frames.Median(), 2, "400 enemies over 200");
+    Floor crowded;
+    const double growth =
+        riot->Measure(crowded).Median() / crowded.Median() / (frames.Median() / floor.Median());
+    report.Add("riot_growth", growth, 2, "400 enemies over 200");
 });
 
 const Measurement kFutureRiot("future", [](Report& report) {
     Riot riot(200, true);
-    const Samples frames = riot.Measure();
-    report.AddRatio("future_riot_ratio", frames.Median(), 3, "the same riot in the future");
-    report.AddRatio("future_riot_p99_ratio", frames.Percentile(99), 6, "its 99th percentile");
+    Floor floor;
+    const Samples frames = riot.Measure(floor);
+    report.AddRatio("future_riot_ratio", frames, 50, floor, 3, "the same riot in the future");
+    report.AddRatio("future_riot_p99_ratio", frames, 99, floor, 6, "its 99th percentile");
     report.Add("future_draw_calls", riot.city.worst.drawCalls, 300, "its worst view, shadows included");
     report.Add("future_triangles", riot.city.worst.triangles, 150000, "the same");
 });
