@@ -26,7 +26,9 @@ enum Attribute {
 void Point(int attribute, int count, GLenum type, size_t stride, size_t offset) {
     const bool normalised = type == GL_UNSIGNED_BYTE && attribute != kBones;
     glEnableVertexAttribArray(attribute);
+    // GL takes the offset into the bound buffer as a pointer.
     glVertexAttribPointer(attribute, count, type, normalised, static_cast<GLsizei>(stride),
+                          // NOLINTNEXTLINE(performance-no-int-to-ptr)
                           reinterpret_cast<const void*>(offset));
 }
 
