@@ -168,6 +168,7 @@ Image MakeNoise() {
     constexpr int kSize = 384;
     constexpr float kSlopeGain = 10;
     std::vector<float> heights;
+    heights.reserve(kSize * kSize);
     for (int i = 0; i < kSize * kSize; ++i)
         heights.push_back(NoiseHeight(Vec2(i % kSize, i / kSize) / float{kSize}));
     const auto height = [&](int x, int y) { return heights[y % kSize * kSize + x % kSize]; };
