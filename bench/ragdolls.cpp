@@ -35,6 +35,7 @@ const Measurement kRagdollCost("ragdolls", [](Report& report) {
     for (int i = 0; i < kBoxes; ++i) AddBox(BoxPlace(i), kBoxSize);
     world.AddFile("person", kPerson);
     std::vector<Ref<Puppet>> puppets;
+    puppets.reserve(kRagdolls);
     for (int i = 0; i < kRagdolls; ++i) {
         puppets.push_back(Instantiate(Prefab::Load("person"), RagdollPlace(i), kNoRotation)
                               .GetComponentInChildren<Puppet>());

@@ -44,6 +44,7 @@ template <class T>
 engine::Value Stored(const T& value) {
     if constexpr (requires { T::length(); }) {
         std::vector<float> axes;
+        axes.reserve(T::length());
         for (int axis = 0; axis < T::length(); ++axis) axes.push_back(value[axis]);
         return engine::ToStored(axes);
     } else {

@@ -70,6 +70,8 @@ int Returning(lua_State* lua) {
 Entity& Self(lua_State* lua) {
     Entity* entity = HandleAt(lua, 1).Get();
     if (!entity) luaL_error(lua, "that object or component has been destroyed");
+    // luaL_error does not return.
+    // NOLINTNEXTLINE(clang-analyzer-core.uninitialized.UndefReturn)
     return *entity;
 }
 

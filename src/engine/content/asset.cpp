@@ -27,6 +27,8 @@ std::shared_ptr<void> MakeFromFile(const AssetMaker& maker, const std::string& p
     }
     const Value description = content.Load(path);
     Reader inner(content.Resolve(path) + ".lua");
+    // Every maker without `load` has `read`.
+    // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage)
     return description.IsNil() ? nullptr : maker.read(description, inner);
 }
 

@@ -140,30 +140,30 @@ Value Encode(LayerMask mask) {
 
 }  // namespace
 
-template <PlainField T>
-void Codec<T>::Read(T& out, const Value& value, Reader& reader) {
+template <class T>
+void PlainCodec<T>::Read(T& out, const Value& value, Reader& reader) {
     Decode(out, value, reader);
 }
 
-template <PlainField T>
-Value Codec<T>::Write(const T& field) {
+template <class T>
+Value PlainCodec<T>::Write(const T& field) {
     return Encode(field);
 }
 
-template struct Codec<bool>;
-template struct Codec<int>;
-template struct Codec<float>;
-template struct Codec<double>;
-template struct Codec<std::string>;
-template struct Codec<Vec2>;
-template struct Codec<Vec3>;
-template struct Codec<Vec4>;
-template struct Codec<Vec2Int>;
-template struct Codec<Quat>;
-template struct Codec<Color>;
-template struct Codec<Curve>;
-template struct Codec<LayerMask>;
-template struct Codec<Value>;
+template struct PlainCodec<bool>;
+template struct PlainCodec<int>;
+template struct PlainCodec<float>;
+template struct PlainCodec<double>;
+template struct PlainCodec<std::string>;
+template struct PlainCodec<Vec2>;
+template struct PlainCodec<Vec3>;
+template struct PlainCodec<Vec4>;
+template struct PlainCodec<Vec2Int>;
+template struct PlainCodec<Quat>;
+template struct PlainCodec<Color>;
+template struct PlainCodec<Curve>;
+template struct PlainCodec<LayerMask>;
+template struct PlainCodec<Value>;
 
 int ReadLayer(const Value& value, Reader& reader) {
     const int layer = value.IsNumber() ? ReadValue<int>(value, reader) : LayerNamed(value.Text());

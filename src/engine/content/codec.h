@@ -49,11 +49,15 @@ concept PlainField = OneOf<T, bool, int, float, double, std::string, Vec2, Vec3,
 
 /// A vector is `{1, 2, 3}`, `{x = 1, y = 2, z = 3}` or one number for all its axes; a rotation is its
 /// Euler angles; a colour is "#RRGGBB", "#RRGGBBAA" or `{r, g, b, a}`.
-template <PlainField T>
-struct Codec<T> {
+/// The members are defined in codec.cpp, on a class apart from the constrained form, which clang 14
+/// cannot tie their definitions to.
+template <class T>
+struct PlainCodec {
     static void Read(T& out, const Value& value, Reader& reader);
     static Value Write(const T& field);
 };
+template <PlainField T>
+struct Codec<T> : PlainCodec<T> {};
 
 /// A layer by name or number; 0 after an error.
 int ReadLayer(const Value& value, Reader& reader);

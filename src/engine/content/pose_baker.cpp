@@ -85,7 +85,7 @@ template <size_t N>
 std::array<double, N> Numbers(lua_State* lua, int index, size_t required) {
     std::array<double, N> numbers{};
     for (size_t i = 0; i < N; ++i) {
-        const bool nil = lua_geti(lua, index, static_cast<lua_Integer>(i + 1)) == LUA_TNIL;
+        const bool nil = lua_geti(lua, index, static_cast<lua_Integer>(i) + 1) == LUA_TNIL;
         if (nil && i < required)
             luaL_error(lua, "a pose needs %d numbers for each bone", static_cast<int>(required));
         numbers[i] = nil ? 0 : luaL_checknumber(lua, -1);

@@ -53,7 +53,7 @@ void Object::RefreshActive(const std::vector<Object*>& tops) {
     std::vector<Component*> affected;
     for (Object* top : tops) top->SpreadActive(affected);
     // The engine's parts are the first to wake and the last to sleep.
-    std::ranges::stable_partition(affected, [](const Component* component) {
+    std::stable_partition(affected.begin(), affected.end(), [](const Component* component) {
         return component->isBehaviour != component->owner->active;
     });
     for (Component* component : affected) component->CatchUp();

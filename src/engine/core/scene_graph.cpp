@@ -128,7 +128,8 @@ bool SceneGraph::RunDestroyHooks(const std::vector<Object*>& tops) {
             }
         }
     }
-    std::ranges::stable_partition(pending, &Component::isBehaviour);
+    std::stable_partition(pending.begin(), pending.end(),
+                          [](const Component* component) { return component->isBehaviour; });
     for (Component* component : pending) component->RunDestroyHook();
     return !pending.empty();
 }

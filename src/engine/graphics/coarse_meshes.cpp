@@ -65,7 +65,7 @@ Mesh Coarsened(const Mesh& mesh, float cell) {
             const auto corners = std::span(mesh.indices).subspan(i, 3);
             std::array face{clusterOf[corners[0]], clusterOf[corners[1]], clusterOf[corners[2]]};
             if (face[0] == face[1] || face[1] == face[2] || face[2] == face[0]) continue;
-            std::ranges::rotate(face, std::ranges::min_element(face));
+            std::rotate(face.begin(), std::ranges::min_element(face), face.end());
             if (!faces.insert(face).second) continue;
             for (const uint32_t v : corners) coarse.indices.push_back(keep(v));
         }

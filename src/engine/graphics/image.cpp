@@ -4,6 +4,7 @@
 #include <stb_image_write.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -13,7 +14,7 @@ constexpr int kChannels = 4;
 }  // namespace
 
 Pixel ToPixel(Color color) {
-    const auto channel = [](float value) { return static_cast<uint8_t>(Clamp01(value) * 255 + 0.5f); };
+    const auto channel = [](float value) { return static_cast<uint8_t>(std::lround(Clamp01(value) * 255)); };
     return {channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
 }
 

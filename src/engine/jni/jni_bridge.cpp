@@ -137,8 +137,9 @@ void JNICALL ReceiveMessage(JNIEnv* env, jclass player, jstring object, jstring 
     env->GetJavaVM(&machine);
     try {
         JniScope java(*machine);
-        auto* bridge =
-            reinterpret_cast<JavaBridge*>(java->GetStaticLongField(player, BridgeField(java, player)));
+        // Java keeps the bridge's address in a long.
+        auto* bridge = reinterpret_cast<JavaBridge*>(  // NOLINT(performance-no-int-to-ptr)
+            java->GetStaticLongField(player, BridgeField(java, player)));
         if (bridge) bridge->Post({java.Text(object), java.Text(action), java.Text(argument)});
     } catch (const std::exception& failure) {
         env->ThrowNew(env->FindClass("java/lang/IllegalStateException"), failure.what());

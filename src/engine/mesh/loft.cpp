@@ -77,7 +77,7 @@ std::vector<Section> Subdivided(const std::vector<Section>& sections, int steps)
 }
 
 /// Carries the sideways axis along the path, so that the skin does not twist.
-void Orient(std::vector<Section>& sections, std::optional<Vec3> fixed) {
+void Orient(std::vector<Section>& sections, const std::optional<Vec3>& fixed) {
     for (size_t i = 0; i < sections.size(); ++i) {
         Section& section = sections[i];
         const Vec3 in = Normalized(section.at - sections[i > 0 ? i - 1 : 0].at);
@@ -137,6 +137,7 @@ Surface MakeLoft(const Value& fields, int segments, Reader& reader) {
     Surface surface;
     surface.smooth = true;
     std::vector<Surface::Ring> rings;
+    rings.reserve(sections.size());
     for (const Section& section : sections)
         rings.push_back(Outline(surface, section, segments < 3 ? kLoftSegments : segments, loft.square));
     for (size_t i = 1; i < rings.size(); ++i) surface.Stitch(rings[i - 1], rings[i], sections[i - 1].color);

@@ -1,6 +1,7 @@
 #include "engine/mesh/mesh_builder.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/content/reader.h"
 
@@ -10,7 +11,7 @@ namespace {
 constexpr int kMostSlots = 16;
 
 uint8_t ToByte(float unit) {
-    return static_cast<uint8_t>(Clamp01(unit) * 255 + 0.5f);
+    return static_cast<uint8_t>(std::lround(Clamp01(unit) * 255));
 }
 
 /// From -1 to 1, and always the same for one place, so that points which coincide stay together.

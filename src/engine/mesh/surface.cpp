@@ -71,7 +71,7 @@ Surface::Ring Surface::Triangulate(const Face& face) const {
         };
         const bool isEar = turn(a, b, c) > 0 && std::none_of(left.begin() + 3, left.end(), inside);
         if (!isEar && ++refused <= left.size()) {
-            std::ranges::rotate(left, left.begin() + 1);
+            std::rotate(left.begin(), left.begin() + 1, left.end());
             continue;
         }
         triangles.insert(triangles.end(), {a, b, c});

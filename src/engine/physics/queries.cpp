@@ -79,6 +79,7 @@ std::vector<Ref<Collider>> Overlap(const Shape& shape, Filter filter) {
         return std::pair(SqrLength(fixture->bounds.ClosestPoint(center) - center), fixture->Id());
     });
     std::vector<Ref<Collider>> colliders;
+    colliders.reserve(found.size());
     for (const Fixture* fixture : found) colliders.emplace_back(fixture->collider);
     return colliders;
 }

@@ -71,7 +71,7 @@ private:
         const Vec3 away = Normalized(Flat(here - other->Position())) * distance;
         for (const float turn : {0.0f, 50.0f, -50.0f, 100.0f, -100.0f}) {
             const Vec3 wanted = here + AngleAxis(turn, kUp) * away;
-            if (const auto point = NavMesh::SamplePosition(wanted, 1.5f, Controller()->Agent()->radius))
+            if (auto point = NavMesh::SamplePosition(wanted, 1.5f, Controller()->Agent()->radius))
                 return point;
         }
         return {};

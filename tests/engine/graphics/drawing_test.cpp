@@ -113,6 +113,7 @@ TEST_F(Drawing, FadedThingsAreDrawnFromFarToNear) {
     for (const float z : {5, 20, 10}) Cube({0, 0, z}, R"(tint = "#FFFFFF80")");
     ASSERT_EQ(List().blendedBatches.size(), 1u);
     std::vector<float> order;
+    order.reserve(3);
     for (int i = 0; i < 3; ++i)
         order.push_back(list.instances[list.blendedBatches[0].firstInstance + i].rows[2].w);
     EXPECT_EQ(order, (std::vector<float>{20, 10, 5}));

@@ -100,6 +100,7 @@ TEST_F(Damage, TheGoldenGunSwellsACiviliansHeadUpToALimit) {
 TEST_F(Damage, AnExplosionReachesSixteenCollidersAndTheBarsShareAPool) {
     Object& wreckage = Spawn(R"(prefab "prefabs/combat/wreckage" {})");
     std::vector<Ref<ObjectHasHealthBar>> crates;
+    crates.reserve(20);
     for (int i = 0; i < 20; ++i) crates.emplace_back(Crate("Durability = 50"));
     AreaDamage::DamageFromDeer(DAttackType::Grenade, 3, kZero);
     EXPECT_EQ(std::ranges::count_if(crates, [](const auto& crate) { return crate->HP < 100; }), 16);

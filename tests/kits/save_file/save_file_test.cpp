@@ -24,6 +24,8 @@ struct Meal {
         f.Field("snack", &Meal::snack);
         f.Field("size", &Meal::size);
     }
+    // clang-tidy 14 takes the zero that a defaulted comparison is weighed against for a pointer.
+    // NOLINTNEXTLINE(modernize-use-nullptr)
     auto operator<=>(const Meal&) const = default;
 
     Snack snack = Snack::Grass;

@@ -231,7 +231,9 @@ void Painter::PaintBatches(const DrawList& list, const std::vector<DrawList::Bat
         if (!usable) continue;
         glFrontFace(batch.mirrored ? GL_CCW : GL_CW);
         mesh.Bind(instances, batch.firstInstance);
+        // GL takes the offset into the bound buffer as a pointer.
         glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
+                                // NOLINTNEXTLINE(performance-no-int-to-ptr)
                                 reinterpret_cast<const void*>(batch.firstIndex * sizeof(uint32_t)),
                                 static_cast<GLsizei>(batch.instanceCount));
     }

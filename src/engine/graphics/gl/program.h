@@ -19,6 +19,8 @@ public:
         std::string fragment;
         std::vector<std::string> macros;
 
+        // clang-tidy 14 takes the zero that a defaulted comparison is weighed against for a pointer.
+        // NOLINTNEXTLINE(modernize-use-nullptr)
         auto operator<=>(const Recipe&) const = default;
     };
 

@@ -26,7 +26,9 @@ enum Attribute {
 void Point(int attribute, int count, GLenum type, size_t stride, size_t offset) {
     const bool normalised = type == GL_UNSIGNED_BYTE && attribute != kBones;
     glEnableVertexAttribArray(attribute);
+    // GL takes the offset into the bound buffer as a pointer.
     glVertexAttribPointer(attribute, count, type, normalised, static_cast<GLsizei>(stride),
+                          // NOLINTNEXTLINE(performance-no-int-to-ptr)
                           reinterpret_cast<const void*>(offset));
 }
 
@@ -166,6 +168,7 @@ Image MakeNoise() {
     constexpr int kSize = 384;
     constexpr float kSlopeGain = 10;
     std::vector<float> heights;
+    heights.reserve(kSize * kSize);
     for (int i = 0; i < kSize * kSize; ++i)
         heights.push_back(NoiseHeight(Vec2(i % kSize, i / kSize) / float{kSize}));
     const auto height = [&](int x, int y) { return heights[y % kSize * kSize + x % kSize]; };

@@ -19,6 +19,8 @@ public:
         int size = 0;
         int variant = 0;
 
+        // clang-tidy 14 takes the zero that a defaulted comparison is weighed against for a pointer.
+        // NOLINTNEXTLINE(modernize-use-nullptr)
         auto operator<=>(const Key&) const = default;
     };
     struct Entry {

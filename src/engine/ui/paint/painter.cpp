@@ -104,7 +104,9 @@ Painter::Painter() {
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
     for (GLuint i = 0; i < sizeof(Vertex) / sizeof(Vec4); ++i) {
         glEnableVertexAttribArray(i);
+        // GL takes the offset into the bound buffer as a pointer.
         glVertexAttribPointer(i, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                              // NOLINTNEXTLINE(performance-no-int-to-ptr)
                               reinterpret_cast<void*>(i * sizeof(Vec4)));
     }
     glBindVertexArray(0);

@@ -67,6 +67,8 @@ void DVehicleController::MeshChange(int index) const {
     if (!meshTransform) return;
     const Ref<Object> shown = meshTransform->Child(index);
     if (!shown) return LogError("{}: there is no mesh {}", Owner().Path(), index);
+    // `shown` is known to be set here, but the analyser asks it again and then suspects a null child.
+    // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage)
     for (Object* variant : meshTransform->Children()) variant->SetActive(variant == shown.Get());
     const auto deformer = GetComponent<DVehicleDeformer>();
     const auto mesh = shown->GetComponent<MeshRenderer>();

@@ -1,6 +1,6 @@
 #include "game/combat/pools/pool_manager.h"
 
-#include <ranges>
+#include <utility>
 
 #include "engine/content/describe.h"
 
@@ -71,7 +71,7 @@ void PoolManager::ReturnObjectToPool(const std::string& aPoolName, Object& anObj
 
 void PoolManager::Reset() {
     const auto pools = std::exchange(Service<PoolManager>().availablePools, {});
-    for (const auto& [name, pool] : pools | std::views::reverse) pool->Destroy();
+    for (auto pool = pools.rbegin(); pool != pools.rend(); ++pool) pool->second->Destroy();
 }
 
 }  // namespace game

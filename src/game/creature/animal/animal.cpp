@@ -18,7 +18,9 @@ struct EnabledAnimals {
 Ref<Pivots> PivotNamed(const std::vector<Ref<Pivots>>& pivots, std::string_view word) {
     const auto sameLetter = [](unsigned char a, unsigned char b) { return std::toupper(a) == b; };
     for (const Ref<Pivots>& pivot : pivots) {
-        if (!std::ranges::search(pivot->Owner().Name(), word, sameLetter).empty()) return pivot;
+        const std::string& name = pivot->Owner().Name();
+        if (std::search(name.begin(), name.end(), word.begin(), word.end(), sameLetter) != name.end())
+            return pivot;
     }
     return nullptr;
 }

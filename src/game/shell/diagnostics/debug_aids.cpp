@@ -1,6 +1,6 @@
 // What developers put in a scene for their own use.
 
-#include <ranges>
+#include <algorithm>
 
 #include "engine/content/describe.h"
 #include "game/creature/brambok_manager.h"
@@ -48,12 +48,12 @@ private:
 
 /// Logs which objects claim to be the main camera.
 class Testes : public UpdateFromEx {
-    static constexpr int kMostNamed = 3;
+    static constexpr std::size_t kMostNamed = 3;
 
     void Start() override {
         const std::vector<Ref<Object>> cameras = FindAllWithTag("MainCamera");
-        for (const Ref<Object>& camera : cameras | std::views::take(kMostNamed))
-            Log("Name:{}", camera->Name());
+        const std::size_t named = std::min(cameras.size(), kMostNamed);
+        for (std::size_t i = 0; i < named; ++i) Log("Name:{}", cameras[i]->Name());
     }
 };
 

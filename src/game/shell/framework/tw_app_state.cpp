@@ -66,7 +66,7 @@ void TWAppState::Bind(Actions& actions, Action action, const std::string& eventN
     }
 }
 
-void TWAppState::InvokeAll(Actions actions) {
+void TWAppState::InvokeAll(Actions actions) {  // NOLINT(performance-unnecessary-value-param): see the header
     for (const auto& [name, action] : actions) {
         if (action) action();
     }

@@ -20,7 +20,7 @@ protected:
     void SlideIn();
     /// Deactivates the object at the end.
     TweenHandle SlideOut();
-    TweenHandle Timed(TweenHandle tween) const { return tween.SetEase(ease).RealTime(); }
+    TweenHandle Timed(const TweenHandle& tween) const { return tween.SetEase(ease).RealTime(); }
 
     float duration = 0.3f;
     Vec3 originalLocalPosition;

@@ -19,6 +19,8 @@ struct DisasterEnemyStruct {
         f.Field("disasterLevel", &DisasterEnemyStruct::disasterLevel);
         f.Field("enemyType", &DisasterEnemyStruct::enemyType);
     }
+    // clang-tidy 14 takes the zero that a defaulted comparison is weighed against for a pointer.
+    // NOLINTNEXTLINE(modernize-use-nullptr)
     auto operator<=>(const DisasterEnemyStruct&) const = default;
 
     DisasterLevel disasterLevel = DisasterLevel::E;

@@ -129,8 +129,8 @@ std::optional<RaycastHit> ThirdPersonAbstractClimbing::CastLedgeFromTop(const Ra
     const Vec3 start = Owner().Position() + kUp * m_VerticalLinecastStartPoint;
     const Vec3 stride = Normalized(Flat(wall.point - start)) * (m_MaxDistanceToFindLedge / m_Iterations);
     for (int i = 0; i < m_Iterations; ++i) {
-        const auto top = Physics::Raycast(start + stride * static_cast<float>(i), kDown,
-                                          m_VerticalLinecastStartPoint - end, m_ClimbableMask, triggers);
+        auto top = Physics::Raycast(start + stride * static_cast<float>(i), kDown,
+                                    m_VerticalLinecastStartPoint - end, m_ClimbableMask, triggers);
         if (top && top->object == wall.object && top->normal.y > kFlattestTop) return top;
     }
     return std::nullopt;
