@@ -196,7 +196,7 @@ function street.bunting()
   local colors = { P.red, P.yellow, P.teal, P.white, P.blue }
   local function sag(x) return 5.6 + x * x * 0.017 end
   return {
-    name = "Bunting", seen = 100,
+    name = "Bunting", seen = 100, slender = true,
     solids = { S.box { { 0.12, 6.6, 0.12 }, base = { -7, 0, 0 }, color = P.white }, S.box { { 0.12, 6.6, 0.12 }, base = { 7, 0, 0 }, color = P.white } },
     each(20, function(i)
       local x = i * 0.7 - 7.7

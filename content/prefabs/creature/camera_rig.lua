@@ -1,6 +1,7 @@
 -- The player's orbit camera. It follows "Target", which lib/camera_targets hangs on the body in use.
 -- Its parent must stand still.
 local solid = { "Default", "Slender", "Ground" }
+local avoided = { "Default", "Ground" }  -- the arm passes a post, which is hidden while it stands in the way
 local lens = { 0, 0, -4.5 }
 
 return object "Camera Rig" {
@@ -17,7 +18,6 @@ return object "Camera Rig" {
       at = lens, tag = "MainCamera",
       Camera { fieldOfView = 58, nearClip = 0.15, farClip = 1000 },
       AudioListener {}, CameraBrain {}, CameraRigChanger {},
-      -- The arm does not shorten for a post, so the post is hidden while it stands in the way.
       SCCameraCoverTransparent { subject_ = ref "/Target", coverLayerNameList_ = { "Slender" } },
     },
     object "Boom" {
@@ -25,7 +25,7 @@ return object "Camera Rig" {
       object "Virtual Camera" {
         at = lens,
         VirtualCamera { fieldOfView = 58 },
-        KeepClear { subject = ref "/Target", pivot = ref "/Pivot", obstacles = solid, radius = 0.3 },
+        KeepClear { subject = ref "/Target", pivot = ref "/Pivot", obstacles = avoided, radius = 0.3 },
         CameraShake { duration = 0.16, magnitude = 0.035, returnSpeed = 9 },
         object "Behind" { at = { 0, 0, -0.3 } },
       },

@@ -33,10 +33,14 @@ local function row(type)
   }
 end
 
+-- They slide in at the left, under the health and the keys and over the control hints, where they hide nothing
+-- that a player watches.
+local POPUP_WIDTH, POPUP_LEFT = 460, 40
+
 local function popup(name, y, color, term, sprite)
   return w.panel(name) {
-    active = false, anchor = "top", at = { 0, y }, size = { 460, 104 }, color = color, blocksPointer = false,
-    UIAnimationPopup { move = { 0, 130 - y, 0 }, duration = 0.5 },
+    active = false, anchor = "top_left", at = { POPUP_LEFT, y }, size = { POPUP_WIDTH, 104 }, color = color,
+    blocksPointer = false, UIAnimationPopup { move = { -POPUP_LEFT - POPUP_WIDTH - 30, 0, 0 }, duration = 0.5 },
     w.picture "Medal" { anchor = "left", at = { -14, 0 }, size = { 124, 124 }, sprite = sprite },
     w.text "Label" { inset = { 118, 10, 18, 10 }, term = term, bold = true, fontSize = 30 },
   }
@@ -66,7 +70,7 @@ return object "Achievements" {
   },
   w.canvas "Popup Canvas" {
     order = style.order.popup,
-    popup("Unlock Popup", -26, style.cream, "achievements/Unlocked", medals.Other),
-    popup("All Done Popup", -156, style.yellow, "achievements/AllDone", medals.I_am_Brambok),
+    popup("Unlock Popup", -160, style.cream, "achievements/Unlocked", medals.Other),
+    popup("All Done Popup", -286, style.yellow, "achievements/AllDone", medals.I_am_Brambok),
   },
 }

@@ -29,7 +29,6 @@ void KeepClear::Describe(Fields<KeepClear>& f) {
     f.Field("pivot", &KeepClear::pivot);
     f.Field("obstacles", &KeepClear::obstacles);
     f.Field("radius", &KeepClear::radius);
-    f.Field("thinnest", &KeepClear::thinnest);
     f.Field("drawInTime", &KeepClear::drawInTime);
     f.Field("letOutTime", &KeepClear::letOutTime);
     f.Watch("share", &KeepClear::share);
@@ -60,8 +59,7 @@ Vec3 KeepClear::Place(Vec3 wanted, float seconds) {
 
 bool KeepClear::IsObstacle(const Collider& collider) const {
     const Ref<Rigidbody> body = collider.AttachedRigidbody();
-    const Vec3 size = collider.WorldBounds().Size();
-    return (!body || body->IsKinematic()) && std::max(size.x, size.z) >= thinnest;
+    return !body || body->IsKinematic();
 }
 
 bool KeepClear::Blocks(const RaycastHit& hit) const {

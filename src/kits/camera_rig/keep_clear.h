@@ -10,7 +10,8 @@ struct RaycastHit;
 
 /// Holds the virtual camera beside it out of walls and the ground, by shortening the arm that runs from the
 /// subject over the pivot to the camera. It draws in early and gently for walls that come up at the side,
-/// at once for those in the way, and lets out slowly. Loose bodies and thin posts are let through the view.
+/// at once for those in the way, and lets out slowly. Loose bodies are let through the view, and so is any
+/// layer left out of `obstacles`, such as that of the posts that the camera hides instead.
 class KeepClear : public Component {
 public:
     static void Describe(Fields<KeepClear>& f);
@@ -32,8 +33,7 @@ private:
     Ref<Object> subject;  // taken to be in the open
     Ref<Object> pivot;    // without one the arm starts at the subject
     LayerMask obstacles = LayerMask::All();
-    float radius = 0.3f;    // must take in the corners of the near plane
-    float thinnest = 1.2f;  // metres across, below which an obstacle is only a post
+    float radius = 0.3f;  // must take in the corners of the near plane
     float drawInTime = 0.12f;
     float letOutTime = 0.35f;
 

@@ -1,5 +1,7 @@
 #include "kits/fracture/fragment.h"
 
+#include <algorithm>
+
 #include "engine/core/time.h"
 #include "engine/physics/physics.h"
 #include "kits/fracture/fracturer.h"
@@ -19,7 +21,9 @@ constexpr float kSpeck = 0.001f;        // of its size
 void Fragment::Launch(const fracture::ShatteredMesh::Piece& piece, Vec3 velocity, Vec3 spinAxis,
                       Fracturer& owner) {
     fracturer = owner;
-    radius = Length(piece.hull->bounds.Extents() * Owner().WorldScale());
+    const Vec3 scale = Owner().WorldScale();
+    radius = Length(piece.hull->bounds.Extents() * scale);
+    reach = piece.reach * std::max({scale.x, scale.y, scale.z});
     color = piece.color;
     solid = true;
 

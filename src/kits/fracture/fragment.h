@@ -16,8 +16,8 @@ public:
     /// It stops being a body, and shrinks to nothing as it drifts. Its object stays, as the wreck's bone.
     void Crumble(float seconds, Vec3 drift);
     bool IsSolid() const { return solid; }
-    /// Metres from its middle to its farthest corner, roughly.
-    float Radius() const { return radius; }
+    /// Metres from its middle to the farthest corner that is drawn.
+    float Reach() const { return reach; }
     Vec3 Velocity() const;
 
 private:
@@ -27,7 +27,8 @@ private:
 
     Ref<Fracturer> fracturer;
     Ref<Rigidbody> body;
-    float radius = 1;
+    float radius = 1;  // metres from its middle to its farthest corner, roughly, for its spin and dust
+    float reach = 1;
     Color color;
     bool solid = false;
     bool landed = false;

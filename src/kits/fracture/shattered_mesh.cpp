@@ -77,10 +77,12 @@ ShatteredMesh::Piece PieceOf(const Chunk& chunk, Vec3 center) {
     constexpr int kDirections = 27;
     std::array<Vec3, kDirections> directions, farthest;
     std::array<float, kDirections> reaches{};
+    float reach = 0;
     for (int i = 0; i < kDirections; ++i) directions[i] = Vec3(i % 3 - 1, i / 3 % 3 - 1, i / 9 - 1);
     for (const Facet& facet : chunk) {
         for (const Mesh::Vertex& corner : facet.corners) {
             const Vec3 arm = corner.position - center;
+            reach = std::max(reach, Length(arm));
             for (int i = 0; i < kDirections; ++i) {
                 const float reach = Dot(arm, directions[i]);
                 if (reach <= reaches[i]) continue;
@@ -93,7 +95,10 @@ ShatteredMesh::Piece PieceOf(const Chunk& chunk, Vec3 center) {
     for (const Vec3& arm : farthest) hull->vertices.push_back({.position = arm * kHullScale});
     hull->RecalculateBounds();
     const auto& paint = chunk.front().corners.front().color;
-    return {center, {std::move(hull)}, {paint[0] / 255.0f, paint[1] / 255.0f, paint[2] / 255.0f, 1}};
+    return {center,
+            {std::move(hull)},
+            reach * kPieceScale,
+            {paint[0] / 255.0f, paint[1] / 255.0f, paint[2] / 255.0f, 1}};
 }
 
 void Append(const Chunk& chunk, Mesh& mesh, std::vector<std::vector<uint32_t>>& slots) {

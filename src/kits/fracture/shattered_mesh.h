@@ -11,6 +11,7 @@ struct ShatteredMesh {
     struct Piece {
         Vec3 center;       // in the original's space
         Asset<Mesh> hull;  // only points, around the centre
+        float reach = 0;   // from the centre to the farthest corner that is drawn, in the original's space
         Color color;       // of its outside
     };
 

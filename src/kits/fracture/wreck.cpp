@@ -65,11 +65,13 @@ void Wreck::Update() {
     if (!camera) return;
     const Vec3 eye = camera->Owner().Position();
     const Vec3 ahead = camera->Owner().Forward();
+    // A piece that reaches a corner of the near plane fills that side of the picture with its inside.
+    const float lens = Distance(eye, camera->ViewportToWorldPoint({0, 0, camera->nearClip}));
     for (const Ref<Fragment>& fragment : fragments) {
         if (!fragment->IsSolid()) continue;
         const Vec3 place = fragment->Owner().Position();
         const Vec3 nearest = eye + ahead * Clamp(Dot(place - eye, ahead), 0, kClearAhead);
-        if (Distance(place, nearest) < fragment->Radius())
+        if (Distance(place, nearest) < fragment->Reach() + lens)
             fragment->Crumble(kGiveWayTime, fragment->Velocity());
     }
 }

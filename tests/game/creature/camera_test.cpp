@@ -27,10 +27,10 @@ protected:
         Seconds(3.2f);
     }
 
-    void AddBlock(Vec3 at, Vec3 size) {
+    void AddBlock(Vec3 at, Vec3 size, std::string_view layer = "Default") {
         Spawn(fmt::format(
-            R"(object "Block" {{ at = {{ {}, {}, {} }}, BoxCollider {{ size = {{ {}, {}, {} }} }} }})", at.x,
-            at.y, at.z, size.x, size.y, size.z));
+            R"(object "Block" {{ layer = "{}", at = {{ {}, {}, {} }}, BoxCollider {{ size = {{ {}, {}, {} }} }} }})",
+            layer, at.x, at.y, at.z, size.x, size.y, size.z));
     }
     float Reach() const { return Distance(camera->Position(), body->Position()); }
     /// The furthest that the camera moves in one frame.
@@ -91,8 +91,8 @@ TEST_F(PlayerCamera, NeverEntersAWallWhileItsSubjectIsFlungAround) {
 TEST_F(PlayerCamera, AWallKeepsTheBrainOnAndItLetsGoWithoutAJump) {
     const float open = Reach();
     EXPECT_FALSE(brain->Enabled());
-    AddBlock({0.5f, 2, -2}, {0.3f, 4, 0.3f});
-    AddBlock({0, 2, -3}, {0.3f, 4, 0.3f});
+    AddBlock({0.5f, 2, -2}, {0.3f, 4, 0.3f}, "Slender");
+    AddBlock({0, 2, -3}, {0.3f, 4, 0.3f}, "Slender");
     EXPECT_LT(LongestStep(1), 0.001f) << "a post is no reason to move";
 
     AddBlock({0, 5, -8}, {20, 10, 10});

@@ -74,6 +74,24 @@ TEST_F(SettingsRecord, OnlyAPhoneIsHeldToFullScreen) {
     EXPECT_TRUE(screen.fullScreen);
 }
 
+TEST_F(SettingsRecord, LeavingFullScreenGivesBackTheLastWindowIfItFits) {
+    struct Case {
+        Vec2Int lastWindow;
+        Vec2Int window;
+    };
+    for (const auto& [lastWindow, window] :
+         {Case{{1280, 720}, {1280, 720}}, Case{{1920, 1080}, {1440, 810}}, Case{{2560, 1440}, {1440, 810}}}) {
+        Screen& screen = Service<Screen>();
+        screen.displaySize = {1920, 1080};
+        screen.size = screen.windowSize = lastWindow;
+        ScreenManager::FullScreen(true);
+        screen.size = screen.displaySize;  // as the window measures it
+        ScreenManager::FullScreen(false);
+        EXPECT_FALSE(screen.fullScreen);
+        EXPECT_EQ(screen.windowSize, window) << lastWindow.x;
+    }
+}
+
 TEST_F(SettingsRecord, ATallScreenGetsBarsAboveAndBelow) {
     Service<Screen>().size = {1080, 2400};
     const Object& camera = Spawn(R"(object "Camera" { Camera {}, CameraAspectComponents {} })");

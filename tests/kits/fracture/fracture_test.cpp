@@ -3,6 +3,7 @@
 #include "engine/graphics/mesh_renderer.h"
 #include "kits/fracture/chunk.h"
 #include "kits/fracture/fracturer.h"
+#include "kits/fracture/fragment.h"
 #include "support/world_test.h"
 
 using namespace engine;
@@ -83,6 +84,23 @@ TEST_F(Fracture, PiecesLandOnTheGroundStayUnderTheLimitAndAreClearedAway) {
     }
     Seconds(2);
     EXPECT_TRUE(fracturer.Owner().Children().empty());
+}
+
+TEST_F(Fracture, PiecesThatWouldFillTheNearPlaneGiveWay) {
+    Fracturer& fracturer = *Spawn("object 'Fracturer' { Fracturer {} }").GetComponent<Fracturer>();
+    Object& eye = Spawn("object 'Eye' { tag = 'MainCamera', Camera { nearClip = 0.5 } }");
+    struct Case {
+        float besideTheReach;  // metres between the eye and what the piece reaches
+        bool givesWay;
+    };
+    for (const auto& [beside, givesWay] : {Case{0.3f, true}, Case{1.2f, false}}) {
+        fracturer.Explode(Shape("S.box { { 3, 3, 3 }, base = { 0, 0, 0 } }"));
+        Fragment& piece = *fracturer.Owner().Children().back()->Children().front()->GetComponent<Fragment>();
+        // Looking past it, so that only the corners of the near plane come near.
+        eye.SetPose(piece.Owner().Position() - kRight * (piece.Reach() + beside), kNoRotation);
+        Frames(1);
+        EXPECT_EQ(!piece.IsSolid(), givesWay) << beside;
+    }
 }
 
 }  // namespace

@@ -53,6 +53,12 @@ for _, step in ipairs { 0.02, 0.033 } do
   deer.look(180) wait(1)
   assert(post.enabled, "the lamp post stayed hidden")
 
+  -- A phone box is thin but no post, and the camera stays out of it.
+  local box = named("PhoneBox").position
+  deer.place(box.x, box.z - 3, 180)
+  deer.look(180, -10) wait(1)
+  assert(named("Main Camera").position.z < box.z - 0.55, "the camera is in the phone box")
+
   -- Up a hill, leaning with it, while its shadow still falls straight down.
   deer.place(-150, 60, -90)
   local foot = deer.position().y

@@ -44,7 +44,9 @@ assert(current() == "Open Settings")
 press("a")
 assert(not is_open() and find("SettingsGUIManager").IsOpen and time_scale() == 0)
 press("a")
-assert(not find("SettingsGUIManager").IsOpen and time_scale() == 1)
+assert(is_open() and not find("SettingsGUIManager").IsOpen and time_scale() == 0, "Back leads to the pause menu")
+click(named "Resume")
+frames(2)
 
 local ui = find "UIManager"
 ui:ZoneButtonActive(true, "EnemyEditor")
@@ -65,3 +67,24 @@ frames(2)
 click(named "To Title")
 wait_until(function() return scene() == "Title" end, 10)
 assert(time_scale() == 1)
+
+-- In play the menu key, Backspace and the pad's B each go back one level: from a panel to the pause menu, then
+-- to play.
+launch { scene = "City" }
+wait(2.2)
+local function panel_open() return find("SettingsGUIManager").IsOpen or find("SteamAchievements"):IsOpen() end
+for _, back in ipairs { function() tap("Escape") end, function() tap("Backspace") end, function() press("b") end } do
+  for _, entry in ipairs { "Open Settings", "Open Achievements" } do
+    tap("Escape")
+    wait(0.2)
+    click(named(entry))
+    wait(0.2)
+    assert(panel_open() and not is_open(), entry)
+    back()
+    wait(0.2)
+    assert(not panel_open() and is_open() and time_scale() == 0, entry .. " goes back to the pause menu")
+    back()
+    wait(0.2)
+    assert(not is_open() and time_scale() == 1, "the pause menu goes back to play")
+  end
+end

@@ -22,6 +22,7 @@ end
 
 start()
 assert(record().HighFPS and record().JoyStickFollow, "a first run takes both from the vibration row")
+assert(not named("FullScreen"):get("UIToggle").isOn and not record().FullScreen, "the switch shows the window")
 assert(not named "Language" or not named("Language"):get("SettingButton"))
 go_to("Volume")
 tap("Left") tap("Left")

@@ -108,16 +108,17 @@ void BigBossFighterManager::Update() {
 
 bool BigBossFighterManager::CheckPanels() {
     const bool menu = GetButtonDown("Menu");
+    const bool back = InputUtility::GetButtonDown_Back();
     if (SteamAchievements::IsOpen()) {
-        if (menu) SteamAchievements::Instance()->DoAchievements(false);
+        if (back) SteamAchievements::Instance()->DoAchievements(false);
         return true;
     }
     if (SettingsGUIManager::IsOpen()) {
-        if (menu) SettingsGUIManager::Instance()->DoSettings(false);
-        if (InputUtility::GetButtonDown_Cancel()) SettingsGUIManager::Instance()->ChangeSettings(false);
+        if (back) SettingsGUIManager::Instance()->DoSettings(false);
         return true;
     }
     const bool wasOpen = MenuManagerWithoutUIManager::IsOpen();
+    if (wasOpen && back && !menu) MenuManagerWithoutUIManager::Instance()->DoMenu(false);
     if (!menu) return wasOpen;
     if (!wasOpen) HowToPlay->SetActive(false);
     MenuManagerWithoutUIManager::Instance()->DoMenu(!wasOpen);

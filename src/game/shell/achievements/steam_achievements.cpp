@@ -1,6 +1,7 @@
 #include "game/shell/achievements/steam_achievements.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/content/describe.h"
 #include "game/city/space/space_manager.h"
@@ -155,12 +156,14 @@ bool SteamAchievements::IsOpen() {
 
 void SteamAchievements::DoAchievements(bool open) {
     SpaceManager::DoMenu(open);
-    ClosePauseMenus();
+    const bool fromPauseMenu = ClosePauseMenus();
+    if (open) backToPauseMenu = fromPauseMenu;
     TitleManager::ShowTitlePanel(!open);
     if (open && TitleManager::Instance()) FreeCursor();
     open ? TimeScaleManager::ToZero() : TimeScaleManager::ToOne();
     AchievementsParent->SetActive(open);
     SetupAchievements();
+    if (!open && std::exchange(backToPauseMenu, false)) ReopenPauseMenu();
 }
 
 void SteamAchievements::SetupAchievements() {

@@ -68,6 +68,7 @@ private:
     ByType<Asset<Sprite>> Sprites;
     float popWaitTime = 4;  // real seconds
     float popCurrentTime = 0;
+    bool backToPauseMenu = false;  // the list was opened from there
 };
 
 // This edition talks to no online service.

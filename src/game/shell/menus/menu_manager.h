@@ -26,6 +26,9 @@ public:
 };
 
 /// Closes whichever pause menus the scene has, for a panel to take their place. The game stays paused.
-void ClosePauseMenus();
+/// Tells whether one was open, which the panel goes back to when it closes.
+bool ClosePauseMenus();
+/// Opens the scene's pause menu again, for a panel that took its place.
+void ReopenPauseMenu();
 
 }  // namespace game

@@ -15,6 +15,12 @@ bool IsPhone() {
     return Service<Environment>().machine.IsPhone();
 }
 
+/// The last window, unless it would cover the display, when a window of three quarters of it is opened.
+Vec2Int WindowThatFits(Vec2Int last, Vec2Int display) {
+    if (last.x < display.x && last.y < display.y) return last;
+    return display * 3 / 4;
+}
+
 }  // namespace
 
 REGISTER_TYPE(ScreenManager);
@@ -29,7 +35,9 @@ void ScreenManager::Resize() {
 }
 
 void ScreenManager::FullScreen(bool active) {
-    const Vec2Int size = Service<Screen>().size;
+    const Screen& screen = Service<Screen>();
+    // In full screen the size is the display's, so the window goes back to the size it had before.
+    const Vec2Int size = active ? screen.size : WindowThatFits(screen.windowSize, screen.displaySize);
     Resize(active, size.x, size.y);
 }
 

@@ -92,6 +92,8 @@ void SettingButton::StepSlider() {
 }
 
 void SettingButton::ShowValue() {
+    // The window may be other than the record says: a size given at the start opens it as a window.
+    if (settingType == SettingType::FullScreen) Record().FullScreen = Service<Screen>().fullScreen;
     if (const float* number = NumberOf(Record(), settingType)) slider->SetValue(*number);
     if (const bool* flag = FlagOf(Record(), settingType)) {
         // A change of the low-load toggle opens its dialog.

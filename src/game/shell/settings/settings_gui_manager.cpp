@@ -1,5 +1,7 @@
 #include "game/shell/settings/settings_gui_manager.h"
 
+#include <utility>
+
 #include "engine/content/describe.h"
 #include "engine/platform/machine.h"
 #include "game/city/space/space_manager.h"
@@ -108,7 +110,8 @@ void SettingsGUIManager::Start() {
 
 void SettingsGUIManager::DoSettings(bool open) {
     SpaceManager::DoMenu(open);
-    ClosePauseMenus();
+    const bool fromPauseMenu = ClosePauseMenus();
+    if (open) backToPauseMenu = fromPauseMenu;
     if (!open) SettingsManager::ApplySettings();
     if (open) TitleManager::ShowTitlePanel(false);
     SetActiveCanvasGroup(open);
@@ -121,6 +124,7 @@ void SettingsGUIManager::DoSettings(bool open) {
     } else {
         TimeScaleManager::ToOne();
         SettingsManager::Save();
+        if (std::exchange(backToPauseMenu, false)) ReopenPauseMenu();
     }
 }
 
