@@ -71,6 +71,9 @@ Dynamics::Dynamics() : btDiscreteDynamicsWorld(&dispatcher, &broadphase, &solver
     gCompoundCompoundChildShapePairCallback = PartsCanTouch;
     getPairCache()->setOverlapFilterCallback(this);
     setForceUpdateAllAabbs(false);
+    // A riot moves hundreds of bodies a step: one sweep of tree against tree finds their pairs for less than
+    // a search for each.
+    broadphase.m_deferedcollide = true;
     getSolverInfo().m_restitutionVelocityThreshold = kSlowestBounce;
 }
 
