@@ -46,15 +46,16 @@ std::optional<RaycastHit> Cast(const Shape* shape, Vec3 origin, Vec3 direction, 
     std::optional<RaycastHit> nearest;
     float reach = std::min(distance, kFar);
     const Vec3 padding = shape ? shape->BoundsAt(ToBullet(shape->offset)).Extents() : kZero;
-    CurrentIndex().Along(ray, reach, padding, filter.Sets(), [&](const Fixture& fixture, Span span) {
-        if (!filter.mask.Has(fixture.layer)) return;
-        const auto impact = shape ? Sweep(*shape, ray, span, fixture) : CastRay(ray, span, fixture);
-        if (!impact) return;
-        if (all) return all->push_back(ToHit(fixture, *impact));
-        if (impact->startedInside) return;
-        reach = impact->distance;
-        nearest = ToHit(fixture, *impact);
-    });
+    CurrentIndex().Along(
+        ray, reach, padding, filter.Sets(), filter.mask, [&](const Fixture& fixture, Span span) {
+            if (!filter.mask.Has(fixture.layer)) return;
+            const auto impact = shape ? Sweep(*shape, ray, span, fixture) : CastRay(ray, span, fixture);
+            if (!impact) return;
+            if (all) return all->push_back(ToHit(fixture, *impact));
+            if (impact->startedInside) return;
+            reach = impact->distance;
+            nearest = ToHit(fixture, *impact);
+        });
     if (all) std::ranges::stable_sort(*all, {}, &RaycastHit::distance);
     return nearest;
 }
@@ -69,7 +70,7 @@ std::optional<RaycastHit> CastCapsule(Vec3 a, Vec3 b, float radius, Vec3 directi
 std::vector<Ref<Collider>> Overlap(const Shape& shape, Filter filter) {
     const btTransform placement = ToBullet(shape.offset);
     std::vector<const Fixture*> found;
-    CurrentIndex().Within(shape.BoundsAt(placement), filter.Sets(), [&](const Fixture& fixture) {
+    CurrentIndex().Within(shape.BoundsAt(placement), filter.Sets(), filter.mask, [&](const Fixture& fixture) {
         if (filter.mask.Has(fixture.layer) && Overlaps(*shape.Convex(), placement, fixture)) {
             found.push_back(&fixture);
         }

@@ -125,7 +125,7 @@ Vec3 Body::Unblocked(Vec3 from, Vec3 to) const {
     float reach = length + coreRadius;
     float allowed = length;
     Service<Simulation>().index.Along(
-        ray, reach, kZero, ColliderIndex::kSolids, [&](const Fixture& other, Span span) {
+        ray, reach, kZero, ColliderIndex::kSolids, LayerMask::All(), [&](const Fixture& other, Span span) {
             const std::optional<Impact> impact = isWall(other) ? CastRay(ray, span, other) : std::nullopt;
             if (!impact) return;
             reach = impact->distance;

@@ -24,7 +24,7 @@ ColliderIndex::Slabs::Slabs(const Ray& ray, Vec3 padding)
 
 void ColliderIndex::Update(Fixture& fixture) {
     if (!fixture.leaf) {
-        fixture.indexSet = fixture.isTrigger ? 2 : fixture.body ? 1 : 0;
+        fixture.indexSet = fixture.isTrigger ? int(kFirstTriggerTree) + fixture.layer : fixture.body ? 1 : 0;
         fixture.leaf = trees[fixture.indexSet].insert(Around(fixture.bounds, kStaticSlack), &fixture);
         insertions[fixture.indexSet] += kMovesPerInsertion;
         return;

@@ -2,8 +2,10 @@
 
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
+#include <algorithm>
 #include <array>
 #include <optional>
+#include <utility>
 
 #include "engine/physics/internal/fixture.h"
 
@@ -15,7 +17,8 @@ struct Span {
     float to = 0;
 };
 
-/// Finds colliders by place. Static ones have a tree of their own, which moving things leave in peace.
+/// Finds colliders by place. Static ones have a tree of their own, which moving things leave in peace, and
+/// triggers one tree for each layer, so that a search passes over the triggers of layers that it cannot meet.
 class ColliderIndex {
 public:
     static constexpr unsigned kStatic = 1;
@@ -30,9 +33,10 @@ public:
     /// Rebuilds a tree that has grown by much, as when a scene has loaded.
     void Balance();
 
-    /// Visits each fixture of `sets` whose bounds meet `box`.
+    /// Visits each fixture of `sets` whose bounds meet `box`, leaving out triggers that are not on
+    /// `triggerLayers`.
     template <class Visit>
-    void Within(const Bounds& box, unsigned sets, Visit&& visit) const {
+    void Within(const Bounds& box, unsigned sets, LayerMask triggerLayers, Visit&& visit) const {
         const btDbvtVolume volume = btDbvtVolume::FromMM(ToBullet(box.min), ToBullet(box.max));
         const auto descend = [&](const auto& self, const btDbvtNode* node) -> void {
             for (; Intersect(node->volume, volume); node = node->childs[1]) {
@@ -45,23 +49,30 @@ public:
                 return;
             }
         };
-        ForEachRoot(sets, [&](const btDbvtNode* root) { descend(descend, root); });
+        ForEachRoot(sets, triggerLayers, [&](const btDbvtNode* root) { descend(descend, root); });
     }
 
     /// Visits each fixture that a box of half size `padding` may meet along the ray, with the stretch in
-    /// which it may. `visit` can shorten `reach` as it goes.
+    /// which it may, leaving out triggers that are not on `triggerLayers`. `visit` can shorten `reach` as it
+    /// goes.
     template <class Visit>
-    void Along(const Ray& ray, const float& reach, Vec3 padding, unsigned sets, Visit&& visit) const {
+    void Along(const Ray& ray, const float& reach, Vec3 padding, unsigned sets, LayerMask triggerLayers,
+               Visit&& visit) const {
         const Slabs slabs(ray, padding);
-        const auto descend = [&](const auto& self, const btDbvtNode* node) -> void {
-            const Span span =
-                slabs.Clip(FromBullet(node->volume.Mins()), FromBullet(node->volume.Maxs()), reach);
+        const auto clip = [&](const btDbvtNode* node) {
+            return slabs.Clip(FromBullet(node->volume.Mins()), FromBullet(node->volume.Maxs()), reach);
+        };
+        // The nearer child first, so that a visit that shortens the reach spares the farther one.
+        const auto descend = [&](const auto& self, const btDbvtNode* node, Span span) -> void {
+            span.to = std::min(span.to, reach);
             if (span.from > span.to) return;
             if (node->isleaf()) return visit(*static_cast<const Fixture*>(node->data), span);
-            self(self, node->childs[0]);
-            self(self, node->childs[1]);
+            std::array<std::pair<const btDbvtNode*, Span>, 2> children{
+                {{node->childs[0], clip(node->childs[0])}, {node->childs[1], clip(node->childs[1])}}};
+            if (children[1].second.from < children[0].second.from) std::swap(children[0], children[1]);
+            for (const auto& [child, childSpan] : children) self(self, child, childSpan);
         };
-        ForEachRoot(sets, [&](const btDbvtNode* root) { descend(descend, root); });
+        ForEachRoot(sets, triggerLayers, [&](const btDbvtNode* root) { descend(descend, root, clip(root)); });
     }
 
 private:
@@ -82,15 +93,20 @@ private:
         return Greatest(glm::max(a.min - b.max, b.min - a.max)) <= 0;
     }
 
+    static constexpr size_t kFirstTriggerTree = 2;
+
     template <class Visit>
-    void ForEachRoot(unsigned sets, Visit&& visit) const {
+    void ForEachRoot(unsigned sets, LayerMask triggerLayers, Visit&& visit) const {
         for (size_t i = 0; i < trees.size(); ++i) {
-            if ((sets >> i & 1) && trees[i].m_root) visit(trees[i].m_root);
+            const bool wanted = i < kFirstTriggerTree
+                                    ? (sets >> i & 1) != 0
+                                    : (sets & kTriggers) && triggerLayers.Has(int(i - kFirstTriggerTree));
+            if (wanted && trees[i].m_root) visit(trees[i].m_root);
         }
     }
 
-    std::array<btDbvt, 3> trees;
-    std::array<int, 3> insertions{};
+    std::array<btDbvt, kFirstTriggerTree + kLayerCount> trees;
+    std::array<int, kFirstTriggerTree + kLayerCount> insertions{};
 };
 
 }  // namespace engine::physics

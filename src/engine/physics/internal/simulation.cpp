@@ -45,7 +45,7 @@ void Simulation::CatchUp() {
 
 void Simulation::WakeWithin(const Bounds& bounds) {
     index.Within({bounds.min - kWakingMargin, bounds.max + kWakingMargin}, ColliderIndex::kOfBodies,
-                 [](const Fixture& fixture) { fixture.body->Wake(); });
+                 LayerMask::All(), [](const Fixture& fixture) { fixture.body->Wake(); });
 }
 
 void Simulation::BeginStep() {

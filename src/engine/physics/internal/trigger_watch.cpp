@@ -43,8 +43,9 @@ void TriggerWatch::Gather(const ColliderIndex& index) {
 }
 
 void TriggerWatch::FindAround(const Fixture& fixture, const ColliderIndex& index) {
+    if (fixture.touches == LayerMask{}) return;
     const unsigned sets = fixture.isTrigger ? ColliderIndex::kAll : ColliderIndex::kTriggers;
-    index.Within(fixture.bounds, sets, [&](const Fixture& other) {
+    index.Within(fixture.bounds, sets, fixture.touches, [&](const Fixture& other) {
         if (other.stirred || !fixture.CanTouch(other) || !(IsMobile(fixture) || IsMobile(other))) return;
         const Fixture& trigger = fixture.isTrigger ? fixture : other;
         const Fixture& visitor = fixture.isTrigger ? other : fixture;
