@@ -49,9 +49,9 @@ for _, step in ipairs { 0.02, 0.033 } do
   local post = lamp:get("MeshRenderer")
   deer.place(lamp.position.x, lamp.position.z + 2.5, 0)
   wait(1)
-  assert(not post.enabled, "the lamp post blocks the view")
+  assert(post.isLookedThrough, "the lamp post blocks the view")
   deer.look(180) wait(1)
-  assert(post.enabled, "the lamp post stayed hidden")
+  assert(not post.isLookedThrough, "the lamp post stayed hidden")
 
   -- A phone box is thin but no post, and the camera stays out of it.
   local box = named("PhoneBox").position
