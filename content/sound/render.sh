@@ -123,8 +123,8 @@ render_recipe() {
     ((${#layers[@]} > 3)) || combine=()
     sox "${combine[@]}" "${layers[@]}" "$work/mix.wav" pad 0 1.5 "${finishing[@]}" highpass 25 gain -n -6
     if [[ $loop_seconds ]]; then
-        sox "$work/mix.wav" "$work/rising.wav" trim 0.05 fade q 0.2
-        fold "$work/rising.wav" "$(calc "int($loop_seconds * $rate)")" "$work/cut.wav" fade q 0 0.2 0.2
+        sox "$work/mix.wav" "$work/rising.wav" trim 0.05 fade t 0.2
+        fold "$work/rising.wav" "$(calc "int($loop_seconds * $rate)")" "$work/cut.wav" fade t 0 0.2 0.2
     else
         sox "$work/mix.wav" "$work/cut.wav" reverse silence 1 1s -54d fade t 0.01 reverse
     fi

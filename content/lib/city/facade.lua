@@ -124,6 +124,12 @@ function facade.awning(width, y, reach, color, stripes)
   return S.faces { points = points, faces = faces, colors = colors, twoSided = true }
 end
 
+-- What an awning collides as, hung `z` out from the wall: a slab under its canopy and its scalloped edge.
+function facade.awning_bounds(width, y, reach, z)
+  local drop = reach * 0.45
+  return S.extrude { { z, y }, { z + reach, y - drop }, { z + reach, y - drop - 0.35 }, { z, y - 0.3 }, axis = "x", depth = width }
+end
+
 -- The solid under a pitched roof whose ridge runs along `axis`, and the tiles that cover it.
 function facade.gable(span, length, y, rise, axis, wall, tiles)
   local half, eave = span / 2, 0.45

@@ -7,6 +7,8 @@
 --   ladders  where it has any, as lib/city/handholds takes them; its ledges are found from its shapes
 --   seen     from how many metres away a prop is drawn
 --   slender  true for a post or a trunk, which the camera passes through and hides rather than stopping short of
+--   posts    the thin posts of something that is not slender as a whole, such as a stall: drawn and colliding as a
+--            slender child of their own, which breaks the whole when it breaks
 --   far      simpler shapes, to be drawn at a distance
 --   durability  how hard it is to break, where lib/city/durability does not say; false for never
 --   material    in place of the town's own, "materials/building"
@@ -23,10 +25,23 @@ local function collider(shape)
   return MeshCollider { mesh = shape, convex = true }
 end
 
+local function durability(design, usual_durability)
+  return design.durability or durabilities[design.name] or usual_durability
+end
+
 local function health_bar(design, usual_durability)
-  local fields = { Durability = design.durability or durabilities[design.name] or usual_durability }
+  local fields = { Durability = durability(design, usual_durability) }
   if not design.hides then return ObjectHasHealthBar(fields) end
   return ObejctHasHealthBarDestroyer(with(fields, { ExplodeObjects = design.hides }))
+end
+
+local function posts(design, seen, breaks, usual_durability)
+  return object "Posts" {
+    layer = "Slender",
+    MeshRenderer { materials = { design.material or "materials/building" }, mesh = design.posts, drawDistance = seen },
+    each(design.posts, collider),
+    breaks and ObjectHasHealthBar { Durability = durability(design, usual_durability), explodeObject = ref "..", HPDisplayObj = ref ".." },
+  }
 end
 
 local function build(design, seen, usual_durability)
@@ -43,6 +58,7 @@ local function build(design, seen, usual_durability)
     each(design.bounds or {}, collider),
     handholds.objects(design),
     breaks and health_bar(design, usual_durability),
+    design.posts and posts(design, seen, breaks, usual_durability),
   }
 end
 

@@ -107,7 +107,7 @@ function vehicle.city(design)
   local size, center = box(design, 0)
   local solid = BoxCollider { size = size, center = center, friction = 0.5 }
   return object(design.name) {
-    VehicleChanger { cityVehicleType = design.kind, isFlyingCar = design.flies },
+    VehicleChanger { cityVehicleType = design.kind, isFlyingCar = design.flies, body = ref "Body" },
     design.floats and object "Hull" { solid } or solid,
     design.durability and ObjectHasHealthBar { Durability = design.durability },
     vehicle.figure(design), parts.boarding(size, center),

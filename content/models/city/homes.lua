@@ -51,7 +51,7 @@ function homes.shop(o)
   end)
   local display = { F.glass(0, 1.75, 3.2, 2.1, true), wares, F.panel(0, 0.68, 3.4, 0.14, P.white, 3.2) }
   return {
-    name = "Shop", solids = solids,
+    name = "Shop", solids = solids, bounds = { F.awning_bounds(SIDE - 0.6, 3.85, 1.5, SIDE / 2) },
     roof, F.band(SIDE, SIDE, top - 0.4, 0.5, P.white, 0.25), F.band(SIDE, SIDE, 0, 0.45, P.stone, 0.02),
     F.band(SIDE, SIDE, 3.9, 0.2, P.white, 0.12), F.courses(SIDE, SIDE, 7.9, STOREY, top, P.white),
     o.emblem and { o.emblem, at = { 0, top + 0.1, 2.6 } } or false,

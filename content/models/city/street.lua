@@ -182,7 +182,8 @@ function street.stall(o)
   local canopy = F.awning(3.4, 3, 1.25, o.color, 7)
   return {
     name = "Stall", seen = 100, solids = { block(3, 0.9, 1.5, P.wood) }, bounds = { block(3.4, 0.4, 2.4, nil, 2.5) },
-    canopy, { canopy, rotation = { 0, 180, 0 } }, { mirror = true, post(1.45, 0, 3, P.white) },
+    posts = { post(1.45, 0, 3, P.white), post(-1.45, 0, 3, P.white) },
+    canopy, { canopy, rotation = { 0, 180, 0 } },
     F.walls(3, 1.5, { front = F.panel(0, 0.6, 3, 0.5, o.color, 0.5) }),
     each(o.goods, function(color, i)
       return { at = { i * 0.92 - 1.84, 0.9, 0.2 }, block(0.82, 0.14, 0.95, P.tan),

@@ -17,10 +17,11 @@ void Renderer::Describe(Fields<Renderer>& f) {
     f.Field("castShadows", &Renderer::castShadows);
     f.Field("drawDistance", &Renderer::drawDistance);
     f.Watch("isVisible", &Renderer::IsVisible);
+    f.Watch("isLookedThrough", &Renderer::IsLookedThrough);
 }
 
 bool Renderer::IsVisible() const {
-    if (!IsLive()) return false;
+    if (!IsLive() || lookedThrough) return false;
     const Bounds bounds = GetBounds();
     return std::ranges::any_of(Camera::All(), [&](const Camera* camera) {
         return camera->cullingMask.Has(Owner().Layer()) &&
@@ -53,13 +54,24 @@ Material& Renderer::OwnMaterial(size_t slot) {
     return *materials[slot];
 }
 
+void Renderer::SetLookedThrough(bool value) {
+    if (value == lookedThrough) return;
+    lookedThrough = value;
+    if (!IsLive()) return;
+    if (value) {
+        Service<RenderScene>().Remove(*this);
+    } else {
+        Service<RenderScene>().Add(*this);
+    }
+}
+
 void Renderer::OnEnable() {
     WatchTransform();
-    Service<RenderScene>().Add(*this);
+    if (!lookedThrough) Service<RenderScene>().Add(*this);
 }
 
 void Renderer::OnDisable() {
-    Service<RenderScene>().Remove(*this);
+    if (sceneSlot >= 0) Service<RenderScene>().Remove(*this);
 }
 
 void Renderer::BoundsChanged() {

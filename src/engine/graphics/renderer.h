@@ -31,6 +31,10 @@ public:
     virtual Bounds GetBounds() const = 0;
     /// Whether any camera faces it now. It makes no difference whether frames are being drawn.
     bool IsVisible() const;
+    /// Leaves it out of every picture while a camera looks through it. It stays enabled, and is still what
+    /// its object looks like to anything that asks, such as a break.
+    void SetLookedThrough(bool value);
+    bool IsLookedThrough() const { return lookedThrough; }
 
     /// The material of a slot, which others may wear too. A slot without one wears the default.
     const SharedMaterial& GetSharedMaterial(size_t slot = 0) const;
@@ -69,6 +73,7 @@ private:
 
     std::vector<SharedMaterial> materials;
     uint32_t ownedSlots = 0;  // a bit each
+    bool lookedThrough = false;
     mutable int sceneSlot = -1;
 };
 

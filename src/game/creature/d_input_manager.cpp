@@ -157,7 +157,7 @@ bool DInputManager::Check_Timeline() {
 
 bool DInputManager::Check_Achievements() {
     if (!SteamAchievements::IsOpen()) return false;
-    if (InputUtility::GetButtonDown_Back()) SteamAchievements::Instance()->DoAchievements(false);
+    if (GetButtonDown("Menu")) SteamAchievements::Instance()->DoAchievements(false);
     return true;
 }
 
@@ -169,18 +169,14 @@ bool DInputManager::Check_EnemyEditor() {
 
 bool DInputManager::Check_Settings() {
     if (!SettingsGUIManager::IsOpen()) return false;
-    if (InputUtility::GetButtonDown_Back()) SettingsGUIManager::Instance()->DoSettings(false);
+    if (GetButtonDown("Menu")) SettingsGUIManager::Instance()->DoSettings(false);
+    if (InputUtility::GetButtonDown_Cancel()) SettingsGUIManager::Instance()->ChangeSettings(false);
     return true;
 }
 
 bool DInputManager::Check_Menu() const {
-    if (!isEnableMenu || !MenuManager::Instance()) return false;
-    if (GetButtonDown("Menu")) {
-        MenuManager::DoMenu();
-        return true;
-    }
-    if (!MenuManager::IsOpen() || !InputUtility::GetButtonDown_Cancel()) return false;
-    MenuManager::DoMenu(false);
+    if (!isEnableMenu || !MenuManager::Instance() || !GetButtonDown("Menu")) return false;
+    MenuManager::DoMenu();
     return true;
 }
 

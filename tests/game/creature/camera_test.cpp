@@ -1,4 +1,5 @@
 #include "engine/graphics/camera.h"
+#include "engine/graphics/renderer.h"
 #include "engine/physics/queries.h"
 #include "game/creature/camera/cam_target_controller.h"
 #include "game/creature/camera/camera_rig_changer.h"
@@ -6,6 +7,7 @@
 #include "game/shell/settings/settings_manager.h"
 #include "kits/camera_rig/camera_brain.h"
 #include "kits/camera_rig/impulse.h"
+#include "kits/fracture/fracturer.h"
 #include "support/fake_devices.h"
 #include "support/world_test.h"
 
@@ -166,13 +168,38 @@ TEST_F(PlayerCamera, CoverIsHiddenOnlyWhileItIsInTheWay) {
         object "Eye" { SCCameraCoverTransparent { subject_ = ref "../Hero", coverLayerNameList_ = { "Default" } } },
         object "Hedge" { at = { 0, 0, 3 }, BoxCollider {}, MeshRenderer {} },
         object "Hero" { at = { 0, 0, 6 }, BoxCollider {}, MeshRenderer {} } })");
-    const auto shows = [&](const char* name) { return set.Find(name)->Components().back()->Enabled(); };
+    const auto shows = [&](const char* name) {
+        return !set.Find(name)->GetComponent<Renderer>()->IsLookedThrough();
+    };
     Frames(3);
     EXPECT_FALSE(shows("Hedge"));
     EXPECT_TRUE(shows("Hero"));
     set.Find("Hero")->Translate({6, 0, 0});
     Frames();
     EXPECT_TRUE(shows("Hedge"));
+}
+
+TEST_F(PlayerCamera, WhatTheCoverHidesBreaksAsIfItWereSeen) {
+    Fracturer& fracturer = *Spawn(R"(object "Fracturer" { Fracturer {} })").GetComponent<Fracturer>();
+    Spawn(R"(object "Set" { at = { 50, 5, 0 },
+        object "Eye" { SCCameraCoverTransparent { subject_ = ref "../Hero", coverLayerNameList_ = { "Default" } } },
+        object "Hero" { at = { 0, 0, 6 }, BoxCollider {} } })");
+    const auto piecesOfAPostAt = [&](float x) {
+        Object& post = Spawn(fmt::format(R"(object "Post" {{ at = {{ {}, 5, 3 }}, BoxCollider {{}},
+            MeshRenderer {{ mesh = (function(S) return {{ S.box {{ {{ 0.3, 3, 0.3 }} }} }} end)(require "lib/shapes") }} }})",
+                                         x));
+        Frames(2);
+        const bool hidden = post.GetComponent<Renderer>()->IsLookedThrough();
+        const int before = fracturer.FragmentCount();
+        fracturer.Explode(post);
+        return std::pair{hidden, fracturer.FragmentCount() - before};
+    };
+    const auto [seenIsHidden, seenPieces] = piecesOfAPostAt(54);
+    const auto [hidden, hiddenPieces] = piecesOfAPostAt(50);
+    EXPECT_FALSE(seenIsHidden);
+    EXPECT_TRUE(hidden);
+    EXPECT_GT(seenPieces, 0);
+    EXPECT_EQ(hiddenPieces, seenPieces);
 }
 
 }  // namespace

@@ -1,9 +1,13 @@
 #include <algorithm>
+#include <cmath>
+#include <filesystem>
 #include <set>
 
 #include "engine/audio/audio_listener.h"
+#include "engine/audio/ogg_reader.h"
 #include "engine/content/content.h"
 #include "engine/content/scenes.h"
+#include "engine/platform/files.h"
 #include "game/shell/audio/bgm_manager.h"
 #include "game/shell/audio/sound_manager.h"
 #include "game/shell/data/data_asset_manager.h"
@@ -50,6 +54,32 @@ TEST_F(Sounds, TheListHasItsOwnShortClipForEveryPosition) {
         EXPECT_TRUE(clip->Length() > 0.03f && clip->Length() < 5) << clip.Path();
         EXPECT_TRUE(files.insert(clip->File()).second) << clip.Path();
     }
+}
+
+/// Decibels of full scale, over `seconds` from `from`.
+float LevelOf(OggReader& clip, float from, float seconds) {
+    clip.Seek(RoundToInt(from * static_cast<float>(clip.Rate())));
+    const std::vector<int16_t> samples = clip.Read(RoundToInt(seconds * static_cast<float>(clip.Rate())));
+    double energy = 1e-15;
+    for (const int16_t sample : samples) energy += std::pow(sample / 32768.0, 2);
+    return static_cast<float>(10 * std::log10(energy / static_cast<double>(samples.size())));
+}
+
+// A loop is made by fading its start in under what follows its end. Should the two not add up to the level
+// throughout, every pass starts with a swell, which a motor heard for a minute makes a throb.
+TEST_F(Sounds, NoMotorLoopSwellsWhereItStartsOver) {
+    constexpr float kSeam = 0.2f;  // seconds of the fade
+    int loops = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(InstallFolder() + "/sound/vehicles")) {
+        const std::string name = entry.path().stem().string();
+        if (!name.ends_with("_load") && !name.ends_with("_coast")) continue;
+        OggReader clip(entry.path().string());
+        ASSERT_TRUE(clip.IsOpen()) << name;
+        const float length = static_cast<float>(clip.Frames()) / static_cast<float>(clip.Rate());
+        EXPECT_LT(LevelOf(clip, 0, kSeam), LevelOf(clip, kSeam, length - kSeam) + 1) << name;
+        ++loops;
+    }
+    EXPECT_EQ(loops, 12);
 }
 
 TEST_F(Sounds, ASoundGoesToTheSharedTheSoftOrAPooledSource) {

@@ -49,15 +49,24 @@ for _, step in ipairs { 0.02, 0.033 } do
   local post = lamp:get("MeshRenderer")
   deer.place(lamp.position.x, lamp.position.z + 2.5, 0)
   wait(1)
-  assert(not post.enabled, "the lamp post blocks the view")
+  assert(post.isLookedThrough, "the lamp post blocks the view")
   deer.look(180) wait(1)
-  assert(post.enabled, "the lamp post stayed hidden")
+  assert(not post.isLookedThrough, "the lamp post stayed hidden")
 
   -- A phone box is thin but no post, and the camera stays out of it.
   local box = named("PhoneBox").position
   deer.place(box.x, box.z - 3, 180)
   deer.look(180, -10) wait(1)
   assert(named("Main Camera").position.z < box.z - 0.55, "the camera is in the phone box")
+
+  -- Nor does it rise through a shop's awning to look down through the canvas.
+  local shop, front = named("Shop").position, named("Shop").forward
+  local street = math.deg(math.atan(front.x, front.z))
+  deer.place(shop.x + front.x * 8, shop.z + front.z * 8, street)
+  deer.look(street, 40) wait(1)
+  local eye = named("Main Camera").position
+  local out = (eye.x - shop.x) * front.x + (eye.z - shop.z) * front.z
+  assert(out > 6.9 or eye.y - shop.y < 3, "the camera is in the awning")
 
   -- Up a hill, leaning with it, while its shadow still falls straight down.
   deer.place(-150, 60, -90)

@@ -29,9 +29,7 @@ for name, is_open in pairs {
   frames(2)
   assert(is_open() and not find("MenuManager").IsOpen and time_scale() == 0)
   escape()
-  assert(not is_open() and find("MenuManager").IsOpen and time_scale() == 0, name .. " goes back to the pause menu")
-  escape()
-  assert(not find("MenuManager").IsOpen and time_scale() == 1)
+  assert(not is_open() and not find("MenuManager").IsOpen and time_scale() == 1, name)
 end
 
 local ui = find "UIManager"

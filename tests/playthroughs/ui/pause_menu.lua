@@ -44,9 +44,7 @@ assert(current() == "Open Settings")
 press("a")
 assert(not is_open() and find("SettingsGUIManager").IsOpen and time_scale() == 0)
 press("a")
-assert(is_open() and not find("SettingsGUIManager").IsOpen and time_scale() == 0, "Back leads to the pause menu")
-click(named "Resume")
-frames(2)
+assert(not find("SettingsGUIManager").IsOpen and time_scale() == 1)
 
 local ui = find "UIManager"
 ui:ZoneButtonActive(true, "EnemyEditor")
@@ -68,23 +66,28 @@ click(named "To Title")
 wait_until(function() return scene() == "Title" end, 10)
 assert(time_scale() == 1)
 
--- In play the menu key, Backspace and the pad's B each go back one level: from a panel to the pause menu, then
--- to play.
+-- In play the menu key opens and closes the pause menu and closes a panel opened from it, back to play. Backspace
+-- and the pad's B cancel within a panel, which has a single page, so the panel and the pause menu stay as they are.
 launch { scene = "City" }
 wait(2.2)
 local function panel_open() return find("SettingsGUIManager").IsOpen or find("SteamAchievements"):IsOpen() end
-for _, back in ipairs { function() tap("Escape") end, function() tap("Backspace") end, function() press("b") end } do
-  for _, entry in ipairs { "Open Settings", "Open Achievements" } do
-    tap("Escape")
+for _, entry in ipairs { "Open Settings", "Open Achievements" } do
+  tap("Escape")
+  wait(0.2)
+  assert(is_open() and time_scale() == 0)
+  for _, cancel in ipairs { function() tap("Backspace") end, function() press("b") end } do
+    cancel()
     wait(0.2)
-    click(named(entry))
-    wait(0.2)
-    assert(panel_open() and not is_open(), entry)
-    back()
-    wait(0.2)
-    assert(not panel_open() and is_open() and time_scale() == 0, entry .. " goes back to the pause menu")
-    back()
-    wait(0.2)
-    assert(not is_open() and time_scale() == 1, "the pause menu goes back to play")
+    assert(is_open(), "cancel leaves the pause menu open")
   end
+  click(named(entry))
+  wait(0.2)
+  assert(panel_open() and not is_open(), entry)
+  tap("Backspace")
+  press("b")
+  wait(0.2)
+  assert(panel_open() and time_scale() == 0, entry .. " stays open on cancel")
+  tap("Escape")
+  wait(0.2)
+  assert(not panel_open() and not is_open() and time_scale() == 1, entry .. " closes back to play")
 end

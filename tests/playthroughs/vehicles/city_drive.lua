@@ -47,7 +47,7 @@ driving.get_off()
 
 -- Into the town hall.
 local wall = raycast({ x = 30, y = 1, z = 60 }, { x = 0, y = 0, z = -1 }, 40, { "Default" })
-driving.park("large_car", 30, 64, 180)
+local saloon = driving.park("large_car", 30, 64, 180)
 car = driving.board()
 key("W", true)
 wait_until(function() return car.object:get("DVehicleDeformer").DentCount > 0 end, 5)
@@ -58,6 +58,12 @@ deer.look(driving.heading(car) + 125, 12)
 wait(0.6)
 screenshot("dent")
 driving.get_off()
+-- Left where it stopped, it keeps its dents: the ridden one's mesh, paint and trim in one, replaces its own.
+local body = saloon.children[1]
+assert(body.name == "Body" and body:get("MeshRenderer").tint.g == 1 and not body.children[1].active, "the dents went")
+deer.place(saloon.position.x + 5, saloon.position.z - 1, -90)
+deer.look(-70, 12) wait(0.6)
+screenshot("dent_kept")
 
 -- Off the road, in the fields, a car has half its pull.
 local function run_from(x, z, yaw)

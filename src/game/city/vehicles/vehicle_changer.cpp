@@ -1,6 +1,7 @@
 #include "game/city/vehicles/vehicle_changer.h"
 
 #include "engine/content/describe.h"
+#include "engine/graphics/mesh_renderer.h"
 #include "engine/physics/physics.h"
 #include "game/city/cutscenes/city_timeline_manager.h"
 #include "game/city/eras/era_manager.h"
@@ -9,6 +10,7 @@
 #include "game/city/vehicles/d_vehicle.h"
 #include "game/city/vehicles/d_vehicle_checker.h"
 #include "game/city/vehicles/d_vehicle_controller.h"
+#include "game/city/vehicles/denting/mesh_deformer.h"
 #include "game/city/vehicles/driving/solid_controller.h"
 #include "game/city/vehicles/vehicle_manager.h"
 #include "game/city/vehicles/vehicle_parts.h"
@@ -48,6 +50,7 @@ void VehicleChanger::Describe(Fields<VehicleChanger>& f) {
     f.Field("cityVehicleType", &VehicleChanger::cityVehicleType);
     f.Field("isFlyingCar", &VehicleChanger::isFlyingCar);
     f.Field("meshIndex", &VehicleChanger::meshIndex);
+    f.Field("body", &VehicleChanger::body);
     f.Field("spawnPosition", &VehicleChanger::spawnPosition);
     f.Field("puppet", &VehicleChanger::puppet);
     f.Field("spawnPosition2", &VehicleChanger::spawnPosition2);
@@ -131,7 +134,18 @@ void VehicleChanger::GetOff() {
     if (const auto setter = GetComponent<VehiclePostionSetter>()) setter->PositionInit();
     if (cityVehicleType == CityVehicleType::AKIRA) Level(Owner());
     ActivateRigidbody(true);
+    KeepDents();
     Destroy(std::exchange(newObj, nullptr));
+}
+
+// The ridden vehicle's single mesh has its paint and trim in it, so it takes the place of the street's
+// shared, tinted paint and of the trim below that.
+void VehicleChanger::KeepDents() const {
+    const auto deformer = newObj->GetComponent<DVehicleDeformer>();
+    if (!body || !deformer || !deformer->IsDented()) return;
+    deformer->MeshChange_GetOff(body);
+    body->tint = Color{};
+    for (Object* part : body->Owner().Children()) part->SetActive(false);
 }
 
 void VehicleChanger::DeerUpPosition() const {

@@ -3,8 +3,9 @@
 #include "game/city/vehicles/vehicle_types.h"
 
 namespace engine {
+class MeshRenderer;
 class Puppet;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -32,11 +33,13 @@ private:
     Object& SpawnRidable() const;
     void CargoTruckCheck() const;
     void DeerUpPosition() const;
+    void KeepDents() const;
 
     CityVehicleType cityVehicleType = CityVehicleType::Other;
     bool isFlyingCar = false;
     int meshIndex = 0;
-    Ref<Object> newObj;  // the ridable vehicle, while this is boarded
+    Ref<MeshRenderer> body;  // its painted look, which takes the dents of the ridden one when that is left
+    Ref<Object> newObj;      // the ridable vehicle, while this is boarded
     Ref<Object> spawnPosition;
     Ref<Puppet> puppet;
     Ref<Object> spawnPosition2;  // for when the puppet is switched off

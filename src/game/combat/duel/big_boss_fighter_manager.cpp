@@ -108,17 +108,16 @@ void BigBossFighterManager::Update() {
 
 bool BigBossFighterManager::CheckPanels() {
     const bool menu = GetButtonDown("Menu");
-    const bool back = InputUtility::GetButtonDown_Back();
     if (SteamAchievements::IsOpen()) {
-        if (back) SteamAchievements::Instance()->DoAchievements(false);
+        if (menu) SteamAchievements::Instance()->DoAchievements(false);
         return true;
     }
     if (SettingsGUIManager::IsOpen()) {
-        if (back) SettingsGUIManager::Instance()->DoSettings(false);
+        if (menu) SettingsGUIManager::Instance()->DoSettings(false);
+        if (InputUtility::GetButtonDown_Cancel()) SettingsGUIManager::Instance()->ChangeSettings(false);
         return true;
     }
     const bool wasOpen = MenuManagerWithoutUIManager::IsOpen();
-    if (wasOpen && back && !menu) MenuManagerWithoutUIManager::Instance()->DoMenu(false);
     if (!menu) return wasOpen;
     if (!wasOpen) HowToPlay->SetActive(false);
     MenuManagerWithoutUIManager::Instance()->DoMenu(!wasOpen);

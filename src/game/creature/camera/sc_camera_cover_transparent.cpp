@@ -25,9 +25,12 @@ private:
 
     void UpdateMe() override {
         rendererHitsPrevs_ = std::exchange(rendererHitsList_, FindCovers());
-        for (const Ref<Renderer>& renderer : rendererHitsList_) renderer->SetEnabled(false);
+        // Hidden from the picture alone: a post broken while the camera looks through it still breaks as
+        // seen.
+        for (const Ref<Renderer>& renderer : rendererHitsList_) renderer->SetLookedThrough(true);
         for (const Ref<Renderer>& renderer : rendererHitsPrevs_) {
-            if (renderer && std::ranges::count(rendererHitsList_, renderer) == 0) renderer->SetEnabled(true);
+            if (renderer && std::ranges::count(rendererHitsList_, renderer) == 0)
+                renderer->SetLookedThrough(false);
         }
     }
 

@@ -1,7 +1,6 @@
 #include "game/shell/achievements/steam_achievements.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "engine/content/describe.h"
 #include "game/city/space/space_manager.h"
@@ -156,14 +155,12 @@ bool SteamAchievements::IsOpen() {
 
 void SteamAchievements::DoAchievements(bool open) {
     SpaceManager::DoMenu(open);
-    const bool fromPauseMenu = ClosePauseMenus();
-    if (open) backToPauseMenu = fromPauseMenu;
+    ClosePauseMenus();
     TitleManager::ShowTitlePanel(!open);
     if (open && TitleManager::Instance()) FreeCursor();
     open ? TimeScaleManager::ToZero() : TimeScaleManager::ToOne();
     AchievementsParent->SetActive(open);
     SetupAchievements();
-    if (!open && std::exchange(backToPauseMenu, false)) ReopenPauseMenu();
 }
 
 void SteamAchievements::SetupAchievements() {

@@ -68,7 +68,6 @@ private:
     ByType<Asset<Sprite>> Sprites;
     float popWaitTime = 4;  // real seconds
     float popCurrentTime = 0;
-    bool backToPauseMenu = false;  // the list was opened from there
 };
 
 // This edition talks to no online service.

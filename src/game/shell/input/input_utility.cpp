@@ -66,10 +66,6 @@ bool GetButtonDown_Cancel() {
     return ControlOrRest("Jump2").WasPressed() || GameKey("Backspace").pressed;
 }
 
-bool GetButtonDown_Back() {
-    return GetButtonDown("Menu") || GetButtonDown_Cancel();
-}
-
 bool GetKeyDown(std::string_view key) {
     if (GameKey(key).pressed) return true;
     for (const auto& [arrow, dPad] : kArrows) {

@@ -25,8 +25,6 @@ const InputControl* InputControlByName(std::string_view buttonName);
 bool GetButtonDown_OK(bool isPointerIn);
 bool GetButton_OK(bool isPointerIn);
 bool GetButtonDown_Cancel();
-/// The menu key or Cancel: either goes back one level from a panel.
-bool GetButtonDown_Back();
 
 /// For the arrow keys "Left", "Right", "Up" and "Down", which the D-pad answers too. Any other key
 /// logs a line whenever it is not down: ask `Input::Key` about those.

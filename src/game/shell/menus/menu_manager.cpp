@@ -48,16 +48,9 @@ void MenuManagerWithoutUIManager::DoMenu(bool open) {
     ShowPaused(*MenuParent, open);
 }
 
-bool ClosePauseMenus() {
-    const bool wasOpen = MenuManager::IsOpen() || MenuManagerWithoutUIManager::IsOpen();
+void ClosePauseMenus() {
     if (const auto ui = UIManager::Instance()) ui->MenuParent->Close();
     if (const auto manager = MenuManagerWithoutUIManager::Instance()) manager->MenuParent->Close();
-    return wasOpen;
-}
-
-void ReopenPauseMenu() {
-    if (MenuManager::Instance()) MenuManager::DoMenu(true);
-    if (const auto manager = MenuManagerWithoutUIManager::Instance()) manager->DoMenu(true);
 }
 
 }  // namespace game

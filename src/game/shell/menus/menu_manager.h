@@ -26,9 +26,6 @@ public:
 };
 
 /// Closes whichever pause menus the scene has, for a panel to take their place. The game stays paused.
-/// Tells whether one was open, which the panel goes back to when it closes.
-bool ClosePauseMenus();
-/// Opens the scene's pause menu again, for a panel that took its place.
-void ReopenPauseMenu();
+void ClosePauseMenus();
 
 }  // namespace game

@@ -1,7 +1,5 @@
 #include "game/shell/settings/settings_gui_manager.h"
 
-#include <utility>
-
 #include "engine/content/describe.h"
 #include "engine/platform/machine.h"
 #include "game/city/space/space_manager.h"
@@ -110,8 +108,7 @@ void SettingsGUIManager::Start() {
 
 void SettingsGUIManager::DoSettings(bool open) {
     SpaceManager::DoMenu(open);
-    const bool fromPauseMenu = ClosePauseMenus();
-    if (open) backToPauseMenu = fromPauseMenu;
+    ClosePauseMenus();
     if (!open) SettingsManager::ApplySettings();
     if (open) TitleManager::ShowTitlePanel(false);
     SetActiveCanvasGroup(open);
@@ -124,7 +121,6 @@ void SettingsGUIManager::DoSettings(bool open) {
     } else {
         TimeScaleManager::ToOne();
         SettingsManager::Save();
-        if (std::exchange(backToPauseMenu, false)) ReopenPauseMenu();
     }
 }
 

@@ -21,6 +21,8 @@ public:
     void ApplySettings_GUI();
     void Reset();
     void SetActiveCanvasGroup(bool isOpen);
+    /// The panel has a single page.
+    void ChangeSettings(bool /*isContents*/) {}
 
 private:
     void Awake() override;
@@ -35,7 +37,6 @@ private:
     std::map<SettingType, Asset<Sprite>> builtRowIcons;
     std::string privacyPolicyUrl;
     std::string userAgreementUrl;
-    bool backToPauseMenu = false;  // it was opened from there
 };
 
 }  // namespace game

@@ -93,11 +93,14 @@ void TitleManager::ApplyGameConf() {
     lowModeToggle->Owner().SetActive(conf.ShowContact);
 }
 
-// The menu key, Backspace and the pad's B close a panel here as they do in play.
+// The menu key closes a panel here as it does in play.
 void TitleManager::Check_Panels() {
-    if (!InputUtility::GetButtonDown_Back()) return;
-    if (SteamAchievements::IsOpen()) return SteamAchievements::Instance()->DoAchievements(false);
-    if (SettingsGUIManager::IsOpen()) SettingsGUIManager::Instance()->DoSettings(false);
+    if (SteamAchievements::IsOpen() && InputUtility::GetButtonDown("Menu")) {
+        return SteamAchievements::Instance()->DoAchievements(false);
+    }
+    if (!SettingsGUIManager::IsOpen()) return;
+    if (InputUtility::GetButtonDown("Menu")) SettingsGUIManager::Instance()->DoSettings(false);
+    if (InputUtility::GetButtonDown_Cancel()) SettingsGUIManager::Instance()->ChangeSettings(false);
 }
 
 void TitleManager::StartScene() {

@@ -29,6 +29,7 @@ public:
     void ClearChunks();
     /// Takes the dents out. There are no new ones until the next `Setup`.
     void resetDeformation();
+    bool IsDented() const { return dentCount > 0; }
 
     // These wait for the workers.
     const std::vector<DeformChunk>& Chunks();
