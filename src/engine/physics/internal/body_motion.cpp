@@ -122,10 +122,12 @@ Vec3 Body::Unblocked(Vec3 from, Vec3 to) const {
         return !other.body->IsDynamic() || (settings.continuous && slow);
     };
 
+    LayerMask touched;
+    for (const Fixture* own : solids) touched = touched | own->touches;
     float reach = length + coreRadius;
     float allowed = length;
     Service<Simulation>().index.Along(
-        ray, reach, kZero, ColliderIndex::kSolids, LayerMask::All(), [&](const Fixture& other, Span span) {
+        ray, reach, kZero, ColliderIndex::kSolids, touched, [&](const Fixture& other, Span span) {
             const std::optional<Impact> impact = isWall(other) ? CastRay(ray, span, other) : std::nullopt;
             if (!impact) return;
             reach = impact->distance;

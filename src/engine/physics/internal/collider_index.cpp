@@ -24,27 +24,36 @@ ColliderIndex::Slabs::Slabs(const Ray& ray, Vec3 padding)
 
 void ColliderIndex::Update(Fixture& fixture) {
     if (!fixture.leaf) {
-        fixture.indexSet = fixture.isTrigger ? int(kFirstTriggerTree) + fixture.layer : fixture.body ? 1 : 0;
-        fixture.leaf = trees[fixture.indexSet].insert(Around(fixture.bounds, kStaticSlack), &fixture);
-        insertions[fixture.indexSet] += kMovesPerInsertion;
+        fixture.indexSet = fixture.isTrigger ? 2 : fixture.body ? 1 : 0;
+        fixture.indexLayer = fixture.layer;
+        Tree& tree = TreeOf(fixture);
+        fixture.leaf = tree.tree.insert(Around(fixture.bounds, kStaticSlack), &fixture);
+        tree.insertions += kMovesPerInsertion;
+        occupied[fixture.indexSet] |= 1u << fixture.indexLayer;
         return;
     }
     if (fixture.leaf->volume.Contain(Around(fixture.bounds, kStaticSlack / 2))) return;
     btDbvtVolume volume = Around(fixture.bounds, kMovingSlack);
-    trees[fixture.indexSet].update(fixture.leaf, volume);
-    ++insertions[fixture.indexSet];
+    Tree& tree = TreeOf(fixture);
+    tree.tree.update(fixture.leaf, volume);
+    ++tree.insertions;
 }
 
 void ColliderIndex::Remove(Fixture& fixture) {
-    trees[fixture.indexSet].remove(std::exchange(fixture.leaf, nullptr));
+    Tree& tree = TreeOf(fixture);
+    tree.tree.remove(std::exchange(fixture.leaf, nullptr));
+    if (!tree.tree.m_root) occupied[fixture.indexSet] &= ~(1u << fixture.indexLayer);
 }
 
 void ColliderIndex::Balance() {
     constexpr int kLeavesJoinedByHand = 4;
-    for (size_t i = 0; i < trees.size(); ++i) {
-        if (insertions[i] < std::max(kFewInsertions, trees[i].m_leaves / 2) * kMovesPerInsertion) continue;
-        trees[i].optimizeTopDown(kLeavesJoinedByHand);
-        insertions[i] = 0;
+    for (auto& set : trees) {
+        for (Tree& tree : set) {
+            if (tree.insertions < std::max(kFewInsertions, tree.tree.m_leaves / 2) * kMovesPerInsertion)
+                continue;
+            tree.tree.optimizeTopDown(kLeavesJoinedByHand);
+            tree.insertions = 0;
+        }
     }
 }
 

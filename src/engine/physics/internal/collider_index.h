@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <optional>
 #include <utility>
 
@@ -17,8 +18,8 @@ struct Span {
     float to = 0;
 };
 
-/// Finds colliders by place. Static ones have a tree of their own, which moving things leave in peace, and
-/// triggers one tree for each layer, so that a search passes over the triggers of layers that it cannot meet.
+/// Finds colliders by place. Static ones have trees of their own, which moving things leave in peace, and
+/// each set has a tree for each layer, so that a search passes over the layers that it cannot meet.
 class ColliderIndex {
 public:
     static constexpr unsigned kStatic = 1;
@@ -33,10 +34,9 @@ public:
     /// Rebuilds a tree that has grown by much, as when a scene has loaded.
     void Balance();
 
-    /// Visits each fixture of `sets` whose bounds meet `box`, leaving out triggers that are not on
-    /// `triggerLayers`.
+    /// Visits each fixture of `sets` on `layers` whose bounds meet `box`.
     template <class Visit>
-    void Within(const Bounds& box, unsigned sets, LayerMask triggerLayers, Visit&& visit) const {
+    void Within(const Bounds& box, unsigned sets, LayerMask layers, Visit&& visit) const {
         const btDbvtVolume volume = btDbvtVolume::FromMM(ToBullet(box.min), ToBullet(box.max));
         const auto descend = [&](const auto& self, const btDbvtNode* node) -> void {
             for (; Intersect(node->volume, volume); node = node->childs[1]) {
@@ -49,14 +49,13 @@ public:
                 return;
             }
         };
-        ForEachRoot(sets, triggerLayers, [&](const btDbvtNode* root) { descend(descend, root); });
+        ForEachRoot(sets, layers, [&](const btDbvtNode* root) { descend(descend, root); });
     }
 
-    /// Visits each fixture that a box of half size `padding` may meet along the ray, with the stretch in
-    /// which it may, leaving out triggers that are not on `triggerLayers`. `visit` can shorten `reach` as it
-    /// goes.
+    /// Visits each fixture of `sets` on `layers` that a box of half size `padding` may meet along the ray,
+    /// with the stretch in which it may. `visit` can shorten `reach` as it goes.
     template <class Visit>
-    void Along(const Ray& ray, const float& reach, Vec3 padding, unsigned sets, LayerMask triggerLayers,
+    void Along(const Ray& ray, const float& reach, Vec3 padding, unsigned sets, LayerMask layers,
                Visit&& visit) const {
         const Slabs slabs(ray, padding);
         const auto clip = [&](const btDbvtNode* node) {
@@ -72,10 +71,12 @@ public:
             if (children[1].second.from < children[0].second.from) std::swap(children[0], children[1]);
             for (const auto& [child, childSpan] : children) self(self, child, childSpan);
         };
-        ForEachRoot(sets, triggerLayers, [&](const btDbvtNode* root) { descend(descend, root, clip(root)); });
+        ForEachRoot(sets, layers, [&](const btDbvtNode* root) { descend(descend, root, clip(root)); });
     }
 
 private:
+    static constexpr size_t kSets = 3;
+
     struct Slabs {
         Slabs(const Ray& ray, Vec3 padding);
         Span Clip(Vec3 low, Vec3 high, float reach) const {
@@ -89,24 +90,28 @@ private:
         Vec3 inverse;
     };
 
+    struct Tree {
+        btDbvt tree;
+        int insertions = 0;
+    };
+
     static bool Meet(const Bounds& a, const Bounds& b) {
         return Greatest(glm::max(a.min - b.max, b.min - a.max)) <= 0;
     }
 
-    static constexpr size_t kFirstTriggerTree = 2;
-
     template <class Visit>
-    void ForEachRoot(unsigned sets, LayerMask triggerLayers, Visit&& visit) const {
-        for (size_t i = 0; i < trees.size(); ++i) {
-            const bool wanted = i < kFirstTriggerTree
-                                    ? (sets >> i & 1) != 0
-                                    : (sets & kTriggers) && triggerLayers.Has(int(i - kFirstTriggerTree));
-            if (wanted && trees[i].m_root) visit(trees[i].m_root);
+    void ForEachRoot(unsigned sets, LayerMask layers, Visit&& visit) const {
+        for (size_t set = 0; set < kSets; ++set) {
+            if ((sets >> set & 1) == 0) continue;
+            for (uint32_t left = occupied[set] & layers.bits; left != 0; left &= left - 1)
+                visit(trees[set][std::countr_zero(left)].tree.m_root);
         }
     }
 
-    std::array<btDbvt, kFirstTriggerTree + kLayerCount> trees;
-    std::array<int, kFirstTriggerTree + kLayerCount> insertions{};
+    Tree& TreeOf(const Fixture& fixture) { return trees[fixture.indexSet][fixture.indexLayer]; }
+
+    std::array<std::array<Tree, kLayerCount>, kSets> trees;
+    std::array<uint32_t, kSets> occupied{};  // the layers whose trees have leaves
 };
 
 }  // namespace engine::physics

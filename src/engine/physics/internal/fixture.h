@@ -48,6 +48,7 @@ public:
     bool stirred = false;  // moved or added since the triggers last looked
     btDbvtNode* leaf = nullptr;
     int indexSet = 0;
+    int indexLayer = 0;
 
 private:
     Body* FindBody() const;
