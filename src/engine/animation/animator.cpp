@@ -129,13 +129,21 @@ void Animator::MoveRoot(float seconds) {
     deltaRotation = moves ? AngleAxis(motion.w, kUp) : kNoRotation;
 
     for (LayerPlayer& layer : layers) layer.TellMove();
+    if (Owner().MayWant(Hook::AnimatorMove)) TellMovers();
+    if (applyRootMotion && (moves || drivesBody) && !rootMotionIsTaken) ApplyBuiltinRootMotion();
+}
+
+void Animator::TellMovers() {
+    bool wanted = false;
     for (size_t i = 0; i < Owner().Components().size(); ++i) {
         Behaviour* behaviour = Owner().BehaviourAt(i);
-        if (!behaviour || !behaviour->Uses(Hook::AnimatorMove) || !behaviour->IsLive()) continue;
-        behaviour->Guard([&] { behaviour->OnAnimatorMove(); });
-        rootMotionIsTaken |= behaviour->Uses(Hook::AnimatorMove);
+        if (!behaviour || !behaviour->Uses(Hook::AnimatorMove)) continue;
+        if (behaviour->IsLive()) behaviour->Guard([&] { behaviour->OnAnimatorMove(); });
+        // The first call shows whether it is overridden.
+        wanted |= behaviour->Uses(Hook::AnimatorMove);
+        rootMotionIsTaken |= behaviour->IsLive() && behaviour->Uses(Hook::AnimatorMove);
     }
-    if (applyRootMotion && (moves || drivesBody) && !rootMotionIsTaken) ApplyBuiltinRootMotion();
+    if (!wanted) Owner().NoteUnwanted(Hook::AnimatorMove);
 }
 
 void Animator::ApplyBuiltinRootMotion() {

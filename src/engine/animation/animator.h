@@ -96,6 +96,7 @@ private:
     void SetGraph(Asset<AnimatorGraph> value);
     void CheckTargets(Reader& reader);
     Object& SkeletonRoot() const { return skeleton ? *skeleton : Owner(); }
+    void TellMovers();
     int NeedParameter(std::string_view name) const;
     const LayerPlayer* NeedLayer(int layer) const;
     /// Gives the state's number, and settles which layer it is on; -1 when there is no such state.

@@ -19,6 +19,7 @@ enum class Search { ActiveOnly, IncludeInactive };
 /// Which placement an object holds on to when it changes parent.
 enum class Keep { World, Local };
 enum class Space { Self, World };
+enum class Hook;
 
 /// A node of a scene: a name, a placement, children and components. The scene owns it; keep a `Ref`.
 class Object final : public Entity {
@@ -112,6 +113,9 @@ public:
     const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
     /// Null when the component at that index is not a behaviour.
     Behaviour* BehaviourAt(size_t index) const;
+    /// False once `NoteUnwanted` has said that no behaviour here overrides `hook`, until another component comes.
+    bool MayWant(Hook hook) const;
+    void NoteUnwanted(Hook hook) const;
 
     template <class T>
     Ref<T> GetComponent() const {
@@ -191,6 +195,7 @@ private:
     // Beside the children, so that marking a tree stale reads as little as it can.
     mutable bool stale = true;  // when set, it is set on everything below too
     bool hasWatchers = false;
+    mutable uint8_t unwantedHooks = 0;
     std::vector<std::unique_ptr<Component>> components;
 
     Vec3 localPosition;

@@ -8,7 +8,16 @@ namespace engine {
 Component& Object::Attach(std::unique_ptr<Component> component) {
     component->owner = this;
     if (active) Service<ComponentIndex>().Add(*component);
+    unwantedHooks = 0;
     return *components.emplace_back(std::move(component));
+}
+
+bool Object::MayWant(Hook hook) const {
+    return (unwantedHooks >> static_cast<int>(hook) & 1) == 0;
+}
+
+void Object::NoteUnwanted(Hook hook) const {
+    unwantedHooks |= 1u << static_cast<int>(hook);
 }
 
 void Object::Wake(Component& component) {

@@ -61,7 +61,17 @@ bool AnyListener(const Collider& collider, Test test) {
 }
 
 inline bool Wants(const Collider& collider, Hook hook) {
-    return AnyListener(collider, [hook](const Behaviour& behaviour) { return behaviour.Uses(hook); });
+    bool wanted = false;
+    for (const Object* object : Listeners(collider)) {
+        if (!object || !object->MayWant(hook)) continue;
+        for (size_t i = 0; !wanted && i < object->Components().size(); ++i) {
+            const Behaviour* behaviour = object->BehaviourAt(i);
+            wanted = behaviour && behaviour->Uses(hook);
+        }
+        if (wanted) return true;
+        object->NoteUnwanted(hook);
+    }
+    return false;
 }
 
 inline void Tell(const Collider& collider, const std::function<void(Behaviour&)>& call) {
