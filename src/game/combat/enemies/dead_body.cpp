@@ -7,9 +7,9 @@
 namespace game {
 namespace {
 
-constexpr int kLooseBodies = 12;       // the newest, which can still be kicked about
+constexpr int kLooseBodies = 6;        // the newest, which can still be kicked about
 constexpr float kRestingSpeed = 0.7f;  // m/s
-constexpr float kLookInterval = 0.3f;  // seconds
+constexpr float kLookInterval = 0.2f;  // seconds
 constexpr float kLongestFall = 12;     // seconds
 
 }  // namespace
