@@ -17,6 +17,20 @@ CTRLType FirstKnownFamily(const std::vector<PadInfo>& pads) {
     return CTRLType::KEYBOARD;
 }
 
+// The manager keeps a list of each kind of hint on screen; one that joins shows the current family at once.
+template <class Hint>
+void Join(std::vector<Ref<Hint>> ControllerManager::*list, Hint& hint) {
+    const auto manager = ControllerManager::Instance();
+    if (!manager) return;
+    ((*manager).*list).emplace_back(&hint);
+    hint.ChangeCTRL(manager->CurrentCTRL);
+}
+
+template <class Hint>
+void Leave(std::vector<Ref<Hint>> ControllerManager::*list, Hint& hint) {
+    if (const auto manager = ControllerManager::Instance()) std::erase((*manager).*list, &hint);
+}
+
 }  // namespace
 
 REGISTER_TYPE(ControllerTypeUGUI);
@@ -28,14 +42,11 @@ void ControllerTypeUGUI::Describe(Fields<ControllerTypeUGUI>& f) {
 }
 
 void ControllerTypeUGUI::OnEnable() {
-    const auto manager = ControllerManager::Instance();
-    if (!manager) return;
-    manager->ControllerTypeUGUIs.emplace_back(this);
-    ChangeCTRL(manager->CurrentCTRL);
+    Join(&ControllerManager::ControllerTypeUGUIs, *this);
 }
 
 void ControllerTypeUGUI::OnDisable() {
-    if (const auto manager = ControllerManager::Instance()) std::erase(manager->ControllerTypeUGUIs, this);
+    Leave(&ControllerManager::ControllerTypeUGUIs, *this);
 }
 
 void ControllerTypeUGUI::Start() {
@@ -54,14 +65,11 @@ void ControllerDropDown::Describe(Fields<ControllerDropDown>& f) {
 }
 
 void ControllerDropDown::OnEnable() {
-    const auto manager = ControllerManager::Instance();
-    if (!manager) return;
-    manager->ControllerDropDowns.emplace_back(this);
-    ChangeCTRL(manager->CurrentCTRL);
+    Join(&ControllerManager::ControllerDropDowns, *this);
 }
 
 void ControllerDropDown::OnDisable() {
-    if (const auto manager = ControllerManager::Instance()) std::erase(manager->ControllerDropDowns, this);
+    Leave(&ControllerManager::ControllerDropDowns, *this);
 }
 
 void ControllerDropDown::Change(int index) {
