@@ -80,6 +80,7 @@ void MeshRenderer::OnEnable() {
 void MeshRenderer::SetMesh(Asset<Mesh> value) {
     mesh = std::move(value);
     shaped = nullptr;
+    if (IsLive() && !IsRestless()) WatchTransform();
     SetSkeleton(skeleton);
 }
 

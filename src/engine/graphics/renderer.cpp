@@ -66,7 +66,8 @@ void Renderer::SetLookedThrough(bool value) {
 }
 
 void Renderer::OnEnable() {
-    WatchTransform();
+    // The bounds of a restless one are measured in every frame anyway.
+    if (!IsRestless()) WatchTransform();
     if (!lookedThrough) Service<RenderScene>().Add(*this);
 }
 
