@@ -73,6 +73,17 @@ TEST_F(Contacts, ReachTriggersFromWhateverMovesAndFromNothingThatNeverDid) {
     }
 }
 
+TEST_F(Contacts, AListenerAddedAfterStaysWentUnheardHearsThem) {
+    struct Deaf : Behaviour {};
+    Object& zone = Thing("BoxCollider { size = 4, isTrigger = true }");
+    zone.AddComponent<Deaf>();
+    Thing("Rigidbody { isKinematic = true }, SphereCollider {}");
+    Frames(5);
+    Ear& ear = zone.AddComponent<Ear>();
+    Frames(5);
+    EXPECT_GE(ear.stays, 4);
+}
+
 TEST_F(Contacts, ComeInOrderOfCreationAndEndWhenAColliderIsSwitchedOff) {
     Ear& zone = Thing("SphereCollider { 9, isTrigger = true }").AddComponent<Ear>();
     Object& group = Thing(R"(each({ "A", "B", "C" }, function(name, i)
