@@ -113,7 +113,8 @@ public:
     const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
     /// Null when the component at that index is not a behaviour.
     Behaviour* BehaviourAt(size_t index) const;
-    /// False once `NoteUnwanted` has said that no behaviour here overrides `hook`, until another component comes.
+    /// False once `NoteUnwanted` has said that no behaviour here overrides `hook`, until another component
+    /// comes.
     bool MayWant(Hook hook) const;
     void NoteUnwanted(Hook hook) const;
 
