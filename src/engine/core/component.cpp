@@ -19,6 +19,7 @@ void Component::ReportFailure(const std::exception& failure) const {
 
 void Component::WatchTransform() {
     watchesTransform = owner->hasWatchers = true;
+    owner->NoteWatched();
 }
 
 void Component::CatchUp() {

@@ -121,7 +121,7 @@ void Object::SetParent(Ref<Object> newParent, Keep keep) {
     Scene* home = Root().scene;
     Unlink();
     Link(target, home);
-    MarkStale();
+    Moved();
     if (keep == Keep::World) {
         SetPose(position, rotation);
         const Vec3 relative = scale / (target ? target->WorldScale() : kOne);
@@ -147,6 +147,7 @@ void Object::Link(Object* newParent, Scene* newScene) {
     parent = newParent;
     scene = parent ? nullptr : newScene;
     Siblings().push_back(this);
+    if (watchedBelow && parent) parent->NoteWatched();
 }
 
 void Object::Unlink() {

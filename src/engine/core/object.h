@@ -181,11 +181,15 @@ private:
     std::vector<Component*> Collect(TypeTest test, bool below, Search search) const;
 
     const Object& Placed() const {
-        if (stale) Place();
+        if (checkedAt != moves) Check();
         return *this;
     }
+    void Check() const;
     void Place() const;
-    void MarkStale();
+    /// Records a change of the local placement and tells the watchers at and below here.
+    void Moved();
+    void TellWatchers();
+    void NoteWatched();
     bool Accepts(bool finite, const char* what) const;
 
     std::string name;
@@ -193,9 +197,18 @@ private:
     Object* parent = nullptr;
     Scene* scene = nullptr;  // set on roots only
     std::vector<Object*> children;
-    // Beside the children, so that marking a tree stale reads as little as it can.
-    mutable bool stale = true;  // when set, it is set on everything below too
+    // A world placement is worked out when it is read, not when something above moves: a read compares
+    // the stamp of the parent's placement with the one it was worked out from.
+    static inline uint64_t moves = 1;  // counts changes of any local placement
+    static inline uint64_t placings = 0;
+    mutable uint64_t checkedAt = 0;  // the world placement was known good at this count of moves
+    mutable uint64_t placedStamp = 0;
+    mutable uint64_t parentStamp = 0;  // the parent's stamp that the world placement was worked out from
+    mutable bool localChanged = true;
+    // Only the watchers are told of a move, so a move walks down only to where they are.
+    mutable bool told = true;  // the watchers here and below heard of a move and it was not read since
     bool hasWatchers = false;
+    bool watchedBelow = false;  // here or below there is, or was, a watcher
     mutable uint8_t unwantedHooks = 0;
     std::vector<std::unique_ptr<Component>> components;
 

@@ -7,19 +7,19 @@ namespace engine {
 void Object::SetLocalPosition(Vec3 value) {
     if (value == localPosition || !Accepts(IsFinite(value), "position")) return;
     localPosition = value;
-    MarkStale();
+    Moved();
 }
 
 void Object::SetLocalRotation(Quat value) {
     if (value == localRotation || !Accepts(IsFinite(value), "rotation")) return;
     localRotation = glm::normalize(value);
-    MarkStale();
+    Moved();
 }
 
 void Object::SetLocalScale(Vec3 value) {
     if (value == localScale || !Accepts(IsFinite(value), "scale")) return;
     localScale = value;
-    MarkStale();
+    Moved();
 }
 
 void Object::SetLocalPose(Vec3 position, Quat rotation) {
@@ -67,25 +67,44 @@ void Object::LookAt(Vec3 target, Vec3 up) {
     if (direction != kZero) SetRotation(LookRotation(direction, up));
 }
 
-void Object::Place() const {
-    const Mat4 local = Compose(localPosition, localRotation, localScale);
-    worldMatrix = parent ? parent->WorldMatrix() * local : local;
-    worldRotation = parent ? parent->worldRotation * localRotation : localRotation;
-    worldScale = parent ? parent->worldScale * localScale : localScale;
-    stale = false;
+void Object::Check() const {
+    if (parent) parent->Placed();
+    if (localChanged || (parent && parent->placedStamp != parentStamp)) Place();
+    checkedAt = moves;
 }
 
-void Object::MarkStale() {
-    if (stale) return;
-    stale = true;
+void Object::Place() const {
+    const Mat4 local = Compose(localPosition, localRotation, localScale);
+    worldMatrix = parent ? parent->worldMatrix * local : local;
+    worldRotation = parent ? parent->worldRotation * localRotation : localRotation;
+    worldScale = parent ? parent->worldScale * localScale : localScale;
+    placedStamp = ++placings;
+    parentStamp = parent ? parent->placedStamp : 0;
+    localChanged = told = false;
+}
+
+void Object::Moved() {
+    localChanged = true;
+    ++moves;
+    if (watchedBelow) TellWatchers();
+}
+
+void Object::TellWatchers() {
+    if (told) return;
+    told = true;
     if (hasWatchers) {
         for (const auto& component : components) {
             if (component->watchesTransform) component->OnTransformChanged();
         }
     }
     for (Object* child : children) {
-        if (!child->stale) child->MarkStale();
+        if (child->watchedBelow) child->TellWatchers();
     }
+}
+
+void Object::NoteWatched() {
+    for (Object* above = this; above && !above->watchedBelow; above = above->parent)
+        above->watchedBelow = true;
 }
 
 bool Object::Accepts(bool finite, const char* what) const {

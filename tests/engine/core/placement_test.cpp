@@ -1,3 +1,4 @@
+#include "engine/core/component.h"
 #include "engine/core/random.h"
 #include "support/near.h"
 #include "support/world_test.h"
@@ -53,6 +54,48 @@ TEST_F(Placement, FollowsTheParentAndSurvivesReparenting) {
     EXPECT_TRUE(Near(child.LocalPosition(), {2, 5, 0}));
     EXPECT_TRUE(Near(child.LocalScale(), {2, 2, 2}));
     EXPECT_TRUE(Near(child.Forward(), kRight));
+}
+
+// Counts the moves it hears of, and reads its placement only when asked.
+struct MoveCounter : Component {
+    int heard = 0;
+    void Awake() override { WatchTransform(); }
+    void OnTransformChanged() override { ++heard; }
+};
+
+TEST_F(Placement, ADeepChainFollowsEveryMoveAboveItAndItsWatchersHearOnceUntilRead) {
+    Object& top = Spawn(
+        "object 'A' { object 'B' { at = { 1, 0, 0 }, object 'C' { object 'D' { at = { 0, 1, 0 } } } } }");
+    Object& middle = *top.Find("B/C");
+    Object& leaf = *top.Find("B/C/D");
+    auto& counter = leaf.AddComponent<MoveCounter>();
+    EXPECT_TRUE(Near(leaf.Position(), {1, 1, 0}));
+
+    const struct {
+        Object* moved;
+        Vec3 to;
+        Vec3 leafAt;
+    } moves[] = {{&middle, {0, 0, 3}, {1, 1, 3}},
+                 {&top, {5, 0, 0}, {6, 1, 3}},
+                 {top.Child(0).Get(), {0, 2, 0}, {5, 3, 3}}};
+    for (const auto& move : moves) {
+        const int before = counter.heard;
+        move.moved->SetLocalPosition(move.to + kUp);
+        top.SetLocalScale(top.LocalScale());  // no change: nothing to hear
+        move.moved->SetLocalPosition(move.to);
+        EXPECT_EQ(counter.heard, before + 1) << "once until the leaf is read";
+        EXPECT_TRUE(Near(middle.Position(), move.leafAt - Vec3(0, 1, 0)));
+        EXPECT_TRUE(Near(leaf.Position(), move.leafAt));
+    }
+
+    Object& other = Spawn("object 'E' { at = { 0, 10, 0 } }");
+    leaf.SetParent(other, Keep::Local);
+    EXPECT_TRUE(Near(leaf.Position(), {0, 11, 0}));
+    top.SetPosition({-5, 0, 0});
+    const int before = counter.heard;
+    other.SetPosition({0, 20, 0});
+    EXPECT_EQ(counter.heard, before + 1) << "the new parent's moves are heard, the old one's are not";
+    EXPECT_TRUE(Near(leaf.Position(), {0, 21, 0}));
 }
 
 TEST_F(Placement, RefusesNonsense) {
