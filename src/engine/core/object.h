@@ -1,8 +1,11 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -142,9 +145,26 @@ public:
     }
 
     using TypeTest = bool (*)(const Entity&);
+    /// The answer is the same for every entity of a type, so each test remembers it for the last few
+    /// types that it met: a search of the components runs it in every frame, and a cast is slow.
     template <class T>
     static bool IsA(const Entity& entity) {
-        return dynamic_cast<const T*>(&entity) != nullptr;
+        constexpr size_t kRemembered = 16;
+        thread_local std::array<std::pair<const std::type_info*, bool>, kRemembered> known{};
+        const std::type_info& type = typeid(entity);
+        auto& [seen, answer] = known[std::hash<const void*>()(&type) / alignof(std::type_info) % kRemembered];
+        if (seen != &type) {
+            seen = &type;
+            answer = dynamic_cast<const T*>(&entity) != nullptr;
+        }
+        return answer;
+    }
+    /// The entity as a `T`, or null.
+    template <class T>
+    static T* As(Entity* entity) {
+        if (!entity || !IsA<T>(*entity)) return nullptr;
+        if constexpr (std::is_base_of_v<Entity, T>) return static_cast<T*>(entity);
+        return dynamic_cast<T*>(entity);
     }
     template <class T>
     static std::vector<Ref<T>> RefsTo(const std::vector<Component*>& found) {

@@ -22,7 +22,7 @@ void ArrangeTree(Object& object) {
         if (BelongsToParentsCanvas(*child)) ArrangeTree(*child);
     }
     for (const auto& component : object.Components()) {
-        auto* arranger = dynamic_cast<UIArranger*>(component.get());
+        auto* arranger = Object::As<UIArranger>(component.get());
         if (arranger && component->IsLive()) component->Guard([&] { arranger->Arrange(); });
     }
 }
@@ -61,7 +61,7 @@ void UISystem::VisitTree(Object& object, Placing placing, const Visitor& visitor
         placing.blocksPointer &= group->blocksPointer;
     }
     for (const auto& component : object.Components()) {
-        auto* graphic = dynamic_cast<UIGraphic*>(component.get());
+        auto* graphic = Object::As<UIGraphic>(component.get());
         if (graphic && graphic->IsLive()) visitor(*graphic, placing);
     }
     if (object.GetComponent<UIMask>()) {

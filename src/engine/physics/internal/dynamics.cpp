@@ -59,10 +59,13 @@ bool PartsCanTouch(const btCollisionShape* a, const btCollisionShape* b) {
 
 bool DynamicsParts::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
     if ((a->m_collisionFilterGroup & b->m_collisionFilterMask) == 0) return false;
-    const Body* first = Body::Of(*static_cast<btCollisionObject*>(a->m_clientObject));
-    const Body* second = Body::Of(*static_cast<btCollisionObject*>(b->m_clientObject));
-    if (first && second && first->IsKinOf(*second)) return false;
-    return (first && first->IsDynamic()) || (second && second->IsDynamic());
+    const auto& one = *static_cast<const btCollisionObject*>(a->m_clientObject);
+    const auto& other = *static_cast<const btCollisionObject*>(b->m_clientObject);
+    // Asked again in every step for each still touching pair: the flags answer most without the bodies.
+    if (one.isStaticOrKinematicObject() && other.isStaticOrKinematicObject()) return false;
+    const Body* first = Body::Of(one);
+    const Body* second = Body::Of(other);
+    return !first || !second || !first->IsKinOf(*second);
 }
 
 Dynamics::Dynamics() : btDiscreteDynamicsWorld(&dispatcher, &broadphase, &solver, &configuration) {
