@@ -43,6 +43,8 @@ void Object::SetPose(Vec3 position, Quat rotation) {
 Vec3 Object::InverseTransformPoint(Vec3 world) const {
     const glm::mat3 axes(WorldMatrix());
     const Vec3 offset = world - Position();
+    // Most parents of moving things are plain holders that neither turn nor scale.
+    if (axes == glm::mat3(1)) return offset;
     // An object squashed to nothing has no inside; its rotation is the best that can be undone.
     if (std::abs(glm::determinant(axes)) < 1e-18f) return InverseTransformDirection(offset);
     return glm::inverse(axes) * offset;

@@ -37,6 +37,26 @@ TEST_F(Queries, FindEveryShapeWhereItWasJustPutAndNotFromInside) {
     }
 }
 
+TEST_F(Queries, CapsulesMeetWhereTheirSurfacesDo) {
+    Thing("CapsuleCollider { radius = 0.5, height = 3 }");  // its core runs from y = -1 to 1
+    Frames(1);
+    const struct {
+        Vec3 a, b;
+        float radius;
+        bool meets;
+    } cases[] = {
+        {{1, 0, 0}, {1, 0, 0}, 0.45f, false},         {{1, 0, 0}, {1, 0, 0}, 0.55f, true},
+        {{0, 2, 0}, {0, 2, 0}, 0.45f, false},         {{0, 2, 0}, {0, 2, 0}, 0.55f, true},
+        {{-2, 0, 0.9f}, {2, 0, 0.9f}, 0.35f, false},  {{-2, 0, 0.9f}, {2, 0, 0.9f}, 0.45f, true},
+        {{0.8f, 1.5f, 0}, {0.8f, 3, 0}, 0.4f, false}, {{0.8f, 1.5f, 0}, {0.8f, 3, 0}, 0.5f, true},
+        {{0.3f, -5, 0}, {0.3f, 5, 0}, 0.1f, true},    {{3, 3, 0}, {5, 5, 0}, 1, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Physics::OverlapCapsule(c.a, c.b, c.radius).size(), c.meets ? 1u : 0u)
+            << c.a.x << ", " << c.a.y << ", " << c.a.z << " radius " << c.radius;
+    }
+}
+
 TEST_F(Queries, ListHitsNearestFirstByMaskAndTriggerSwitch) {
     Thing(R"(object "C" { at = { 0, 0, 9 }, BoxCollider {} },
         object "T" { at = { 0, 0, 3 }, BoxCollider { isTrigger = true } },

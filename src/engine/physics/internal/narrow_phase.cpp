@@ -92,8 +92,50 @@ std::optional<std::pair<Vec3, Vec3>> NearestCores(const btConvexShape& a, const 
     return std::pair(FromBullet(result.witnesses[0]), FromBullet(result.witnesses[1]));
 }
 
+/// The line at the heart of a capsule, in the world.
+std::pair<btVector3, btVector3> Core(const btCapsuleShape& capsule, const btTransform& placement) {
+    btVector3 half(0, 0, 0);
+    half[capsule.getUpAxis()] = capsule.getHalfHeight();
+    return {placement * -half, placement * half};
+}
+
+/// How near two segments come: the closest points of each, clamped to their ends.
+float SegmentDistance(const std::pair<btVector3, btVector3>& one,
+                      const std::pair<btVector3, btVector3>& other) {
+    constexpr float kPoint = 1e-12f;
+    const btVector3 d1 = one.second - one.first;
+    const btVector3 d2 = other.second - other.first;
+    const btVector3 r = one.first - other.first;
+    const float a = d1.length2();
+    const float e = d2.length2();
+    const float f = d2.dot(r);
+    float s = 0;
+    float t = 0;
+    if (a <= kPoint) {
+        t = e <= kPoint ? 0 : Clamp01(f / e);
+    } else if (const float c = d1.dot(r); e <= kPoint) {
+        s = Clamp01(-c / a);
+    } else {
+        const float b = d1.dot(d2);
+        const float denominator = a * e - b * b;
+        s = denominator > 0 ? Clamp01((b * f - c * e) / denominator) : 0;
+        t = (b * s + f) / e;
+        if (t < 0 || t > 1) {
+            t = Clamp01(t);
+            s = Clamp01((t * b - c) / a);
+        }
+    }
+    return (one.first + d1 * s).distance(other.first + d2 * t);
+}
+
 bool ConvexOverlap(const btConvexShape& a, const btTransform& atA, const btConvexShape& b,
                    const btTransform& atB) {
+    // Hit boxes and sensors are capsules and spheres, and a trigger meets them in every frame that they move.
+    if (a.getShapeType() == CAPSULE_SHAPE_PROXYTYPE && b.getShapeType() == CAPSULE_SHAPE_PROXYTYPE) {
+        const auto& one = static_cast<const btCapsuleShape&>(a);
+        const auto& other = static_cast<const btCapsuleShape&>(b);
+        return SegmentDistance(Core(one, atA), Core(other, atB)) < a.getMargin() + b.getMargin();
+    }
     const auto cores = NearestCores(a, atA, b, atB);
     return !cores || Distance(cores->first, cores->second) < a.getMargin() + b.getMargin();
 }
