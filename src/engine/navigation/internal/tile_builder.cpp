@@ -19,12 +19,6 @@ constexpr float kHeightError = 0.8f;      // cells
 template <class T>
 using Owned = std::unique_ptr<T, void (*)(T*)>;
 
-struct Solid {
-    std::vector<Vec3> corners;
-    std::vector<int> indices;
-    bool closed = true;
-};
-
 Solid BoxSolid(const Mat4& matrix, Vec3 center, Vec3 size) {
     Solid box;
     for (int i = 0; i < 8; ++i) {
@@ -172,11 +166,17 @@ Bounds TileReach(const NavMeshSettings& settings, Vec2Int tile) {
     return {corner - border, corner + Vec3(side, settings.max.y - settings.min.y, side) + border};
 }
 
-TileData BuildTile(const NavMeshSettings& settings, Vec2Int tile,
-                   const std::vector<Ref<Collider>>& colliders) {
-    if (colliders.empty()) return {};
+std::vector<Solid> SolidsOf(const std::vector<Ref<Collider>>& colliders) {
+    std::vector<Solid> solids;
+    solids.reserve(colliders.size());
+    for (const Ref<Collider>& collider : colliders) solids.push_back(SolidOf(*collider));
+    return solids;
+}
+
+TileData BuildTile(const NavMeshSettings& settings, Vec2Int tile, const std::vector<Solid>& solids) {
+    if (solids.empty()) return {};
     TileBuilder builder(settings, tile);
-    for (const Ref<Collider>& collider : colliders) builder.Add(SolidOf(*collider));
+    for (const Solid& solid : solids) builder.Add(solid);
     return builder.Finish();
 }
 

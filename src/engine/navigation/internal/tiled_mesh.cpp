@@ -29,8 +29,12 @@ TiledMesh::TiledMesh(const NavMeshSettings& settings) : settings(settings) {
                                  (1 << kReferenceBits) / maxTiles};
     if (dtStatusFailed(polygons.init(&layout))) throw std::runtime_error("the navigation mesh is too large");
     for (int z = 0; z < tiles.z; ++z) {
-        for (int x = 0; x < tiles.x; ++x) Build({x, z});
+        for (int x = 0; x < tiles.x; ++x) Install({x, z}, BuildTile(settings, {x, z}, Survey({x, z})));
     }
+}
+
+TiledMesh::~TiledMesh() {
+    if (rebuilt.valid()) dtFree(rebuilt.get().bytes);
 }
 
 bool TiledMesh::Counts(const Collider& collider) const {
@@ -45,30 +49,36 @@ bool TiledMesh::HasChanged(const Source& source) const {
     return Length(Flat(source.collider->WorldBounds().Center() - source.bounds.Center())) > kTolerance;
 }
 
-void TiledMesh::Build(Vec2Int tile) {
+std::vector<Solid> TiledMesh::Survey(Vec2Int tile) {
     const Bounds reach = TileReach(settings, tile);
     auto colliders = Physics::OverlapBox(reach.Center(), reach.Extents(), kNoRotation, settings.layers);
     std::erase_if(colliders, [&](const Ref<Collider>& collider) { return !Counts(*collider); });
     for (const Ref<Collider>& collider : colliders)
         sources.push_back({collider, collider->WorldBounds(), tile});
+    return SolidsOf(colliders);
+}
 
+void TiledMesh::Install(Vec2Int tile, TileData data) {
     polygons.removeTile(polygons.getTileRefAt(tile.x, tile.y, 0), nullptr, nullptr);
-    const TileData data = BuildTile(settings, tile, colliders);
     if (data.bytes && dtStatusFailed(polygons.addTile(data.bytes, data.size, DT_TILE_FREE_DATA, 0, nullptr)))
         dtFree(data.bytes);
 }
 
 void TiledMesh::Mend() {
+    if (rebuilt.valid()) Install(rebuilding, rebuilt.get());
     for (size_t i = 0; i < std::min(kChecksAFrame, sources.size()); ++i) {
         const Source& source = sources[nextSource++ % sources.size()];
         if (HasChanged(source) && std::ranges::find(stale, source.tile) == stale.end())
             stale.push_back(source.tile);
     }
     if (stale.empty()) return;
-    const Vec2Int tile = stale.front();
+    rebuilding = stale.front();
     stale.pop_front();
-    std::erase_if(sources, [&](const Source& source) { return source.tile == tile; });
-    Build(tile);
+    std::erase_if(sources, [&](const Source& source) { return source.tile == rebuilding; });
+    rebuilt =
+        std::async(std::launch::async, [settings = settings, tile = rebuilding, solids = Survey(rebuilding)] {
+            return BuildTile(settings, tile, solids);
+        });
 }
 
 }  // namespace engine::navigation

@@ -3,6 +3,7 @@
 #include <DetourNavMesh.h>
 
 #include <deque>
+#include <future>
 
 #include "engine/navigation/internal/tile_builder.h"
 
@@ -12,8 +13,12 @@ namespace engine::navigation {
 class TiledMesh {
 public:
     explicit TiledMesh(const NavMeshSettings& settings);
+    TiledMesh(const TiledMesh&) = delete;
+    TiledMesh& operator=(const TiledMesh&) = delete;
+    ~TiledMesh();
 
-    /// Looks at some of the colliders, and rebuilds at most one tile.
+    /// Puts in the tile rebuilt since the last call, looks at some of the colliders, and starts rebuilding at
+    /// most one tile, which comes in at the next call: its building does not hold up the frame.
     void Mend();
     dtNavMesh& Polygons() { return polygons; }
 
@@ -27,13 +32,17 @@ private:
 
     bool Counts(const Collider& collider) const;
     bool HasChanged(const Source& source) const;
-    void Build(Vec2Int tile);
+    /// What the tile's colliders are now; notes them as its sources.
+    std::vector<Solid> Survey(Vec2Int tile);
+    void Install(Vec2Int tile, TileData data);
 
     const NavMeshSettings& settings;
     dtNavMesh polygons;
     std::vector<Source> sources;
     size_t nextSource = 0;
     std::deque<Vec2Int> stale;
+    Vec2Int rebuilding;
+    std::future<TileData> rebuilt;  // last, so that it is waited for before the rest goes
 };
 
 }  // namespace engine::navigation
