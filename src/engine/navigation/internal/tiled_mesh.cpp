@@ -3,8 +3,10 @@
 #include <DetourAlloc.h>
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <stdexcept>
+#include <thread>
 
 #include "engine/physics/queries.h"
 #include "engine/physics/rigidbody.h"
@@ -28,9 +30,27 @@ TiledMesh::TiledMesh(const NavMeshSettings& settings) : settings(settings) {
                                  maxTiles,
                                  (1 << kReferenceBits) / maxTiles};
     if (dtStatusFailed(polygons.init(&layout))) throw std::runtime_error("the navigation mesh is too large");
+    std::vector<Vec2Int> all;
+    std::vector<std::vector<Solid>> solids;
     for (int z = 0; z < tiles.z; ++z) {
-        for (int x = 0; x < tiles.x; ++x) Install({x, z}, BuildTile(settings, {x, z}, Survey({x, z})));
+        for (int x = 0; x < tiles.x; ++x) {
+            all.push_back({x, z});
+            solids.push_back(Survey({x, z}));
+        }
     }
+    // The tiles are built side by side on every core, and put in in order.
+    std::vector<TileData> built(all.size());
+    std::atomic<size_t> next = 0;
+    {
+        std::vector<std::jthread> workers(std::max(std::thread::hardware_concurrency(), 1u));
+        for (std::jthread& worker : workers) {
+            worker = std::jthread([&] {
+                for (size_t i = next++; i < all.size(); i = next++)
+                    built[i] = BuildTile(settings, all[i], solids[i]);
+            });
+        }
+    }
+    for (size_t i = 0; i < all.size(); ++i) Install(all[i], built[i]);
 }
 
 TiledMesh::~TiledMesh() {

@@ -92,11 +92,16 @@ std::optional<std::pair<Vec3, Vec3>> NearestCores(const btConvexShape& a, const 
     return std::pair(FromBullet(result.witnesses[0]), FromBullet(result.witnesses[1]));
 }
 
-/// The line at the heart of a capsule, in the world.
-std::pair<btVector3, btVector3> Core(const btCapsuleShape& capsule, const btTransform& placement) {
+/// The line at the heart of a capsule or the middle of a sphere, in the world; none for other shapes.
+std::optional<std::pair<btVector3, btVector3>> RoundCore(const btConvexShape& shape,
+                                                         const btTransform& placement) {
+    if (shape.getShapeType() == SPHERE_SHAPE_PROXYTYPE)
+        return std::pair(placement.getOrigin(), placement.getOrigin());
+    if (shape.getShapeType() != CAPSULE_SHAPE_PROXYTYPE) return {};
+    const auto& capsule = static_cast<const btCapsuleShape&>(shape);
     btVector3 half(0, 0, 0);
     half[capsule.getUpAxis()] = capsule.getHalfHeight();
-    return {placement * -half, placement * half};
+    return std::pair(placement * -half, placement * half);
 }
 
 /// How near two segments come: the closest points of each, clamped to their ends.
@@ -131,10 +136,10 @@ float SegmentDistance(const std::pair<btVector3, btVector3>& one,
 bool ConvexOverlap(const btConvexShape& a, const btTransform& atA, const btConvexShape& b,
                    const btTransform& atB) {
     // Hit boxes and sensors are capsules and spheres, and a trigger meets them in every frame that they move.
-    if (a.getShapeType() == CAPSULE_SHAPE_PROXYTYPE && b.getShapeType() == CAPSULE_SHAPE_PROXYTYPE) {
-        const auto& one = static_cast<const btCapsuleShape&>(a);
-        const auto& other = static_cast<const btCapsuleShape&>(b);
-        return SegmentDistance(Core(one, atA), Core(other, atB)) < a.getMargin() + b.getMargin();
+    // Their margins are their radii.
+    if (const auto one = RoundCore(a, atA)) {
+        if (const auto other = RoundCore(b, atB))
+            return SegmentDistance(*one, *other) < a.getMargin() + b.getMargin();
     }
     const auto cores = NearestCores(a, atA, b, atB);
     return !cores || Distance(cores->first, cores->second) < a.getMargin() + b.getMargin();
