@@ -120,5 +120,11 @@ bool IsFinite(Quat rotation);
 
 /// Scales, then turns, then moves.
 Mat4 Compose(Vec3 position, Quat rotation, Vec3 scale);
+/// `a * b`, exactly, for matrices that place things: their last rows are 0 0 0 1, which spares a quarter of
+/// the work. Whole columns at a time, which the compiler does four lanes at once.
+inline Mat4 AffineProduct(const Mat4& a, const Mat4& b) {
+    const auto turn = [&](const Vec4& column) { return a[0] * column.x + a[1] * column.y + a[2] * column.z; };
+    return {turn(b[0]), turn(b[1]), turn(b[2]), turn(b[3]) + a[3]};
+}
 
 }  // namespace engine

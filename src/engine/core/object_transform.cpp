@@ -77,7 +77,7 @@ void Object::Check() const {
 
 void Object::Place() const {
     const Mat4 local = Compose(localPosition, localRotation, localScale);
-    worldMatrix = parent ? parent->worldMatrix * local : local;
+    worldMatrix = parent ? AffineProduct(parent->worldMatrix, local) : local;
     worldRotation = parent ? parent->worldRotation * localRotation : localRotation;
     worldScale = parent ? parent->worldScale * localScale : localScale;
     placedStamp = ++placings;

@@ -177,8 +177,8 @@ size_t MeshRenderer::SubmitBones(DrawList& list) const {
     for (size_t i = 0; i < bound.size(); ++i) {
         // What hangs on a missing bone keeps its rest pose.
         const Object* object = bound[i].object.Get();
-        list.bones.push_back(
-            ToRows(object ? object->WorldMatrix() * mesh->bones[i].inverseBind : Owner().WorldMatrix()));
+        list.bones.push_back(ToRows(object ? AffineProduct(object->WorldMatrix(), mesh->bones[i].inverseBind)
+                                           : Owner().WorldMatrix()));
     }
     return first;
 }

@@ -40,6 +40,19 @@ TEST(RandomStream, AnIntegerRangeReachesBothEndsButNotItsMaximum) {
     EXPECT_EQ(seen, (std::set{-1, 0, 1, 2}));
 }
 
+// Bit for bit, so that replays made before the shortcut still play the same.
+TEST(Matrices, TheAffineProductIsExactlyTheFullOne) {
+    RandomStream random(3);
+    const auto placing = [&] {
+        return Compose(random.InsideUnitSphere() * 50.0f, random.Rotation(),
+                       Vec3(random.Range(-2.0f, 3.0f), random.Range(0.1f, 3.0f), random.Range(0.1f, 3.0f)));
+    };
+    for (int i = 0; i < 100; ++i) {
+        const Mat4 a = placing();
+        const Mat4 b = placing();
+        EXPECT_EQ(AffineProduct(a, b), a * b);
+    }
+}
 using Placement = WorldTest;
 
 TEST_F(Placement, FollowsTheParentAndSurvivesReparenting) {

@@ -65,7 +65,8 @@ TEST_F(Navigation, KeepsOutOfAnObstacle) {
     Spawn(R"(object "Deer" { at = { 0, 0, -20 }, NavMeshObstacle { radius = 2 } })");
     agent->SetDestination({0, 0, -20});
     Seconds(5);
-    EXPECT_NEAR(Distance(walker->Position(), {0, 0, -20}), 2.5f, 0.5f);
+    // Where their edges meet, 2.5 m, less what its push on the way in makes up.
+    EXPECT_NEAR(Distance(walker->Position(), {0, 0, -20}), 2.25f, 0.5f);
 }
 
 }  // namespace

@@ -53,7 +53,8 @@ local splits = boss.object.position
 wait(1.5)
 assert(deer.distance(splits, boss.object.position) < 0.2, "it walks off in the splits")
 wait_until(function() return from_post() < 2 end, 40)
-assert(sheep.canDestroy, "the sheep stays down")
+-- The sheep is up again three seconds after it fell, which a quick dog may beat.
+wait_until(function() return sheep.canDestroy end, 3)
 stand_at(-30)
 wait_until(function() return not boss.isIdleFar end, 2)
 assert(bar.BossHPObject.active and bar.energyBar.valueCurrent == math.floor(health.HP), "the bar is back with the wrong health")

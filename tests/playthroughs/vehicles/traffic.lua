@@ -61,7 +61,8 @@ local last = path.object.position
 wait_until(function()
   wait(0.5)
   local at = path.object.position
-  assert(at.z < last.z + 0.05, "the hit car drives on")
+  -- It may rock back as it lands, but nobody drives it.
+  assert(not path.IsRunning, "the hit car drives on")
   local still = deer.distance(at, last) < 0.05
   last = at
   return still

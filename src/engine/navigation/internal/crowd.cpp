@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/core/frame.h"
+#include "engine/core/service.h"
+
 namespace engine::navigation {
 namespace {
 
@@ -34,11 +37,29 @@ float RemainingOn(const dtCrowdAgent& walker) {
     return length + Distance(from, ToVec(walker.corridor.getTarget()));
 }
 
+/// Starts the crowds' steps once the frame's game work is done, to run while it is laid out and drawn.
+class CrowdSteps {
+public:
+    CrowdSteps() {
+        AddFrameHook(Phase::Layout, [this] {
+            for (Crowd* crowd : crowds) crowd->StartStep();
+        });
+    }
+
+    std::vector<Crowd*> crowds;
+};
+
 }  // namespace
 
 Crowd::Crowd(const NavMeshSettings& settings, int maxAgents) : settings(settings), mesh(settings) {
     query.init(&mesh.Polygons(), kSearchNodes);
     crowd.init(maxAgents, 2 * settings.agentRadius, &mesh.Polygons());
+    Service<CrowdSteps>().crowds.push_back(this);
+}
+
+Crowd::~Crowd() {
+    Finish();
+    if (CrowdSteps* steps = FindService<CrowdSteps>()) std::erase(steps->crowds, this);
 }
 
 std::optional<Crowd::Place> Crowd::Nearest(Vec3 point, float maxDistance) const {
@@ -67,6 +88,7 @@ int Crowd::TakeSlot(Vec3 point, float radius, float reach) {
 }
 
 void Crowd::Add(NavMeshAgent& agent) {
+    Finish();
     members.push_back({&agent});
     Seat(agent, agent.Feet());
 }
@@ -79,11 +101,13 @@ void Crowd::Seat(NavMeshAgent& agent, Vec3 point) {
 }
 
 void Crowd::Remove(NavMeshAgent& agent) {
+    Finish();
     crowd.removeAgent(agent.slot);
     std::erase_if(members, [&](const Member& member) { return member.agent == &agent; });
 }
 
 void Crowd::Move(NavMeshAgent& agent, Vec3 point) {
+    Finish();
     dtCrowdAgent& walker = Walker(agent);
     if (walker.state != DT_CROWDAGENT_STATE_WALKING || Distance(ToVec(walker.npos), point) > kLongestSlide) {
         crowd.removeAgent(agent.slot);
@@ -109,10 +133,13 @@ void Crowd::PlaceObstacles() {
     std::erase_if(obstacles, [](const Obstacle& entry) { return !entry.obstacle; });
 }
 
+bool Crowd::Displaced(const NavMeshAgent& agent) {
+    return agent.updatePosition && Distance(agent.Owner().Position(), agent.placed) > kNudge;
+}
+
 void Crowd::TakeOrders(Member& member) {
     NavMeshAgent& agent = *member.agent;
-    const bool displaced = agent.updatePosition && Distance(agent.Owner().Position(), agent.placed) > kNudge;
-    if (displaced || Walker(agent).state == DT_CROWDAGENT_STATE_INVALID) Move(agent, agent.Feet());
+    if (Displaced(agent) || Walker(agent).state == DT_CROWDAGENT_STATE_INVALID) Move(agent, agent.Feet());
     if (agent.slot < 0) return;
 
     if (std::exchange(agent.destinationChanged, false)) {
@@ -177,6 +204,11 @@ void Crowd::Report(NavMeshAgent& agent, float seconds) {
 }
 
 void Crowd::Update(float seconds) {
+    Finish();
+    // A frame that was not laid out never started its step.
+    if (due > 0) crowd.update(stepped = std::exchange(due, 0.0f), nullptr);
+    ReportAll();
+
     mesh.Mend();
     SeatWaiting();
     PlaceObstacles();
@@ -184,12 +216,26 @@ void Crowd::Update(float seconds) {
         if (member.agent->slot >= 0) TakeOrders(member);
     }
     PlanPaths();
-    if (members.empty()) return;
-    crowd.update(seconds, nullptr);
+    due = members.empty() ? 0 : seconds;
+}
 
+void Crowd::StartStep() {
+    if (due <= 0 || step.valid()) return;
+    stepped = std::exchange(due, 0.0f);
+    step = std::async(std::launch::async, [this, seconds = stepped] { crowd.update(seconds, nullptr); });
+}
+
+void Crowd::Finish() {
+    if (step.valid()) step.get();
+}
+
+void Crowd::ReportAll() {
+    const float seconds = std::exchange(stepped, 0.0f);
+    if (seconds <= 0) return;
     for (const Member& member : members) {
         NavMeshAgent& agent = *member.agent;
-        if (agent.slot < 0) continue;
+        // One that was moved meanwhile starts again from where it was put.
+        if (agent.slot < 0 || Displaced(agent)) continue;
         Report(agent, seconds);
         if (!agent.destination) continue;
         const bool planned = !member.needsPath && Walker(agent).targetState == DT_CROWDAGENT_TARGET_VALID;
