@@ -13,8 +13,9 @@ namespace {
 // A thing is left out once its radius is less than this share of half the view's height.
 constexpr float kSmallestShown = 0.011f;
 constexpr float kSmallestCaster = 0.03f;
-// A crowd gives up detail to keep a view within this, but is always left a share of its own.
-constexpr int kTrianglesAView = 135000;
+// A crowd gives up detail to keep a view within this, but is always left a share of its own, and its foremost
+// figures stay whole, which can take a view some 25,000 over.
+constexpr int kTrianglesAView = 120000;
 constexpr int kAlwaysInFull = 6;
 constexpr int kLeastForFigures = 30000;
 
