@@ -13,9 +13,8 @@ namespace {
 // A thing is left out once its radius is less than this share of half the view's height.
 constexpr float kSmallestShown = 0.011f;
 constexpr float kSmallestCaster = 0.03f;
-// A crowd gives up detail to keep a view within this, but is always left a share of its own, and its foremost
-// figures stay whole, which can take a view some 25,000 over.
-constexpr int kTrianglesAView = 120000;
+// A crowd gives up detail to keep a view within this, but is always left a share of its own.
+constexpr int kTrianglesAView = 135000;
 constexpr int kAlwaysInFull = 6;
 constexpr int kLeastForFigures = 30000;
 
@@ -103,7 +102,13 @@ void DrawList::SubmitFigures() {
     int wanted = 0;
     for (const auto& [renderer, sighting] : figures) wanted += renderer->Triangles(view, sighting);
     const int allowance = std::max(kTrianglesAView - others, kLeastForFigures);
-    if (wanted > allowance && !view.fullDetail) ShareOutDetail(allowance);
+    if (wanted > allowance && !view.fullDetail) {
+        ShareOutDetail(allowance);
+        // The foremost figures stay whole whatever that costs, and small things make room for them.
+        int given = 0;
+        for (const auto& [renderer, sighting] : figures) given += renderer->Triangles(view, sighting);
+        DropTrifles(others + given - kTrianglesAView);
+    }
     for (const auto& [renderer, sighting] : figures) renderer->Submit(*this, sighting);
 }
 
