@@ -142,6 +142,30 @@ TEST_F(Drawing, AFarFigureIsCoarsenedWithoutLosingItsThinLimbs) {
     EXPECT_GT(leg.Size().x, 0.02f);
 }
 
+// The nearest of a crowd stay whole, so small things farther off give way to them.
+TEST_F(Drawing, ACrowdKeepsAViewWithinItsTrianglesAndItsForemostWhole) {
+    constexpr int kPebbles = 30;
+    AddFile("models/pebble", R"(return { require("lib/shapes").sphere { radius = 0.5, segments = 100 } })");
+    const auto triangles = [](const Object& thing) {
+        return static_cast<int>(thing.GetComponent<MeshRenderer>()->GetMesh()->indices.size() / 3);
+    };
+    int pebble = 0;
+    for (int i = 0; i < kPebbles; ++i) {
+        Object& one = Spawn(R"(object "Pebble" { Model { "models/pebble" } })");
+        one.SetPosition({i % 9 - 4.0f, 1, 20.0f + i / 3});
+        pebble = triangles(one);
+    }
+    std::vector<Ref<Object>> crowd;
+    for (int i = 0; i < 80; ++i) {
+        crowd.push_back(Spawn(R"(object "Deer" { Model { "models/creature/deer" } })"));
+        crowd.back()->SetPosition({(i % 8 - 3.5f) * 1.2f, -1, 4.0f + static_cast<float>(i / 8) * 2});
+    }
+    const int whole = triangles(*crowd[0]);
+    ASSERT_GT(kPebbles * pebble + 6 * whole, 135000) << "the fixture must crowd the view";
+    EXPECT_LE(Triangles(), 135000);
+    EXPECT_GE(Triangles(), 6 * whole);
+}
+
 TEST_F(Drawing, SkinnedBoundsFollowABoneEvenOutOfItsSkeleton) {
     AddFile("models/snake", R"(return {
         bones = { { name = "Tail", at = { 0, 0, 0 } }, { name = "Head", parent = "Tail", at = { 0, 1, 0 } } },
