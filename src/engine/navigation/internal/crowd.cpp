@@ -220,13 +220,13 @@ void Crowd::Update(float seconds) {
 }
 
 void Crowd::StartStep() {
-    if (due <= 0 || step.valid()) return;
+    if (due <= 0 || stepped > 0) return;
     stepped = std::exchange(due, 0.0f);
-    step = std::async(std::launch::async, [this, seconds = stepped] { crowd.update(seconds, nullptr); });
+    worker.Start([this, seconds = stepped] { crowd.update(seconds, nullptr); });
 }
 
 void Crowd::Finish() {
-    if (step.valid()) step.get();
+    worker.Wait();
 }
 
 void Crowd::ReportAll() {

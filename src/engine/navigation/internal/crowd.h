@@ -2,8 +2,7 @@
 
 #include <DetourCrowd.h>
 
-#include <future>
-
+#include "engine/core/worker.h"
 #include "engine/navigation/internal/tiled_mesh.h"
 #include "engine/navigation/nav_mesh_agent.h"
 
@@ -77,7 +76,7 @@ private:
     size_t nextToSeat = 0;
     float due = 0;      // seconds of the step that the agents' orders are for
     float stepped = 0;  // and of the one taken, until it is handed on
-    std::future<void> step;
+    Worker worker;      // last, so that it stops before the crowd it steps goes
 };
 
 }  // namespace engine::navigation
