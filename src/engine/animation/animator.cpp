@@ -109,7 +109,7 @@ void Animator::Update(float seconds) {
     updating = true;
     for (LayerPlayer& layer : layers) layer.Advance(seconds * speed);
     if (Owner().IsActive()) {
-        const bool posed = !restsUnseen || !Showing::Unseen(SkeletonRoot());
+        const bool posed = PoseDue();
         if (posed) {
             pose->Begin();
             for (const LayerPlayer& layer : layers) layer.MixInto(*pose);
@@ -119,6 +119,14 @@ void Animator::Update(float seconds) {
         if (posed) RunIkPasses();
     }
     updating = false;
+}
+
+bool Animator::PoseDue() {
+    if (!restsUnseen) return true;
+    const Object& root = SkeletonRoot();
+    if (Showing::Unseen(root)) return false;
+    posedLast = !posedLast || !Showing::SeenFaintly(root);
+    return posedLast;
 }
 
 void Animator::MoveRoot(float seconds) {

@@ -82,7 +82,8 @@ public:
     float speed = 1;
     bool applyRootMotion = false;
     AnimatorUpdateMode updateMode = AnimatorUpdateMode::Normal;
-    /// While no view shows its skeleton, its states, events and root motion go on but its bones stand still.
+    /// While no view shows its skeleton, its states, events and root motion go on but its bones stand still;
+    /// while views show it only faintly, as one of a crowd, its bones are posed every other frame.
     bool restsUnseen = false;
 
 private:
@@ -103,6 +104,7 @@ private:
     int FindState(std::string_view state, int& layer) const;
     int NeedState(std::string_view state, int& layer) const;
     void Complain(const std::string& text) const;
+    bool PoseDue();
     void MoveRoot(float seconds);
     void RunIkPasses();
 
@@ -126,6 +128,7 @@ private:
     bool drivesBody = false;         // it has given a body a velocity, and must stop it when the motion ends
     bool listed = false;
     bool updating = false;
+    bool posedLast = false;
 };
 
 }  // namespace engine

@@ -239,6 +239,7 @@ private:
     mutable Quat worldRotation;
     mutable Vec3 worldScale;
     mutable int64_t shownFrame = -1;
+    mutable int64_t shownClearlyFrame = -1;
 
     int layer = 0;
     size_t storeSlot = 0;

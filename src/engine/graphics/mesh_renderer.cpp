@@ -227,7 +227,7 @@ void MeshRenderer::Submit(DrawList& list, const Sighting& sighting) const {
     Instance instance{.rows = ToRows(matrix), .tint = tint};
     if (!mesh->skin.empty()) {
         instance.firstBone = static_cast<float>(SubmitBones(list));
-        Showing::Saw(skeleton ? *skeleton : Owner());
+        Showing::Saw(skeleton ? *skeleton : Owner(), sighting.detail == Detail::Least);
     }
 
     if (CastsShadow(sighting)) {

@@ -33,6 +33,32 @@ protected:
         return list;
     }
     int Triangles() { return List().Stats().triangles; }
+
+    static int TrianglesOf(const Object& thing) {
+        return static_cast<int>(thing.GetComponent<MeshRenderer>()->GetMesh()->indices.size() / 3);
+    }
+    /// Small props beyond a crowd, which give way to it: gives their triangles.
+    int Pebbles() {
+        AddFile("models/pebble",
+                R"(return { require("lib/shapes").sphere { radius = 0.5, segments = 100 } })");
+        int triangles = 0;
+        for (int i = 0; i < 30; ++i) {
+            Object& one = Spawn(R"(object "Pebble" { Model { "models/pebble" } })");
+            one.SetPosition({i % 9 - 4.0f, 1, 20.0f + i / 3});
+            triangles += TrianglesOf(one);
+        }
+        return triangles;
+    }
+    /// 80 deer in rows of 8, the nearest row first.
+    std::vector<Ref<Object>> Crowd(const std::string& components = "") {
+        std::vector<Ref<Object>> crowd;
+        for (int i = 0; i < 80; ++i) {
+            crowd.push_back(
+                Spawn(R"(object "Deer" { Model { "models/creature/deer" }, )" + components + "}"));
+            crowd.back()->SetPosition({(i % 8 - 3.5f) * 1.2f, -1, 4.0f + static_cast<float>(i / 8) * 2});
+        }
+        return crowd;
+    }
     int Calls() { return List().Stats().drawCalls; }
 
     Ref<Camera> camera;
@@ -144,24 +170,9 @@ TEST_F(Drawing, AFarFigureIsCoarsenedWithoutLosingItsThinLimbs) {
 
 // The nearest of a crowd stay whole, so small things farther off give way to them.
 TEST_F(Drawing, ACrowdKeepsAViewWithinItsTrianglesAndItsForemostWhole) {
-    constexpr int kPebbles = 30;
-    AddFile("models/pebble", R"(return { require("lib/shapes").sphere { radius = 0.5, segments = 100 } })");
-    const auto triangles = [](const Object& thing) {
-        return static_cast<int>(thing.GetComponent<MeshRenderer>()->GetMesh()->indices.size() / 3);
-    };
-    int pebble = 0;
-    for (int i = 0; i < kPebbles; ++i) {
-        Object& one = Spawn(R"(object "Pebble" { Model { "models/pebble" } })");
-        one.SetPosition({i % 9 - 4.0f, 1, 20.0f + i / 3});
-        pebble = triangles(one);
-    }
-    std::vector<Ref<Object>> crowd;
-    for (int i = 0; i < 80; ++i) {
-        crowd.push_back(Spawn(R"(object "Deer" { Model { "models/creature/deer" } })"));
-        crowd.back()->SetPosition({(i % 8 - 3.5f) * 1.2f, -1, 4.0f + static_cast<float>(i / 8) * 2});
-    }
-    const int whole = triangles(*crowd[0]);
-    ASSERT_GT(kPebbles * pebble + 6 * whole, 135000) << "the fixture must crowd the view";
+    const int pebbles = Pebbles();
+    const int whole = TrianglesOf(*Crowd().front());
+    ASSERT_GT(pebbles + 6 * whole, 135000) << "the fixture must crowd the view";
     EXPECT_LE(Triangles(), 135000);
     EXPECT_GE(Triangles(), 6 * whole);
 }
@@ -213,6 +224,27 @@ TEST_F(Drawing, AnAnimatorThatRestsUnseenPosesOnlyWhatTheLastPictureShowed) {
     snake.SetPosition({0, 0, 10});
     List();
     EXPECT_TRUE(moves(true));
+}
+
+// Shown only with the least detail, as one of a crowd, a figure is posed every other frame.
+TEST_F(Drawing, AnAnimatorThatRestsUnseenPosesAFaintFigureEveryOtherFrame) {
+    AddFile("kick", R"(return { layers = { { states = { { "Kick", { loop = true, length = 1,
+        tracks = { { "LeftShin", position = { { 0, 0, 1, 0 }, { 1, 1, 1, 0 } } } } } } } } } })");
+    Pebbles();
+    const std::vector<Ref<Object>> crowd = Crowd(R"(Animator { "kick", restsUnseen = true })");
+    const auto posings = [&](const Ref<Object>& deer) {
+        const Object& shin = *deer->FindDescendant("LeftShin");
+        int posed = 0;
+        for (int frame = 0; frame < 6; ++frame) {
+            const float before = shin.LocalPosition().x;
+            List();
+            Frames();
+            posed += shin.LocalPosition().x != before;
+        }
+        return posed;
+    };
+    EXPECT_EQ(posings(crowd[4]), 6) << "the foremost, in the middle of the first row, are shown whole";
+    EXPECT_EQ(posings(crowd.back()), 3);
 }
 
 TEST_F(Drawing, ATrailCoversOnlyItsLastMoments) {
