@@ -44,7 +44,8 @@ protected:
         int triangles = 0;
         for (int i = 0; i < 30; ++i) {
             Object& one = Spawn(R"(object "Pebble" { Model { "models/pebble" } })");
-            one.SetPosition({i % 9 - 4.0f, 1, 20.0f + i / 3});
+            const int row = i / 3;
+            one.SetPosition({i % 9 - 4.0f, 1, 20.0f + static_cast<float>(row)});
             triangles += TrianglesOf(one);
         }
         return triangles;
@@ -55,7 +56,8 @@ protected:
         for (int i = 0; i < 80; ++i) {
             crowd.push_back(
                 Spawn(R"(object "Deer" { Model { "models/creature/deer" }, )" + components + "}"));
-            crowd.back()->SetPosition({(i % 8 - 3.5f) * 1.2f, -1, 4.0f + static_cast<float>(i / 8) * 2});
+            const int row = i / 8;
+            crowd.back()->SetPosition({(i % 8 - 3.5f) * 1.2f, -1, 4.0f + static_cast<float>(row) * 2});
         }
         return crowd;
     }
