@@ -1,5 +1,7 @@
 #include "engine/core/component.h"
 
+#include <utility>
+
 #include "engine/core/hook_scheduler.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_graph.h"
@@ -18,7 +20,8 @@ void Component::ReportFailure(const std::exception& failure) const {
 }
 
 void Component::WatchTransform() {
-    watchesTransform = owner->hasWatchers = true;
+    if (std::exchange(watchesTransform, true)) return;
+    owner->watchers.push_back(this);
     owner->NoteWatched();
 }
 

@@ -227,8 +227,8 @@ private:
     mutable bool localChanged = true;
     // Only the watchers are told of a move, so a move walks down only to where they are.
     mutable bool told = true;  // the watchers here and below heard of a move and it was not read since
-    bool hasWatchers = false;
-    bool watchedBelow = false;  // here or below there is, or was, a watcher
+    std::vector<Component*> watchers;  // of its components, those that watch its placement
+    bool watchedBelow = false;         // here or below there is, or was, a watcher
     mutable uint8_t unwantedHooks = 0;
     std::vector<std::unique_ptr<Component>> components;
 

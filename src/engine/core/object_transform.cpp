@@ -94,11 +94,7 @@ void Object::Moved() {
 void Object::TellWatchers() {
     if (told) return;
     told = true;
-    if (hasWatchers) {
-        for (const auto& component : components) {
-            if (component->watchesTransform) component->OnTransformChanged();
-        }
-    }
+    for (Component* watcher : watchers) watcher->OnTransformChanged();
     for (Object* child : children) {
         if (child->watchedBelow) child->TellWatchers();
     }
