@@ -19,6 +19,8 @@ public:
 
     double Percentile(double percent) const;
     double Median() const { return Percentile(50); }
+    /// Pools `more` with these.
+    Samples& operator+=(const Samples& more);
 
 private:
     std::vector<double> sorted;

@@ -39,6 +39,12 @@ Samples::Samples(std::vector<double> milliseconds) : sorted(std::move(millisecon
     std::ranges::sort(sorted);
 }
 
+Samples& Samples::operator+=(const Samples& more) {
+    const auto middle = sorted.insert(sorted.end(), more.sorted.begin(), more.sorted.end());
+    std::ranges::inplace_merge(sorted, middle);
+    return *this;
+}
+
 Samples Beside(Floor& floor, int count, const std::function<void()>& work) {
     constexpr int kBlock = 50;
     std::vector<double> times;

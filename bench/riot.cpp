@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <array>
 #include <fstream>
 
 #include "bench.h"
@@ -31,8 +32,11 @@ constexpr DEquipType kGuns[] = {DEquipType::AK47,      DEquipType::Revolver,  DE
                                 DEquipType::GLA01};
 // In frames, of one physics step each.
 constexpr int kBreakInterval = 40;
-constexpr int kGathering = 700;
 constexpr int kMeasured = 800;
+// A riot is chaotic: where the crowd stands when the shooting starts, and so how many die in the measured
+// frames, moves with any change to what enemies do. So each figure pools riots whose gatherings differ by a
+// frame.
+constexpr std::array kGatherings{700, 701, 702};
 constexpr int kReloads = 20;
 
 class Riot {
@@ -52,8 +56,8 @@ public:
         city.RunInCircles();
     }
 
-    Samples Measure(Floor& floor) {
-        for (int i = 0; i < kGathering; ++i) {
+    Samples Measure(Floor& floor, int gathering) {
+        for (int i = 0; i < gathering; ++i) {
             Reinforce();
             city.Frame();
         }
@@ -122,33 +126,47 @@ double ResidentPages() {
     return resident;
 }
 
-const Measurement kRiot("riot", [](Report& report) {
-    std::optional<Riot> riot(std::in_place, 200);
-    Floor floor;
-    const Samples frames = riot->Measure(floor);
-    report.Add("riot_floor_ms", floor.Median(), {}, "the floor, measured between the riot's frames");
-    report.AddRatio("riot_ratio", frames, 50, floor, 3,
-                    "a frame at level A: 200 enemies, 100 bodies, ten guns");
-    report.AddRatio("riot_p99_ratio", frames, 99, floor, 6, "its 99th percentile");
-    report.Add("draw_calls", riot->city.worst.drawCalls, 300, "the riot's worst view, shadows included");
-    report.Add("triangles", riot->city.worst.triangles, 150000, "the same");
-    report.Add("peak_mb", PeakMegabytes(), 400, "resident memory, up to the end of the riot");
+struct Riots {
+    Samples frames{std::vector<double>{}};
+    DrawStats worst;
+};
 
-    riot.emplace(400);
+// One riot for each gathering, with the floor measured between all their frames.
+Riots MeasureRiots(int enemies, bool future, Floor& floor) {
+    Riots riots;
+    for (const int gathering : kGatherings) {
+        Riot riot(enemies, future);
+        riots.frames += riot.Measure(floor, gathering);
+        riots.worst.drawCalls = std::max(riots.worst.drawCalls, riot.city.worst.drawCalls);
+        riots.worst.triangles = std::max(riots.worst.triangles, riot.city.worst.triangles);
+    }
+    return riots;
+}
+
+const Measurement kRiot("riot", [](Report& report) {
+    Floor floor;
+    const Riots riots = MeasureRiots(200, false, floor);
+    report.Add("riot_floor_ms", floor.Median(), {}, "the floor, measured between the riots' frames");
+    report.AddRatio("riot_ratio", riots.frames, 50, floor, 3,
+                    "a frame at level A: 200 enemies, 100 bodies, ten guns");
+    report.AddRatio("riot_p99_ratio", riots.frames, 99, floor, 6, "its 99th percentile");
+    report.Add("draw_calls", riots.worst.drawCalls, 300, "the riots' worst view, shadows included");
+    report.Add("triangles", riots.worst.triangles, 150000, "the same");
+    report.Add("peak_mb", PeakMegabytes(), 400, "resident memory, up to the end of the riots");
+
     Floor crowded;
-    const double growth =
-        riot->Measure(crowded).Median() / crowded.Median() / (frames.Median() / floor.Median());
+    const double growth = MeasureRiots(400, false, crowded).frames.Median() / crowded.Median() /
+                          (riots.frames.Median() / floor.Median());
     report.Add("riot_growth", growth, 2, "400 enemies over 200");
 });
 
 const Measurement kFutureRiot("future", [](Report& report) {
-    Riot riot(200, true);
     Floor floor;
-    const Samples frames = riot.Measure(floor);
-    report.AddRatio("future_riot_ratio", frames, 50, floor, 3, "the same riot in the future");
-    report.AddRatio("future_riot_p99_ratio", frames, 99, floor, 6, "its 99th percentile");
-    report.Add("future_draw_calls", riot.city.worst.drawCalls, 300, "its worst view, shadows included");
-    report.Add("future_triangles", riot.city.worst.triangles, 150000, "the same");
+    const Riots riots = MeasureRiots(200, true, floor);
+    report.AddRatio("future_riot_ratio", riots.frames, 50, floor, 3, "the same riot in the future");
+    report.AddRatio("future_riot_p99_ratio", riots.frames, 99, floor, 6, "its 99th percentile");
+    report.Add("future_draw_calls", riots.worst.drawCalls, 300, "its worst view, shadows included");
+    report.Add("future_triangles", riots.worst.triangles, 150000, "the same");
 });
 
 const Measurement kReloading("reloads", [](Report& report) {
