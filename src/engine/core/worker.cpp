@@ -16,11 +16,6 @@ void Worker::Wait() {
     changed.wait(lock, [this] { return !job; });
 }
 
-bool Worker::Busy() {
-    const std::lock_guard lock(mutex);
-    return static_cast<bool>(job);
-}
-
 void Worker::Run(const std::stop_token& stop) {
     std::unique_lock lock(mutex);
     while (changed.wait(lock, stop, [this] { return static_cast<bool>(job); })) {

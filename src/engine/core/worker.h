@@ -20,7 +20,6 @@ public:
     void Start(std::function<void()> job);
     /// Returns once no job is under way.
     void Wait();
-    bool Busy();
 
 private:
     void Run(const std::stop_token& stop);
