@@ -26,6 +26,10 @@ void AchievementsUGUI::Activate(bool active, bool isSecret) {
     if (active || isSecret) secret->SetActive(!active);
 }
 
+std::string AchievementsUGUI::NameTerm() const {
+    return AchievementName->GetComponent<Localize>()->TermName();
+}
+
 void AchievementsUGUI::Save2csv(const std::string& achievementId) const {
     if (const auto localize = AchievementName->GetComponent<Localize>()) localize->Refresh();
     const Environment& environment = Service<Environment>();

@@ -44,6 +44,7 @@ void SteamAchievements::Describe(Fields<SteamAchievements>& f) {
     f.Required("popup", &SteamAchievements::popup);
     f.Required("popupAll", &SteamAchievements::popupAll);
     f.Required("popupImage", &SteamAchievements::popupImage);
+    f.Required("popupName", &SteamAchievements::popupName);
     f.Required("Sprites", &SteamAchievements::Sprites);
     f.Field("popWaitTime", &SteamAchievements::popWaitTime);
     f.Watch("AchievementFlag", &SteamAchievements::AchievementFlag);
@@ -141,6 +142,7 @@ void SteamAchievements::_Unlock(ACHVType achv) {
     DLCParent::UnlockCheck();
     popCurrentTime = popWaitTime;
     popupImage->SetSprite(Sprites[index]);
+    popupName->SetTerm(AchievementsUGUIs[index]->NameTerm());
     popup->SetActive(true);
 }
 
