@@ -13,7 +13,8 @@ public:
     static void Describe(Fields<SelectableDropdown>&) {}
 
     void UpdateInput() override {
-        if (!InputUtility::GetButtonDown_OK(false)) return;
+        // Its menu may be showing another page.
+        if (!Owner().IsActive() || !InputUtility::GetButtonDown_OK(false)) return;
         SoundManager::PlaySound(Sfx::MenuMove);
         GetComponent<UIDropdown>()->Next();
     }
