@@ -3,7 +3,10 @@
 local deer, human, hands = require "lib/deer", require "lib/human", require "lib/hands"
 local h = hands.pad
 
-local function current() return find("SelectableButtonManager").CurrentSelectedButton.object.name end
+local function current()
+  local button = find("SelectableButtonManager").CurrentSelectedButton
+  return button and button.object.name
+end
 
 human.launch()
 wait(2.2)

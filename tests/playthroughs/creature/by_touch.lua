@@ -4,7 +4,6 @@ local deer, human = require "lib/deer", require "lib/human"
 
 local function button(name) return find("TouchButtonManager")["Button_" .. name] end
 local function shows(name) return button(name).IsEnabled end
-local function current() return find("SelectableButtonManager").CurrentSelectedButton.object.name end
 
 local function tap_button(name)
   assert(shows(name), name .. " is not showing")
