@@ -11,7 +11,7 @@ return {
   FamilyNote = {
     zh = "← 这里列出的是它的按键。换成你的控制器，请在这个列表里选。",
     en = "← These are its buttons. To see your controller's, choose it in this list.",
-    ja = "← そのボタンを表示しています。お使いのコントローラーは、このリストで選んでください。",
+    ja = "← そのボタンです。ほかのコントローラーは、このリストで選べます。",
   },
   PadAB = { zh = "手柄（A 在下）", en = "Pad (A at the bottom)", ja = "パッド（Aが下）" },
   PadShapes = { zh = "手柄（图形按键）", en = "Pad (shapes)", ja = "パッド（図形ボタン）" },
