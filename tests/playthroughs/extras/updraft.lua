@@ -1,0 +1,46 @@
+-- The tornado throws the limp creature up, and its updraft holds up every part of it that is inside.
+local deer, extras = require "lib/deer", require "lib/extras"
+
+extras.launch()
+extras.achieve("Dunkleosteus")
+extras.take("DLC_Chainsaw")
+local funnel, updraft = find("Tornado").object, find("TornadeUp")
+
+local parts = {}
+local function gather(o)
+  if o:get("Rigidbody") then parts[#parts + 1] = o end
+  for _, child in ipairs(o.children) do gather(child) end
+end
+gather(deer.hub().BrambokPuppetPelvisRigidbody.object)
+
+-- Well inside the updraft's column, a metre from its edges.
+local function parts_inside()
+  local count, axis = 0, funnel.position
+  for _, part in ipairs(parts) do
+    local dx, dz, height = part.position.x - axis.x, part.position.z - axis.z, part.position.y - axis.y
+    if dx * dx + dz * dz < 25 and height > 4 and height < 26 then count = count + 1 end
+  end
+  return count
+end
+
+-- The funnel's first penguins have come out, and it has wandered up the road a little.
+wait(3)
+deer.place(funnel.position.x + 6, funnel.position.z, -90)
+key("W", true)
+wait_until(function()
+  deer.look(deer.bearing(funnel.position))
+  return deer.hub().DPosition.y > 6
+end, 8)
+key("W", false)
+deer.hub().IsNoDamage = true
+
+local aloft, peak, unlifted = 0, 0, 0
+while deer.hub().DPosition.y > 1 do
+  frames(1)
+  aloft = aloft + 1 / 60
+  assert(aloft < 15, "it never came down")
+  peak = math.max(peak, deer.hub().DPosition.y)
+  if parts_inside() > 0 and updraft.lifted == 0 then unlifted = unlifted + 1 end
+end
+assert(unlifted == 0, unlifted .. " frames with a part inside and nothing lifted")
+assert(aloft > 3 and peak > 10, ("held up for %.1f s, to %.1f m"):format(aloft, peak))
