@@ -41,15 +41,7 @@ shoot(function() return above(find("DolphinPosition").object, 1.6) end, function
 assert(#extras.enemies("DLC_Dolphin") == 0 and music() == one_battle)
 
 local funnel = find("Tornado").object
-deer.hub().IsNoDamage = false
-deer.place(funnel.position.x + 6, funnel.position.z, -90)
-key("W", true)
-wait_until(function()
-  deer.look(deer.bearing(funnel.position))
-  return deer.hub().DPosition.y > 6
-end, 8)
-key("W", false)
-deer.hub().IsNoDamage = true
+extras.thrown_by_the_funnel()
 wait_until(function() return deer.hub().DPosition.y < 1 end, 15)
 tap("Space")
 wait_until(deer.is_standing, 5)

@@ -25,14 +25,7 @@ end
 
 -- The funnel's first penguins have come out, and it has wandered up the road a little.
 wait(3)
-deer.place(funnel.position.x + 6, funnel.position.z, -90)
-key("W", true)
-wait_until(function()
-  deer.look(deer.bearing(funnel.position))
-  return deer.hub().DPosition.y > 6
-end, 8)
-key("W", false)
-deer.hub().IsNoDamage = true
+extras.thrown_by_the_funnel()
 
 local aloft, peak, unlifted = 0, 0, 0
 while deer.hub().DPosition.y > 1 do
