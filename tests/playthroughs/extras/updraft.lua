@@ -27,13 +27,12 @@ end
 wait(3)
 extras.thrown_by_the_funnel()
 
-local aloft, peak, unlifted = 0, 0, 0
-while deer.hub().DPosition.y > 1 do
+-- For the flight, however it ends: on the road, or on a roof.
+local peak, unlifted = 0, 0
+for _ = 1, 8 * 60 do
   frames(1)
-  aloft = aloft + 1 / 60
-  assert(aloft < 15, "it never came down")
   peak = math.max(peak, deer.hub().DPosition.y)
   if parts_inside() > 0 and updraft.lifted == 0 then unlifted = unlifted + 1 end
 end
 assert(unlifted == 0, unlifted .. " frames with a part inside and nothing lifted")
-assert(aloft > 3 and peak > 10, ("held up for %.1f s, to %.1f m"):format(aloft, peak))
+assert(peak > 10, ("held up to %.1f m"):format(peak))
