@@ -26,6 +26,7 @@ void DHitbox::Describe(Fields<DHitbox>& f) {
 void DHitbox::OnDisable() {
     UpdateFromEx::OnDisable();
     IsInvincible = false;
+    openWindows = 0;
 }
 
 bool DHitbox::GetDamage(float damage, bool activateRagdoll) {
@@ -51,9 +52,11 @@ bool DHitbox::GetDamage(float damage, float damageInterval, bool activateRagdoll
     return GetDamage(damage, activateRagdoll);
 }
 
+// Windows overlap, a roll begun just after a blow for one: the creature is safe until the last of them ends.
 void DHitbox::BeInvincible() {
     IsInvincible = true;
-    AfterReal(invincibleTime, [this] { IsInvincible = false; });
+    ++openWindows;
+    AfterReal(invincibleTime, [this] { IsInvincible = --openWindows > 0; });
 }
 
 void DHitbox::BlowOff() {

@@ -42,6 +42,7 @@ private:
     Ref<DBlowOff> blowOff;
     std::vector<Asset<AudioClip>> voices;
     float lastDamagedTime = 0;
+    int openWindows = 0;
 };
 
 }  // namespace game
