@@ -22,11 +22,10 @@ void DHitbox::Describe(Fields<DHitbox>& f) {
     f.Action("GetDamage", static_cast<bool (DHitbox::*)(float, bool)>(&DHitbox::GetDamage));
 }
 
-// The routine that would end the window stops with the object.
 void DHitbox::OnDisable() {
     UpdateFromEx::OnDisable();
     IsInvincible = false;
-    openWindows = 0;
+    windowEnd.Stop();
 }
 
 bool DHitbox::GetDamage(float damage, bool activateRagdoll) {
@@ -54,9 +53,12 @@ bool DHitbox::GetDamage(float damage, float damageInterval, bool activateRagdoll
 
 // Windows overlap, a roll begun just after a blow for one: the creature is safe until the last of them ends.
 void DHitbox::BeInvincible() {
+    const float until = Time::RealNow() + invincibleTime;
+    if (IsInvincible && windowEnd.IsRunning() && until <= invincibleUntil) return;
     IsInvincible = true;
-    ++openWindows;
-    AfterReal(invincibleTime, [this] { IsInvincible = --openWindows > 0; });
+    invincibleUntil = until;
+    windowEnd.Stop();
+    windowEnd = AfterReal(invincibleTime, [this] { IsInvincible = false; });
 }
 
 void DHitbox::BlowOff() {
