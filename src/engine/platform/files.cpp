@@ -91,6 +91,13 @@ void LogWriteFailure(const std::string& path, std::string_view reason) {
         path, reason);
 }
 
+std::optional<std::string> SetAside(const std::string& path) {
+    std::string aside = path + ".damaged";
+    for (int number = 2; FileExists(aside); ++number) aside = fmt::format("{}.damaged{}", path, number);
+    if (::rename(path.c_str(), aside.c_str()) != 0) return std::nullopt;
+    return aside;
+}
+
 std::string InstallFolder() {
     return fs::read_symlink("/proc/self/exe").parent_path().parent_path();
 }

@@ -16,6 +16,10 @@ bool FileExists(const std::string& path);
 /// Logs an error for a file that cannot be written, once until it is written again: on a full or
 /// read-only disk every save fails, and one error says so.
 void LogWriteFailure(const std::string& path, std::string_view reason);
+/// Moves a file that cannot be read out of the way of the next write, as "NAME.damaged" (then
+/// ".damaged2" and so on), so that the player's bytes are kept. The new name, or nothing when the file
+/// stays where it is.
+std::optional<std::string> SetAside(const std::string& path);
 
 /// The folder above the running program's, which holds its content and its rendered sound.
 std::string InstallFolder();

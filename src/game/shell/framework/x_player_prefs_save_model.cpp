@@ -88,7 +88,7 @@ void XPlayerPrefsSaveModel::LoadFromData(const std::string& path, const std::str
 }
 
 void XPlayerPrefsSaveModel::LoadFromBackup(const std::string& fileName) {
-    const std::string backup = Service<KeyValueStore>().GetString(fileName + BK_SUFFIX, kEmptyBackup);
+    const std::string backup = Service<KeyValueStore>().GetString(BackupKey(fileName), kEmptyBackup);
     if (const auto payload = PayloadOf(FromBase64(backup).value_or(""))) TakePools(*payload);
 }
 
@@ -128,7 +128,7 @@ bool XPlayerPrefsSaveModel::Write(const std::string& path, const std::string& fi
     if (crc == lastCrc) return true;
 
     const std::string chunkdata = ImageOf(payload);
-    if (!Service<KeyValueStore>().SetString(fileName + BK_SUFFIX, ToBase64(chunkdata))) return false;
+    if (!Service<KeyValueStore>().SetString(BackupKey(fileName), ToBase64(chunkdata))) return false;
     if (!WriteFileAtomically(path + "/" + fileName, chunkdata)) return false;
     lastCrc = crc;  // only now, or the retry of a failed write would find nothing to do
     return true;

@@ -22,6 +22,9 @@ public:
     template <class T>
     using Pool = std::map<std::string, T, IgnoringCase>;
 
+    /// Where the key-value store keeps the backup of that file.
+    static std::string BackupKey(const std::string& fileName) { return fileName + BK_SUFFIX; }
+
     void LoadFromData(const std::string& path, const std::string& fileName);
     /// Calls `onComplete` once the disk holds the present values, unless nothing has changed.
     void Save(const std::string& path, const std::string& fileName, const std::function<void()>& onComplete);
