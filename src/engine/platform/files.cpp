@@ -106,7 +106,9 @@ std::string DefaultDataFolder(std::string_view applicationName) {
     const char* dataHome = std::getenv("XDG_DATA_HOME");
     if (dataHome && *dataHome == '/') return fs::path(dataHome) / applicationName;
     const char* home = std::getenv("HOME");
-    return fs::path(home ? home : ".") / ".local/share" / applicationName;
+    // Without a home, beside where the game was started from; never at the root.
+    std::error_code ignored;
+    return fs::absolute(fs::path(home && *home ? home : ".") / ".local/share" / applicationName, ignored);
 }
 
 }  // namespace engine

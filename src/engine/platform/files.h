@@ -23,7 +23,8 @@ std::optional<std::string> SetAside(const std::string& path);
 
 /// The folder above the running program's, which holds its content and its rendered sound.
 std::string InstallFolder();
-/// Where the desktop keeps an application's files: `$XDG_DATA_HOME/<name>` or its usual stand-in.
+/// Where the desktop keeps an application's files: `$XDG_DATA_HOME/<name>` or its usual stand-in, as an
+/// absolute path.
 std::string DefaultDataFolder(std::string_view applicationName);
 
 }  // namespace engine
