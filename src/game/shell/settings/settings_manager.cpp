@@ -1,5 +1,7 @@
 #include "game/shell/settings/settings_manager.h"
 
+#include <fmt/ranges.h>
+
 #include "engine/audio/audio_listener.h"
 #include "engine/content/describe.h"
 #include "engine/graphics/projector.h"
@@ -20,9 +22,10 @@ constexpr int kLowFrameRate = 30;
 
 Settings LoadRecord() {
     Settings loaded = SaveDataManager::Instance()->Load(SaveKeyUtility::SettingsKey, Settings());
-    if (!LanguageUtility::IsListed(loaded.Language)) loaded.Language = LanguageUtility::kSimplifiedChinese;
-    // A mixer level grows without bound with its volume.
-    for (float* volume : {&loaded.Volume, &loaded.Volume_BGM, &loaded.Volume_SE}) *volume = Clamp01(*volume);
+    const std::vector<std::string> outside = loaded.KeepInRange();
+    if (!outside.empty())
+        LogWarning("the saved settings hold {} out of range, and the nearest that the panel offers is used",
+                   fmt::join(outside, ", "));
     return loaded;
 }
 
