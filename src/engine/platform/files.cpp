@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -40,6 +41,30 @@ bool WriteAndSync(const std::string& path, std::string_view bytes) {
         if (written > 0) bytes.remove_prefix(written);
     }
     return ::fsync(file.number) == 0;
+}
+
+bool WriteAll(int file, std::string_view bytes, off_t at) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::pwrite(file, bytes.data(), bytes.size(), at);
+        if (written < 0 && errno != EINTR) return false;
+        if (written > 0) bytes.remove_prefix(written), at += written;
+    }
+    return true;
+}
+
+/// Where the last line that ends with its break ends: 0 when there is none.
+off_t EndOfLastWholeLine(int file, off_t size) {
+    char chunk[4096];
+    for (off_t end = size; end > 0;) {
+        const off_t start = std::max<off_t>(0, end - off_t{sizeof chunk});
+        const ssize_t count = ::pread(file, chunk, end - start, start);
+        if (count <= 0) return size;  // unreadable: leave it be
+        for (ssize_t i = count; i > 0; --i) {
+            if (chunk[i - 1] == '\n') return start + i;
+        }
+        end = start;
+    }
+    return 0;
 }
 
 /// The files whose last write failed.
@@ -81,6 +106,21 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
     const Descriptor directory(folder, O_RDONLY | O_DIRECTORY);
     if (directory.IsOpen()) ::fsync(directory.number);
     return true;
+}
+
+bool AppendWholeLine(const std::string& path, std::string_view line) {
+    const Descriptor file(path, O_RDWR | O_CREAT);
+    if (!file.IsOpen()) return false;
+    const off_t size = ::lseek(file.number, 0, SEEK_END);
+    if (size < 0) return false;
+    const off_t end = EndOfLastWholeLine(file.number, size);
+    if (WriteAll(file.number, line, end) && ::ftruncate(file.number, end + std::ssize(line)) == 0 &&
+        ::fsync(file.number) == 0)
+        return true;
+    const int reason = errno;
+    (void)!::ftruncate(file.number, end);
+    errno = reason;
+    return false;
 }
 
 void LogWriteFailure(const std::string& path, std::string_view reason) {

@@ -20,6 +20,17 @@ TEST_F(Files, AFailedWriteIsReportedAndLeavesTheOldFileWhole) {
     EXPECT_EQ(ReadFile(path), "old");
 }
 
+TEST_F(Files, AnAppendedLineComesAfterTheLastWholeOne) {
+    const std::string path = DataFolder() + "/lines.txt";
+    ASSERT_TRUE(AppendWholeLine(path, "鹿\n"));
+    ASSERT_TRUE(WriteFileAtomically(path, *ReadFile(path) + "torn \xE9\xB9"));
+    ASSERT_TRUE(AppendWholeLine(path, "second\n"));
+    EXPECT_EQ(ReadFile(path), "鹿\nsecond\n");
+    ASSERT_TRUE(WriteFileAtomically(path, "no break at all"));
+    ASSERT_TRUE(AppendWholeLine(path, "only\n"));
+    EXPECT_EQ(ReadFile(path), "only\n");
+}
+
 TEST_F(Files, KeyValuesOutlastTheRunAndADamagedFileIsSetAsideBeforeItIsReplaced) {
     Service<KeyValueStore>().SetString("name", "鹿");
     Service<KeyValueStore>().SetInt("count", -3);

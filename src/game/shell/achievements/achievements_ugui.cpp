@@ -1,10 +1,13 @@
 #include "game/shell/achievements/achievements_ugui.h"
 
-#include <fstream>
+#include <cerrno>
+#include <cstring>
 #include <iomanip>
+#include <sstream>
 
 #include "engine/content/describe.h"
 #include "engine/platform/environment.h"
+#include "engine/platform/files.h"
 #include "kits/localization/localize.h"
 
 namespace game {
@@ -36,10 +39,10 @@ void AchievementsUGUI::Save2csv(const std::string& achievementId) const {
     const std::tm now = environment.machine.localTime();
     const std::string path = environment.DataPath("achievement.txt");
 
-    std::ofstream writer(path, std::ios::app);
-    writer << achievementId << ',' << AchievementName->Text() << ",True,"
-           << std::put_time(&now, "%Y-%m-%d %H:%M:%S") << std::endl;
-    if (!writer) LogWarning("cannot write {}", path);
+    std::ostringstream line;
+    line << achievementId << ',' << AchievementName->Text() << ",True,"
+         << std::put_time(&now, "%Y-%m-%d %H:%M:%S") << '\n';
+    if (!AppendWholeLine(path, line.str())) LogWarning("cannot write {}: {}", path, std::strerror(errno));
 }
 
 }  // namespace game
