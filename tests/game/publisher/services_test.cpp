@@ -155,7 +155,8 @@ TEST_F(Publisher, KeysComeFromTheirFilesAndStayOutOfTheLog) {
 TEST_F(Publisher, AnAnalyticsConfigurationThatIsNotWholeIsWarnedOfByName) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"AnalyticsAppID": "A", "AnalyticsChannelID": "C"})", nullptr},
-        {R"({"AnalyticsAppID": "A", "AnalyticsChannelID": "C")", "TDConf.json is not JSON"},
+        {R"({"AnalyticsAppID": "A", "AnalyticsChannelID": "C")",
+         "Load QConfigFile... failed: TDConf.json is not JSON"},
         {R"({"AnalyticsAppID": "A", "AnalyticsChannelID": 7})",
          R"(TDConf.json gives "AnalyticsChannelID" a value of the wrong type)"},
         {"", "TDConf.json is missing or empty"}};

@@ -12,8 +12,12 @@ struct TrackerConfig {
     /// A fault in the text is warned of, naming the file.
     void ReadConfig(const std::string& fileName, const std::string& text) {
         const std::string fault = FrameworkUtils::ConfigurationFault<QConfigFile>(text);
-        fault.empty() ? Log("Load QConfigFile... ok")
-                      : FrameworkUtils::WarnOfConfigurationFault(fileName, fault);
+        if (fault.empty()) {
+            Log("Load QConfigFile... ok");
+        } else {
+            LogWarning("Load QConfigFile... failed: {} {}, and what it cannot give stays empty", fileName,
+                       fault);
+        }
         Config = Load(text);
     }
 
