@@ -46,7 +46,7 @@ TEST_F(Files, KeyValuesOutlastTheRunAndADamagedFileIsSetAsideBeforeItIsReplaced)
         ASSERT_TRUE(WriteFileAtomically(path, damage));
         Restart();
         EXPECT_FALSE(Service<KeyValueStore>().Has("name")) << damage;
-        EXPECT_TRUE(Logged(path + " cannot be read and is set aside as " + path + suffix));
+        EXPECT_TRUE(Logged(fmt::format("{0} cannot be read and is set aside as {0}{1}", path, suffix)));
         Service<KeyValueStore>().SetInt("count", 1);
         EXPECT_EQ(ReadFile(path + suffix), damage);
     }
