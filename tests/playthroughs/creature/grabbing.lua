@@ -72,6 +72,18 @@ for i, sword in ipairs { { "Katana", "Held Katana", posed = true }, { "Lightsabe
   tap("R")
   strip(sword[1], 6, 0.09)
   assert(not alive(target) or not target.active, sword[1] .. " cuts")
+  -- Once its swing is over, a press within 0.8 s of it is ignored, and one after that swings again. (The saber's
+  -- longer swing sweeps the spot on its way back, where no press can be told from another.)
+  if sword[1] == "Katana" then
+    wait(0.15)
+    local next_target = spawn("prefabs/city/props/phone_box", { x = -20 * i, y = 0, z = 3.2 })
+    tap("R")
+    wait(0.4)
+    assert(alive(next_target) and next_target.active, sword[1] .. " swung again within its cool time")
+    tap("R")
+    wait_until(function() return not alive(next_target) or not next_target.active end, 0.6)
+  end
+  wait(0.5)
   drop()
   assert(not named(sword[2]) and deer.distance(lying.position) < 4)
 end
