@@ -29,8 +29,10 @@ local function clear()  -- sets the stage: the summoned are taken away
 end
 local function summoned() return #all("EnemyController") - 1 end
 local function summoning() return graph.state:find("^Summon") ~= nil end
-local function next_summons()
+-- `crowd` gives how many sheep to add to the scene first.
+local function next_summons(crowd)
   clear()
+  if crowd then manager:EnemySpawnAt(boss, "Sheep", crowd()) end  -- sets the stage
   deer.place(boss.position.x - 30, boss.position.z, 90)  -- sets the stage: the sheep comes after the deer again
   -- The deer keeps its distance, so that the sheep's chase ends with it neither near nor far.
   wait_until(function()
@@ -49,13 +51,13 @@ local function next_summons()
 end
 local sheep = next_summons()
 assert(#sheep == 2 and sheep[1] == 1 and sheep[2] == 3, "sheep came " .. table.concat(sheep, ", "))
-muscle.spawnEnemyType = "Rabbit"  -- sets the stage: a muscle sheep that calls rabbits, with room for one more
+muscle.spawnEnemyType = "Rabbit"  -- sets the stage: a muscle sheep that calls rabbits
 local rabbits = next_summons()
 assert(#rabbits == 2 and rabbits[1] == 1 and rabbits[2] == 1, "rabbits came " .. table.concat(rabbits, ", "))
+rabbits = next_summons(function() return 4 end)
+assert(#rabbits == 1 and rabbits[1] == 1, "with four about, rabbits came " .. table.concat(rabbits, ", "))
 muscle.spawnEnemyType = "Sheep"
-clear()
-manager:EnemySpawnAt(boss, "Sheep", 19 - manager.EnemyCount)  -- sets the stage: 19 enemies are counted
-local crowded = next_summons()
+local crowded = next_summons(function() return 19 - manager.EnemyCount end)
 assert(#crowded == 1 and crowded[1] == 1, "with 19 counted, sheep came " .. table.concat(crowded, ", "))
 clear()
 
