@@ -46,8 +46,8 @@ int main(int argc, char** argv) try {
     commandLine.set_version_flag("--version", std::string("Brambok ") + app::Version());
     CLI11_PARSE(commandLine, argc, argv);
 
-    const app::GameLog log(options.dataFolder, verbose);
     if (checkContent) return CheckContent(options);
+    const app::GameLog log(options.dataFolder, verbose);
     app::Application(options).Run();
     return EXIT_SUCCESS;
 } catch (const std::exception& failure) {
