@@ -132,6 +132,7 @@ return {
     C = { NecessaryThrill = 180, Hour = 13, EnemySpawnCountList = brings(POLICE, { 24, 6 }) },
     B = { NecessaryThrill = 335, Hour = 17, EnemySpawnCountList = brings(POLICE, { 32, 8, 8 }) },
     A = { NecessaryThrill = 670, Hour = 22, EnemySpawnCountList = brings(POLICE, { 40, 8, 8, 3 }) },
+    S = { NecessaryThrill = 1340, Hour = 23 },  -- past the top of every scene, so never reached
   },
   EnemySpawnList_Future = {
     E = { NecessaryThrill = 20 },
@@ -139,5 +140,6 @@ return {
     C = { NecessaryThrill = 240, EnemySpawnCountList = brings(FUTURE_POLICE, { 18, 5 }) },
     B = { NecessaryThrill = 460, EnemySpawnCountList = brings(FUTURE_POLICE, { 22, 6, 5 }) },
     A = { NecessaryThrill = 900, EnemySpawnCountList = brings(FUTURE_POLICE, { 30, 8, 6, 3 }) },
+    S = { NecessaryThrill = 1800 },  -- as above
   },
 }

@@ -4,6 +4,7 @@
 #include <random>
 
 #include "app/application.h"
+#include "app/game_log.h"
 #include "engine/core/log.h"
 #include "engine/platform/files.h"
 
@@ -49,6 +50,7 @@ int main(int argc, char** argv) try {
                                .machine = engine::ThisMachine()};
     if (const char* folder = std::getenv("BRAMBOK_EXTRA_CONTENT")) options.extraContent = {folder};
     bool checkContent = false;
+    bool verbose = app::VerboseByEnvironment();
 
     CLI::App commandLine("Brambok: a deer, a neck and a city that had it coming.", "brambok");
     commandLine.failure_message(CLI::FailureMessage::help);
@@ -56,10 +58,13 @@ int main(int argc, char** argv) try {
     AddDataFolderOption(commandLine, options);
     AddSizeOption(commandLine, options);
     commandLine.add_flag("--check-content", checkContent, "Load all content and report its errors");
+    commandLine.add_flag("--verbose", verbose,
+                         "Print the whole log, not only its warnings and errors (also BRAMBOK_VERBOSE=1)");
     commandLine.set_version_flag("--version", std::string("Brambok ") + app::Version());
     CLI11_PARSE(commandLine, argc, argv);
 
     if (checkContent) return CheckContent(options);
+    const app::GameLog log(options.dataFolder, verbose);
     app::Application(options).Run();
     return EXIT_SUCCESS;
 } catch (const std::exception& failure) {

@@ -77,7 +77,7 @@ read_only() {
 
 # The game's own program says it at its start, where the boot container saves the version, and plays on.
 export SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null LP_NUM_THREADS=2 ASAN_OPTIONS=detect_leaks=0
-(read_only "$1" --data-dir "$folder/data" --size 160x90 2>"$folder/log") &
+(read_only "$1" --data-dir "$folder/data" --size 160x90 --verbose 2>"$folder/log") &
 game=$!
 trap 'kill $game 2>/dev/null; rm -rf "$folder"' EXIT
 deadline=$((SECONDS + 120))

@@ -6,7 +6,7 @@ set -euo pipefail
 game=$1
 folder=$(mktemp -d)
 BRAMBOK_EXTRA_CONTENT=$(dirname "$game")/../test_content SDL_VIDEODRIVER=x11 \
-  "$game" --scene Menus --size 640x360 --data-dir "$folder" >"$folder/log" 2>&1 &
+  "$game" --scene Menus --size 640x360 --data-dir "$folder" --verbose >"$folder/log" 2>&1 &
 pid=$!
 trap 'kill $pid; wait $pid || true; rm -rf "$folder"' EXIT
 

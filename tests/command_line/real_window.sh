@@ -29,7 +29,7 @@ measures() { find_window && xdotool getwindowgeometry "$window" 2>/dev/null | gr
 
 start() {
   : >"$folder/log"
-  "$game" --data-dir "$folder/data" --scene Window "$@" 2>>"$folder/log" &
+  "$game" --data-dir "$folder/data" --scene Window --verbose "$@" 2>>"$folder/log" &
   player=$!
   eventually "the scene" logged "Load Settings"
   eventually "the window" find_window

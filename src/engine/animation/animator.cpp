@@ -57,6 +57,17 @@ void Animator::Describe(Fields<Animator>& f) {
     f.Watch("nextState", [](const Animator& self) { return std::string(self.NextState().name); });
     f.Watch("stateTag", [](const Animator& self) { return std::string(self.CurrentState().tag); });
     f.Watch("normalizedTime", [](const Animator& self) { return self.CurrentState().normalizedTime; });
+    // The same of every layer, in order: a blow that plays over the walk is on a layer of its own.
+    const auto ofEachLayer = [](auto read) {
+        return [read](const Animator& self) {
+            std::vector<decltype(read(StateInfo{}))> all;
+            for (int layer = 0; layer < static_cast<int>(self.layers.size()); ++layer)
+                all.push_back(read(self.CurrentState(layer)));
+            return all;
+        };
+    };
+    f.Watch("layerStates", ofEachLayer([](const StateInfo& state) { return std::string(state.name); }));
+    f.Watch("layerTimes", ofEachLayer([](const StateInfo& state) { return state.normalizedTime; }));
     f.Action("Play", &Animator::PlayFromStart);
     f.Action("SetTrigger", &Animator::Trigger);
     f.Action("SetParameter", &Animator::SetParameter);

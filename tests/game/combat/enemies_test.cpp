@@ -1,5 +1,7 @@
+#include "engine/core/time.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/navigation/nav_mesh_agent.h"
+#include "engine/ui/text.h"
 #include "game/combat/enemies/china_only_bad_prefab_fix.h"
 #include "game/combat/enemies/enemy_controller.h"
 #include "game/combat/enemies/spawning/enemy_manager.h"
@@ -91,6 +93,17 @@ TEST_F(Enemies, ALevelComesOneAFrameRoundTheSpawnPositions) {
         EXPECT_EQ(Spawned().back()->Position().x, x);
     }
     EXPECT_FALSE(Spawned()[0]->Find("PoliceCap0")->GetComponent<MeshRenderer>()->Enabled());
+}
+
+TEST_F(Enemies, TheLastPoliceDeathShowsTheTimeTakenInHours) {
+    EnemyManager::Instance()->EnemySpawn(*FindObject("Arena/Spawn 1"), EnemyType::Sheep, 1);
+    Frames();
+    Service<Clock>().realNow += 3600 + 5 * 60 + 7;  // an hour and more of wrecking
+    Spawned().at(0)->GetComponent<EnemyController>()->Die(true);
+    Frames();
+    const Ref<Object> time = FindObject("Banners/Extinction/Band/Words/Time");
+    ASSERT_TRUE(time);
+    EXPECT_EQ(time->GetComponent<UIText>()->Text(), "1:05:7");
 }
 
 TEST_F(Enemies, NoSpawnPositionsIsOneLoggedError) {

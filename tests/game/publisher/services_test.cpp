@@ -81,13 +81,22 @@ TEST_F(Publisher, OnlyALinkOtherThanTheLoopbackIsANetwork) {
     EXPECT_TRUE(HasNetworkLink(interfaces));
 }
 
-TEST_F(Publisher, TheSecondReturnToTheForegroundIsLogged) {
+TEST_F(Publisher, TheSecondReturnToTheForegroundIsLoggedOncePerInstance) {
+    int logged = 0;
+    const LogRedirect watch([&](LogLevel, const std::string& line) { logged += line == "OnGameRefocused"; });
     Spawn(kChannel);
     NotifyApplicationPause(true);
     NotifyApplicationFocus(true);
-    EXPECT_FALSE(Logged("OnGameRefocused"));
+    EXPECT_EQ(logged, 0);
+    for (int refocus = 0; refocus < 3; ++refocus) NotifyApplicationFocus(true);
+    EXPECT_EQ(logged, 1);
+
+    Restart();
+    Spawn(kChannel);
+    NotifyApplicationPause(true);
     NotifyApplicationFocus(true);
-    EXPECT_TRUE(Logged("OnGameRefocused"));
+    NotifyApplicationFocus(true);
+    EXPECT_EQ(logged, 2) << "a new run's channel counts afresh";
 }
 
 TEST_F(Publisher, TheDesktopGrantsAtOnceAndStartsNoSession) {

@@ -121,8 +121,28 @@ TEST_F(SceneFlow, QuittingResetsOnlyWhatLastsForOneRun) {
     EXPECT_FALSE(IsReachedLV_B(EraType::Normal) || IsReachedLV_B(EraType::Space));
 }
 
+/// The values of `E` that the rows by name of a table in content leave out.
+template <class E>
+std::vector<std::string> RowsMissing(const std::string& path, std::string_view table) {
+    const Value& rows = Service<Content>().Load(path)[table];
+    std::vector<std::string> missing;
+    for (const auto& entry : NamesOf(E{}).Entries()) {
+        if (rows[entry.name].IsNil()) missing.push_back(entry.name);
+    }
+    return missing;
+}
+
 TEST_F(SceneFlow, TheBootContainersTablesHaveARowForEveryValue) {
     Launch("Meadow");
+    // A row that content leaves out would be read as its defaults, and the game looks rows up by value.
+    const std::vector<std::string> none;
+    EXPECT_EQ(RowsMissing<DAttackType>("tables/attacks", "AttackList"), none);
+    EXPECT_EQ(RowsMissing<EnemyType>("tables/enemies", "EnemyList"), none);
+    EXPECT_EQ(RowsMissing<DisasterLevel>("tables/enemies", "EnemySpawnList"), none);
+    EXPECT_EQ(RowsMissing<DisasterLevel>("tables/enemies", "EnemySpawnList_Future"), none);
+    EXPECT_EQ(RowsMissing<EffectType>("tables/effects", "EffectList"), none);
+    EXPECT_EQ(RowsMissing<GunType>("tables/effects", "EffectGunList"), none);
+
     const auto& attacks = DataAssetManager::DeerAttackData().AttackList;
     EXPECT_GT(attacks[DAttackType::Foot].Damage, 0);
     EXPECT_EQ(attacks[DAttackType::Other].effectType, EffectType::None);

@@ -21,7 +21,7 @@ assert(named("First Bar") and not named("Boss Bar"), "only the first deer has a 
 wait_until(function() return deer.state() == "Dead" end, 120)
 assert(named("DesertEagle Pickup") and #all("DEquipChanger") == 1, "it drops one gun, however often it shoots")
 for attempt = 2, 6 do
-  find("DStatus"):ChangeHP(-1000)
+  find("DStatus"):ChangeHP(-1000)  -- sets the stage: the first loss was the boss's own, the later ones come quicker
   wait(2)
   tap("Escape")
   wait_until(function() return find("BossDeerManager") and find("BossDeerManager").hCount == attempt end, 10)

@@ -1,9 +1,13 @@
 -- From an empty data folder to the City by clicks alone; then what the save remembers, and forgets.
-local deer, edit, title = require "lib/deer", require "lib/character_edit", require "lib/title"
+local deer, edit, title, zones = require "lib/deer", require "lib/character_edit", require "lib/title", require "lib/zones"
 
+-- Puts on the You skin the way a player does, at its box in the City.
 local function wear_you()
-  find("DMesh"):SkinChange_ByType("You")
-  frames(3)
+  find("SteamAchievements"):Unlock("The_Trudeer_Show")  -- sets the stage: the box opens once the hospital is reached
+  zones.enter("DLC_Skin_You")
+  tap("F")
+  wait(0.2)
+  assert(find("DMesh").CurrentSkinType == "You", "the zone did not put the You skin on")
   return named("You"):get("CharacterCustomController")
 end
 

@@ -47,6 +47,6 @@ local heading = beams.rotation.y
 wait(2)
 assert(beams.active and beams.rotation.y ~= heading, "the beams do not sweep")
 screenshot("lighthouse_night")
-beams.parent:get("ObejctHasHealthBarDestroyer"):GetDamage(1000)
+beams.parent:get("ObejctHasHealthBarDestroyer"):GetDamage(1000)  -- sets the stage: the lighthouse falls
 wait(0.5)
 assert(not beams.active, "the beams outlived the lighthouse")

@@ -1,10 +1,14 @@
 -- A count that is typed into the editor is clamped, survives a restart, and is what its level then brings.
+local vandal, zones = require "lib/vandal", require "lib/zones"
 local function count(name) return named(name .. "/Count"):get("UITextField") end
 
+-- At the police desk, which serves a deer that has reached level B.
 local function open()
+  find("SaveDataManager"):Save("ReachedLV_B", true)  -- sets the stage
   wait(2.2)  -- until the pause menu may be opened
-  find("EnemyEditorManager"):PanelOpen()
-  wait(0.3)
+  zones.enter("EnemyEditor")
+  tap("F")
+  wait(0.5)
 end
 
 local function enter(name, text)
@@ -31,10 +35,21 @@ wait(0.3)
 assert(not find("EnemyEditorManager"):IsOpen(), "the pause menu closes it")
 quit()
 
+-- Wrecking the town up to level D brings its police once their cut-scene is over.
 launch { scene = "City" }
-find("EnemyManager"):EnemySpawn("D")
+local thrill = find("ThrillManager")
 wait(0.5)
-assert(#named("Enemies").children == 3)
+thrill:AddThrill(thrill.NecessaryThrill[1] - 1)  -- sets the stage: a little short of level D
+wait_until(function()
+  if thrill.CurrentDisasterLV == "D" then return true end
+  vandal.play()
+end, 30)
+wait_until(function() return find("CityTimelineManager"):IsTimelinePlaying() end, 3)
+wait(0.5)
+tap("Escape")
+wait_until(function() return not find("CityTimelineManager"):IsTimelinePlaying() end, 3)
+wait(0.5)
+assert(#named("Enemies").children == 3, #named("Enemies").children .. " police came")
 
 -- A saved count that no editor would have accepted.
 find("SaveDataManager"):Save("EnemyCountDictionary", { { { disasterLevel = "D", enemyType = "Sheep" }, 100000 } })

@@ -27,8 +27,11 @@ assert(health() == hurt)
 deer.hub().IsNoDamage = false
 
 wait(1)
+-- A panda's ram throws it.
 local from, highest = deer.hub().DPosition, 0
-find("DHitbox"):GetDamage(5, true)
+local panda = spawn("prefabs/enemies/panda", { x = from.x + 8, y = from.y, z = from.z })
+wait_until(function() return deer.state() == "Ragdoll" end, 5)
+destroy(panda)
 for _ = 1, 120 do
   frames(1)
   highest = math.max(highest, deer.hub().DPosition.y - from.y)

@@ -4,7 +4,7 @@ local deer = require "lib/deer"
 launch { scene = "Range" }
 wait(1)
 deer.hub().IsNoDamage = true
-find("DMesh"):SkinChange_ByType("Giraffe")
+find("DMesh"):SkinChange_ByType("Giraffe")  -- sets the stage
 wait(0.5)
 
 local function butt(prefab)

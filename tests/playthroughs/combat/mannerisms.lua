@@ -1,11 +1,23 @@
 -- The big cow turns her head to watch the deer go by; the koala puffs itself up as it wakes; a struck sheep stands where it
 -- was hit until its flinch is over; the foreman drums its chest, shaking dust from its fur, before it slams; the hologram
 -- koala of the future drifts after the deer while it glares, but keeps its distance, and the small ones edge nearer.
-local deer = require "lib/deer"
+local deer, equipment = require "lib/deer", require "lib/equipment"
+
+-- Shoots at an enemy until a shot lands.
+local function shoot(enemy, height)
+  local object = enemy.object
+  wait_until(function()
+    local at = object.position
+    deer.turn_to { x = at.x, y = at.y + height, z = at.z }
+    tap("R")
+    return enemy.HP < 100
+  end, 4)
+end
 
 launch { scene = "City", seed = 3 }
 named("Traffic").active = false
 wait(0.5)
+equipment.take("revolver")
 
 local function under(parent, name)
   for _, child in ipairs(parent.children) do
@@ -31,7 +43,7 @@ assert(regard(head) > 0.9, "the cow does not watch the deer")
 local koala = named("Koala")
 local body = under(koala, "Body")
 deer.place(koala.position.x + 25, koala.position.z + 25, 225)
-koala:get("EnemyController"):GetDamage(1)
+shoot(koala:get("EnemyController"), 1.5)
 wait(1)
 assert(body.scale.y > 1.1, "the koala did not puff itself up")
 wait(3)
@@ -41,7 +53,7 @@ for _, resident in ipairs(all("EnemyController")) do destroy(resident.object) en
 deer.place(30, 0, 90)
 local sheep = spawn("prefabs/enemies/sheep", { x = 52, y = 0, z = 0 })
 wait(1.5)
-sheep:get("EnemyController"):GetDamage(0.01)
+shoot(sheep:get("EnemyController"), 0.6)
 wait(0.2)
 local struck = sheep.position
 wait(0.35)
@@ -58,11 +70,12 @@ end, 15)
 launch { scene = "City Future", seed = 3 }
 named("Traffic").active = false
 wait(0.5)
+equipment.take("revolver")
 local koala = named("Holo Koala")
 local home = koala.position
 deer.place(home.x + 30, home.z, -90)
 wait(0.5)
-koala:get("EnemyController"):GetDamage(1)
+shoot(koala:get("EnemyController"), 1.5)
 wait(12)
 local gap = deer.distance(koala.position, home)
 assert(gap > 8, "the koala stayed where it was")

@@ -1,5 +1,5 @@
 -- The television's channels, the muscle sheep's summons and missiles, and the koala's stare.
-local deer = require "lib/deer"
+local deer, fight = require "lib/deer", require "lib/fight"
 
 launch { scene = "City", seed = 5 }
 for _, resident in ipairs(all("EnemyController")) do destroy(resident.object) end
@@ -17,47 +17,95 @@ for _ = 1, CHANNELS do
 end
 destroy(tv.object)
 
--- Sheep come one or three at a time until 20 enemies are counted; any other kind while there is room.
-local boss = ahead("muscle_sheep", 25)
-boss:get("StateGraph").enabled = false
-local muscle, manager, parent = boss:get("SheepMuscle"), find("EnemyManager"), find("SpawnParentManager").Enemies
-local function summons(kind, event)
-  local before = #parent.children
-  muscle.spawnEnemyType = kind
-  muscle[event](muscle)
-  return #parent.children - before
+-- The muscle sheep summons as its own graph chooses: sheep one or three at a time until 20 enemies are counted, any
+-- other kind while there is room.
+local boss = ahead("muscle_sheep", 30)
+local graph, muscle, manager, parent = boss:get("StateGraph"), boss:get("SheepMuscle"), find("EnemyManager"), find("SpawnParentManager").Enemies
+local health = find("DStatus")
+deer.hub().IsNoDamage = true  -- sets the stage: the deer outlasts the summoned
+local function clear()  -- sets the stage: the summoned are taken away
+  for _, summoned in ipairs(parent.children) do destroy(summoned) end
+  frames(1)
 end
-assert(summons("Sheep", "_SheepSpawn") == 1 and summons("Sheep", "_SheepSpawn2") == 3)
-assert(summons("Rabbit", "_SheepSpawn2") == 1 and summons("Rabbit", "_SheepSpawn") == 0)
-manager:EnemySpawnAt(boss, "Sheep", 19 - manager.EnemyCount)
-assert(summons("Sheep", "_SheepSpawn") == 1 and summons("Sheep", "_SheepSpawn2") == 0)
-for _, summoned in ipairs(parent.children) do destroy(summoned) end
+local function summoned() return #all("EnemyController") - 1 end
+local function summoning() return graph.state:find("^Summon") ~= nil end
+-- `crowd` gives how many sheep to add to the scene first.
+local function next_summons(crowd)
+  clear()
+  if crowd then manager:EnemySpawnAt(boss, "Sheep", crowd()) end  -- sets the stage
+  deer.place(boss.position.x - 30, boss.position.z, 90)  -- sets the stage: the sheep comes after the deer again
+  -- The deer keeps its distance, so that the sheep's chase ends with it neither near nor far.
+  wait_until(function()
+    local near = deer.distance(boss.position) < 12
+    key("W", near)
+    if near then deer.look(deer.bearing(boss.position) + 180) end
+    return summoning()
+  end, 40)
+  key("W", false)
+  local counts, before = {}, summoned()
+  wait_until(function()
+    if summoned() ~= before then table.insert(counts, summoned() - before) before = summoned() end
+    return not summoning()
+  end, 5)
+  return counts
+end
+local sheep = next_summons()
+assert(#sheep == 2 and sheep[1] == 1 and sheep[2] == 3, "sheep came " .. table.concat(sheep, ", "))
+muscle.spawnEnemyType = "Rabbit"  -- sets the stage: a muscle sheep that calls rabbits
+local rabbits = next_summons()
+assert(#rabbits == 2 and rabbits[1] == 1 and rabbits[2] == 1, "rabbits came " .. table.concat(rabbits, ", "))
+rabbits = next_summons(function() return 4 end)
+assert(#rabbits == 1 and rabbits[1] == 1, "with four about, rabbits came " .. table.concat(rabbits, ", "))
+muscle.spawnEnemyType = "Sheep"
+local crowded = next_summons(function() return 19 - manager.EnemyCount end)
+assert(#crowded == 1 and crowded[1] == 1, "with 19 counted, sheep came " .. table.concat(crowded, ", "))
+clear()
 
--- Missiles wait for the word, or for their sheep's death.
+-- From afar its missiles wait for the word, then find a deer that stands still; and they go at its death.
 local function flying()
   local count = 0
   for _, missile in ipairs(all("SheepMissile")) do count = count + (missile.IsActive and 1 or 0) end
   return count
 end
-muscle:_SheepMissileSpawn()
-wait(0.5)
-assert(flying() == 0)
-muscle:_SheepMissileGo()
-muscle:_SheepMissileSpawn()
-assert(flying() == 1)
-boss:get("EnemyController"):Die(false)
+local function loads_missiles(metres)
+  deer.place(boss.position.x - metres, boss.position.z, 90)  -- sets the stage: near, or far enough for missiles alone
+  wait_until(function() return #all("SheepMissile") > 0 end, 30)
+  assert(flying() == 0, "a missile went before the word")
+end
+local function gone(missiles)
+  return function()
+    for _, missile in ipairs(missiles) do if alive(missile) then return false end end
+    return true
+  end
+end
+loads_missiles(40)
+wait_until(function() return flying() == 3 end, 3)
+local launched = all("SheepMissile")
+deer.hub().IsNoDamage = false
+wait_until(function() return health.DeerHP < 100 end, 15)
+deer.hub().IsNoDamage = true
+wait_until(gone(launched), 15)
+
+boss:get("EnemyController").HP = 1  -- sets the stage: one blow is enough
+loads_missiles(3)
+local sheep_of_missiles, waited = boss:get("EnemyController"), 0
+fight.butt_until(function() return boss.position end, function()
+  if alive(sheep_of_missiles) and sheep_of_missiles.HP > 0 then waited = #all("SheepMissile") - flying() return false end
+  return true
+end, 10)
 frames(2)
-assert(flying() == 2)
-local health = find("DStatus")
-wait_until(function() return not find("SheepMissile") end, 8)
-assert(health.DeerHP < 100, "no missile found a deer that stood still")
+local left = all("SheepMissile")
+assert(waited > 0 and flying() == #left, "the missiles of a fallen sheep stayed in the air")
+wait_until(gone(left), 15)
 
 -- The stare misses a deer that keeps running, finds one that stops, and ends once the koala is left alone.
 deer.place(42, 0, -90)
-health.DeerHP = 100
+deer.hub().IsNoDamage = false
+health.DeerHP = 100  -- sets the stage
 local koala = ahead("koala", 30):get("EnemyController")
 frames(2)
-koala:GetDamage(1)
+fight.butt_until(function() return koala.object.position end, function() return koala.HP < 100 end, 10)
+deer.place(42, 0, -90)  -- sets the stage: the koala glares after a deer that runs off
 wait(1.7)
 key("W", true)
 wait(3.5)

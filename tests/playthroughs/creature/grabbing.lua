@@ -61,7 +61,9 @@ screenshot("zebra")
 drop()
 assert(not zebra:get("EnemyController").Grabbed)
 
-for i, sword in ipairs { { "Katana", "Held Katana", posed = true }, { "Lightsaber", "Held Saber", posed = false } } do
+for i, sword in ipairs {
+  { "Katana", "Held Katana", posed = true, swing = "Katana" }, { "Lightsaber", "Held Saber", posed = false, swing = "Saber" },
+} do
   local lying = find(sword[1]).object
   lying.position = { x = -20 * i, y = 0, z = 0 }
   pick_up(lying)
@@ -69,9 +71,21 @@ for i, sword in ipairs { { "Katana", "Held Katana", posed = true }, { "Lightsabe
   local target = spawn("prefabs/city/props/phone_box", { x = -20 * i, y = 0, z = 2.8 })
   deer.look(130)
   wait(0.8)
+  -- A press within 0.8 s of a swing is ignored, and one after that swings again.
+  local blows = human.body():get("Animator")
+  local function swing_time() return blows.layerStates[2] == sword.swing and blows.layerTimes[2] end
   tap("R")
-  strip(sword[1], 6, 0.09)
+  strip(sword[1], 3, 0.09)
+  local swung = assert(swing_time(), sword[1] .. " did not swing")
+  tap("R")
+  wait(0.1)  -- past the fade that a new swing would start with
+  assert((swing_time() or 0) > swung, sword[1] .. " swung again within its cool time")
+  strip(sword[1] .. " on", 2, 0.09)
   assert(not alive(target) or not target.active, sword[1] .. " cuts")
+  wait(0.45)
+  tap("R")
+  wait_until(function() return (swing_time() or 1) < 0.3 end, 0.3)
+  wait(0.5)
   drop()
   assert(not named(sword[2]) and deer.distance(lying.position) < 4)
 end

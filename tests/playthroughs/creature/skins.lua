@@ -7,7 +7,7 @@ local mesh = find("DMesh")
 
 for _, skin in ipairs { "Tiger", "Bear", "Giraffe" } do
   deer.place(30, -12, 0)
-  mesh:SkinChange_ByType(skin)
+  mesh:SkinChange_ByType(skin)  -- sets the stage: what is watched is the skin on the run, and Neck taking it off
   key("D", true) wait(0.5)
   screenshot(skin)
   key("D", false)
@@ -19,8 +19,8 @@ for _, skin in ipairs { "Tiger", "Bear", "Giraffe" } do
   assert(mesh.NormalSMR.enabled and mesh.NormalSMR.object.active)
 end
 
-mesh:SkinChange_ByType("Tiger")
-mesh:SkinChange_ByType("Deer")
+mesh:SkinChange_ByType("Tiger")  -- sets the stage
+mesh:SkinChange_ByType("Deer")  -- sets the stage: a skin changed straight back
 assert(mesh.NormalSMR.enabled and not named("TigerMesh"))
 
 deer.place(30, -12, 160)

@@ -65,6 +65,6 @@ wait_until(function() return not alive(shop) or not shop.active end, 6)
 key("R", false)
 
 -- Death takes it out of its upright body, which stays switched off.
-deer.hub().DHitboxScript:GetDamage(1000, true)
+deer.hub().DHitboxScript:GetDamage(1000, true)  -- sets the stage: a death while upright
 wait(0.2)
 assert(deer.state() == "Dead" and not human.shows "HumanMesh" and not human.body():get("ThirdPersonEngine").enabled)

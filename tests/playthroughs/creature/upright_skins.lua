@@ -10,7 +10,7 @@ local function shown_hand(skin)
 end
 
 for _, skin in ipairs { "Tiger", "Bear", "You", "Giraffe", "Bread" } do
-  find("DMesh"):SkinChange_ByType(skin)
+  find("DMesh"):SkinChange_ByType(skin)  -- sets the stage
   -- The loaf has no hands.
   katana.position = skin == "Bread" and { x = 0, y = 0, z = 40 } or { x = 30, y = 0, z = -0.5 }
   human.stand_at(30, -2, 0)
@@ -37,7 +37,7 @@ for _, skin in ipairs { "Tiger", "Bear", "You", "Giraffe", "Bread" } do
 end
 
 -- A body hangs from the hand that is shown too.
-find("DMesh"):SkinChange_ByType("You")
+find("DMesh"):SkinChange_ByType("You")  -- sets the stage
 local zebra = spawn("prefabs/enemies/zebra", { x = 30, y = 0, z = -0.5 })
 human.stand_at(30, -2, 0)
 deer.look(150)

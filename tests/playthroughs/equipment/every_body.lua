@@ -16,7 +16,7 @@ local function check(name, body)
 end
 
 for _, skin in ipairs { "Deer", "Tiger", "Bear", "Giraffe", "You" } do
-  find("DMesh"):SkinChange_ByType(skin)
+  find("DMesh"):SkinChange_ByType(skin)  -- sets the stage
   check(skin, deer.body())
   key("Left Shift", true)
   wait_until(function() return deer.state() == "Human" end, 1)

@@ -8,7 +8,7 @@ local butt, status = find("ObjectHasHealthBar"), find("DStatus")
 
 local function hurts_butt(use)
   return function()
-    butt.HP = 100
+    butt.HP = 100  -- sets the stage: a whole target
     use()
     wait_until(function() return butt.HP < 100 end, 3)
   end
@@ -54,7 +54,7 @@ local EFFECTS = {
     key("R", false)
   end),
   sushi_roller = function()
-    butt.HP = 100
+    butt.HP = 100  -- sets the stage: a whole target
     deer.place(0, 8, 0)
     equipment.hold("R", 0.6)
     wait(1.5)
@@ -65,7 +65,7 @@ local EFFECTS = {
     assert(#all("SushiBomb") == 0)
   end,
   barbell = function()
-    butt.HP = 150
+    butt.HP = 150  -- sets the stage
     deer.place(0, 10.4, 0)
     equipment.hold("R", 0.2)
     assert(math.abs(butt.HP - 50) < 1, "a butt should deal a million")

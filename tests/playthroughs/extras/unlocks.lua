@@ -1,5 +1,6 @@
 -- Each locked thing is refused until its rule is met, and its box opens at that moment.
 local deer, zones, equipment, extras = require "lib/deer", require "lib/zones", require "lib/equipment", require "lib/extras"
+local fight = require "lib/fight"
 
 extras.launch()
 local function skin() return find("DMesh").CurrentSkinType end
@@ -28,7 +29,11 @@ assert(skin() == "You")
 extras.walk_to_box("DLC_KoalaBeam")
 tap("F") wait(0.2)
 assert(equipment.worn() == "" and says_locked("DLC_KoalaBeam"), "a locked piece was taken")
-extras.enemies("Koala_Big")[1]:Die(false)
+local koala = extras.enemies("Koala_Big")[1]
+deer.place(koala.object.position.x - 6, koala.object.position.z, 90)
+deer.hub().IsNoDamage = true  -- sets the stage: the deer outlasts the koala's stare
+fight.butt_to_death(koala, 90)
+deer.hub().IsNoDamage = false
 assert(not extras.is_shut("DLC_KoalaBeam") and extras.is_shut("DLC_KoalaBeam_Holo"))
 extras.take("DLC_KoalaBeam")
 deer.place(122, 48, 90)

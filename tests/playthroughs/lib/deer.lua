@@ -23,11 +23,16 @@ function deer.look(yaw, tilt)
   rig.m_LookAngle, rig.m_TiltAngle = yaw, tilt or 8
 end
 
--- Puts the middle of the screen on a point.
-function deer.aim_at(point)
+-- Turns the camera toward putting the middle of the screen on a point.
+function deer.turn_to(point)
   local eye = find("DFreeLookCamera").object.position
   local level = math.sqrt((point.x - eye.x) ^ 2 + (point.z - eye.z) ^ 2)
   deer.look(deer.bearing(point), math.deg(math.atan(eye.y + 1.25 - point.y, level)))
+end
+
+-- Puts the middle of the screen on a point.
+function deer.aim_at(point)
+  deer.turn_to(point)
   wait(0.4)
 end
 

@@ -12,6 +12,17 @@ function riding.mount(animal)
   assert(deer.state() == "Ride" and animal:get("Mountable").Mounted)
 end
 
+-- Rides toward a point on the map, steering with the camera, until the animal is within `near` metres of it.
+function riding.ride_to(animal, point, near, seconds)
+  key("W", true)
+  wait_until(function()
+    local dx, dz = point.x - animal.position.x, point.z - animal.position.z
+    deer.look(math.deg(math.atan(dx, dz)))
+    return math.sqrt(dx * dx + dz * dz) < near
+  end, seconds)
+  key("W", false)
+end
+
 function riding.dismount()
   tap("F")
   assert(deer.state() == "Normal", "did not get off")

@@ -8,9 +8,12 @@ local lair = named("Lair").children
 local dragon, flying_cow = lair[2], lair[3]
 assert(not dragon.active and not named("Robo"), "they have not been earned")
 
+-- The cow is ridden onto her switch and left there.
 local function call_robo(first)
   local cow, plate = named("Riding Cow"), named("Cow Call").position
-  cow.position = { x = plate.x, y = plate.y + 0.3, z = plate.z }
+  riding.mount(cow)
+  riding.ride_to(cow, plate, 0.8, 20)
+  riding.dismount()
   deer.place(-86, 126, 0)
   wait(2)
   if first then screenshot("ranch") end
@@ -25,7 +28,15 @@ local function call_robo(first)
 end
 call_robo(true)
 
-dragon.active, flying_cow.active = true, true
+-- They wait for a deer that has been to space.
+find("SaveDataManager"):Save("ReachedSpace", true)  -- sets the stage, as the space battle does
+launch { scene = "City" }
+wait(0.5)
+named("Traffic").active, find("ThrillManager").maxLevel = false, "E"
+assert(named("Robo"), "the Robo was forgotten")
+lair = named("Lair").children
+dragon, flying_cow = lair[2], lair[3]
+assert(dragon.active and flying_cow.active, "they have been earned")
 for _, flier in ipairs { flying_cow, dragon } do
   riding.mount(flier)
   local look = flier:get("LookAt")
@@ -67,9 +78,5 @@ assert(dragon:get("Animal").fly and find("Rider3rdPerson").IsRidingDragon, "the 
 riding.dismount()
 assert(not dragon:get("Animal").fly and not find("Rider3rdPerson").IsRidingDragon, "the dragon flies on alone")
 
--- On a later visit the Robo is there already, and the switches call it again.
-launch { scene = "City" }
-wait(0.5)
-named("Traffic").active, find("ThrillManager").maxLevel = false, "E"
-assert(named("Robo"), "the Robo was forgotten")
+-- On a later visit the switches call the Robo again.
 call_robo(false)

@@ -1,5 +1,5 @@
 -- The reward pop-ups by keys, pad, mouse and touch, when videos can fail.
-local title = require "lib/title"
+local deer, title = require "lib/deer", require "lib/title"
 local current = title.current
 
 local function press(button)
@@ -12,8 +12,13 @@ local network = spawn("prefabs/ad_network", { x = 0, y = 0, z = 0 }):get("AdNetw
 local music = find("BGMManager").object:get("AudioSource")
 wait(2.2)
 
+-- The question comes when the deer stands at a chest and presses the key for opening it.
+local CHEST = { x = 30, y = 0, z = 0 }  -- on an open stretch of road
 local function ask()
-  find("AdManager"):ShowPopupCheck()
+  if not find("TreasureChest") then spawn("prefabs/combat/treasure", CHEST) end  -- sets the stage: a chest to open
+  deer.place(CHEST.x - 2, CHEST.z, 90)
+  wait_until(function() return deer.hub().DTreasureChecker.CanGetTreasure end, 2)
+  tap("F")
   wait(0.2)
   assert(named "Treasure Question" and time_scale() == 0 and current() == "Better")
 end

@@ -1,10 +1,14 @@
 -- Deaths add hearts and skip waves until the game is quit; menus hold the battle; the choir keeps its turns.
+local deer = require "lib/deer"
+
 local function manager() return find("SpaceManager") end
 local function battle() return manager().battleTimeline end
 
+-- The deer waits among the enemies for the blow that kills it.
 local function die_and_retry()
   local hearts = manager().hCount
-  find("DStatus"):ChangeHP(-1000)
+  find("DStatus").DeerHP = 1  -- sets the stage: a deer on its last legs
+  wait_until(function() return find("BrambokManager").CurrentSTATE == "Dead" end, 60)
   wait(0.5)
   find("SteamAchievements"):DoAchievements(false)
   wait(0.3)
@@ -40,16 +44,25 @@ for hearts = 2, 10 do
 end
 
 -- Each kind leaves a body, which soon goes.
+deer.hub().IsNoDamage = true  -- sets the stage: the deer outlives the battle from here on
 for _, kind in ipairs { "sheep", "bear", "walker", "muscle_sheep", "koala", "monkey", "deer", "dog" } do
-  local enemy = spawn("prefabs/enemies/you/" .. kind, { x = 0, y = 0, z = 10 })
+  local enemy = spawn("prefabs/enemies/you/" .. kind, { x = 0, y = 0, z = 10 }):get("EnemyController")
   frames(2)
-  enemy:get("EnemyController"):Die(true)
+  enemy.HP = 1  -- sets the stage: one shot is enough
+  local bodies
+  key("R", true)
+  wait_until(function()
+    if not alive(enemy) or enemy.HP <= 0 then return true end
+    bodies = #all("DeadBody")
+    deer.turn_to(enemy.object.position)
+  end, 10)
+  key("R", false)
+  frames(2)
+  assert(#all("DeadBody") == bodies + 1, kind .. " left no body")
 end
-frames(2)
-assert(#all("DeadBody") == 8)
 wait_until(function() return not find("DeadBody") end, 5)
 
-battle().time = 143.6
+wait_until(function() return battle().time >= 143.6 end, 60)
 wait(2.6)
 local mouths = named("Choir"):get("MouseLaserController")
 assert(mouths.MouthWeights[1] == 100 and mouths.MouthWeights[3] == 0, "the mouths did not open in turn")
@@ -65,7 +78,8 @@ assert(manager().hCount == 1, "the hearts outlived the game")
 
 skip_arrival()
 find("SteamAchievements"):Unlock("The_Trudeer_Show")
-battle().time = 166.5
+deer.hub().IsNoDamage = true  -- sets the stage, as above
+wait_until(function() return battle().time >= 166.5 end, 180)
 wait(1)
 tap("Escape")
 wait_until(function() return scene() == "Hospital" end, 6)
