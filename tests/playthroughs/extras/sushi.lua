@@ -15,19 +15,31 @@ local function newest(known)
   end
 end
 
--- Fires across the street until a piece that has stuck is carried off.
-local riding = wait_until(function()
-  deer.place(20, -7.5, 0)
-  deer.look(0, 14)
-  wait_until(function() return raycast({ x = 20, y = 0.8, z = -5 }, { x = 0, y = 0, z = 1 }, 5, { "Default" }) end, 60)
-  equipment.hold("R", 0.05)
-  wait(1)
-  local bomb = newest()
-  local before = bomb.position
-  wait(1)
-  if bomb:get("Rigidbody").isKinematic and deer.distance(before, bomb.position) > 2 then return bomb end
-  tap("Down") wait(0.2)
-end, 200)
+-- The near lane of the street north of the pavement carries traffic eastward.
+local function coming()
+  for _, path in ipairs(all("CarPath")) do
+    local car = path.object
+    local at = car.position
+    if car.forward.x > 0.999 and math.abs(at.z + 2.4) < 0.5 and at.x > 0 and at.x < 12 then return car end
+  end
+end
+
+-- From the pavement mid-block, a lob at 45 degrees comes down in that lane about a second later, in which a
+-- car covers some 7 m; one 5 to 10 m short of the deer when it is thrown takes it.
+local car = wait_until(coming, 30)
+deer.place(30, -7.5, 0)
+deer.look(0, 45)
+wait_until(function() return car.position.x > 30 - 7.5 end, 5)
+equipment.hold("R", 0.05)
+local riding = newest()
+wait(1)
+local function offset() return { x = riding.position.x - car.position.x, y = riding.position.y, z = riding.position.z } end
+local stuck, before = offset(), riding.position
+assert(riding:get("Rigidbody").isKinematic, "the sushi did not stick")
+screenshot("riding")
+wait(1)
+assert(deer.distance(before, riding.position) > 5, "the sushi stays behind")
+assert(deer.distance(stuck, offset()) < 0.1, "the sushi slides on the car")
 
 deer.look(180, 30)
 wait(0.4)
