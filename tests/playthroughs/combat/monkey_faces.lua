@@ -3,12 +3,10 @@ local deer = require "lib/deer"
 
 launch { scene = "City", seed = 9 }
 wait(1)
--- Sets the stage: the foreman has come out, in front of the deer.
-deer.place(0, -30, 0)
+-- The foreman has come out, in front of the deer.
+local monkey = deer.face("big_monkey", 3.5)
 local here = deer.position()
-local monkey = spawn("prefabs/enemies/big_monkey", { x = here.x, y = here.y, z = here.z + 3.5 })
 wait(0.5)
-local calm, cross = named("Face Calm"), named("Face Cross")
 local function scowls() return named("Face Cross") ~= nil and named("Face Calm") == nil end
 assert(not scowls())
 deer.aim_at({ x = monkey.position.x, y = here.y + 3, z = monkey.position.z })

@@ -3,10 +3,8 @@ local deer = require "lib/deer"
 
 launch { scene = "City", seed = 10 }
 wait(1)
-deer.place(0, -30, 0)
-local here = deer.position()
--- Sets the stage: a muscle sheep, too far off for anything but throwing.
-local sheep = spawn("prefabs/enemies/muscle_sheep", { x = here.x, y = here.y, z = here.z + 50 })
+-- A muscle sheep, too far off for anything but throwing.
+local sheep = deer.face("muscle_sheep", 50)
 local animator = sheep:get("Animator")
 wait_until(function() return animator.state == "Missiles" end, 20)
 local stood = sheep.position
