@@ -10,7 +10,7 @@ return {
     Menu = { keys = { "Escape" }, control = "Command", prompt = "Esc" },
     Photo = { keys = { "V" } },
     Explode = { keys = { "Down" }, control = "DPadDown" },
-    Fire3 = { keys = { "C" } },
+    Fire3 = { keys = { "C" }, control = "Action3" },
     -- What can be asked of a civilian. These keys are fixed too, and only named here for the prompts.
     Greet = { control = "DPadLeft", prompt = "←" },
     Befriend = { control = "DPadUp", prompt = "↑" },

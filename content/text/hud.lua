@@ -5,6 +5,8 @@ return {
   Neck = { zh = "伸长脖子", en = "Stretch neck", ja = "首をのばす" },
   Attack = { zh = "攻击", en = "Attack", ja = "攻撃" },
   Stand = { zh = "站立奔跑", en = "Run upright", ja = "二本足で走る" },
+  Roll = { zh = "翻滚", en = "Roll", ja = "前転" },
+  LetGo = { zh = "松手", en = "Let go", ja = "手をはなす" },
   Use = { zh = "乘坐・拾取", en = "Ride, pick up", ja = "乗る・拾う" },
   Menu = { zh = "菜单", en = "Menu", ja = "メニュー" },
 
@@ -12,6 +14,8 @@ return {
   GetOff = { zh = "下来", en = "Get off", ja = "降りる" },
   Open = { zh = "打开", en = "Open", ja = "開ける" },
   Grab = { zh = "抓住", en = "Grab", ja = "つかむ" },
+  GrabAgain = { zh = "松开再按抓住", en = "Let go, then grab", ja = "はなしてからつかむ" },
+  Drop = { zh = "松开放下", en = "Let go to drop", ja = "はなすと落とす" },
   GetUp = { zh = "站起来", en = "Get up", ja = "起きあがる" },
   Enter = { zh = "进入", en = "Go in", ja = "入る" },
   Equip = { zh = "装备", en = "Equip", ja = "装備する" },

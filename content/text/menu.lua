@@ -9,6 +9,11 @@ return {
   Debug = { zh = "调试模式", en = "Debug", ja = "デバッグ" },
 
   Keyboard = { zh = "键盘和鼠标", en = "Keyboard and mouse", ja = "キーボードとマウス" },
+  FamilyNote = {
+    zh = "← 这里列出的是它的按键。换成你的控制器，请在这个列表里选。",
+    en = "← These are its buttons. To see your controller's, choose it in this list.",
+    ja = "← そのボタンです。ほかのコントローラーは、このリストで選べます。",
+  },
   PadAB = { zh = "手柄（A 在下）", en = "Pad (A at the bottom)", ja = "パッド（Aが下）" },
   PadShapes = { zh = "手柄（图形按键）", en = "Pad (shapes)", ja = "パッド（図形ボタン）" },
   PadBA = { zh = "手柄（B 在下）", en = "Pad (B at the bottom)", ja = "パッド（Bが下）" },

@@ -26,21 +26,21 @@ local health = w.canvas "Health" {
 
 local died = w.panel "DiedPanel" {
   at = { 0, 20 }, size = { 520, 290 }, title = "hud/Died", titleColor = style.red, titleSize = { 380, 80 },
-  UIAnimation { move = { 0, -520, 0 }, duration = 0.6, ease = "OutBack" },
+  UIAnimation { move = { 0, -520, 0 }, duration = 0.6, ease = "OutBack" }, CanvasGroup {}, SelectableButtonParent {}, FocusOnShow {},
   w.group "Buttons" {
     inset = { 0, 44, 0, 14 }, UIStack { spacing = 10, align = 0.5 },
-    w.plain_button "Retry" {
-      size = { 420, 62 }, term = "hud/Retry", icon = icons.restart, click = call("/", "DiedPanelCall.Retry"),
+    w.button "Retry" {
+      size = { 420, 62 }, term = "hud/Retry", icon = icons.restart, choose = call("/", "DiedPanelCall.Retry"),
       w.prompt "Key" { anchor = "right", at = { -14, 1 }, action = "Menu" },
     },
-    w.plain_button "WeaponSaveButton" {
-      size = { 420, 62 }, term = "hud/RetryArmed", icon = icons.gun, click = call("/", "DiedPanelCall.RetryArmed"),
+    w.button "WeaponSaveButton" {
+      size = { 420, 62 }, term = "hud/RetryArmed", icon = icons.gun, choose = call("/", "DiedPanelCall.RetryArmed"),
       UIAnimation { duration = 0 }, ButtonShortcut { action = "Mount" },
       w.prompt "Key" { anchor = "right", at = { -14, 1 }, action = "Mount" },
     },
-    w.plain_button "Give Up" {
+    w.button "Give Up" {
       size = { 420, 62 }, term = "menu/ToTitle", icon = icons.home,
-      click = { call("/", "DiedPanelCall.GiveUp"), call("/", "SceneChanger.Load_ForEvent", "Title") },
+      choose = { call("/", "DiedPanelCall.GiveUp"), call("/", "SceneChanger.Load_ForEvent", "Title") },
     },
   },
 }

@@ -200,13 +200,16 @@ w.scroll = w.define({}, function(o)
   }
 end)
 
--- Its list opens downward, over whatever comes before the dropdown on the canvas.
+-- Its list opens downward, over whatever comes before the dropdown on the canvas. With `selectable` it is also one
+-- of its menu's buttons, which keys and pad step through the options.
 w.dropdown = w.define({ size = { 260, 48 }, color = style.white, radius = 14, blocksPointer = true }, function(o)
   local height = o.size[2]
   return {
     card(o, 3),
     UIDropdown { options = o.options, value = o.value, onValueChanged = o.changed, face = ref ".",
       caption = ref "Caption", list = ref "List", item = ref "List/Items/Item" },
+    o.selectable and SelectableDropdown { selectedMark = ref "Mark" } or false,
+    o.selectable and w.focus "Mark" { radius = o.radius } or false,
     w.text "Caption" { inset = { 14, 4, height, 4 }, bold = true, align = "left", fontSize = height * 0.46 },
     w.picture "Arrow" { anchor = "right", at = { -10, 0 }, size = { height * 0.55, height * 0.55 }, sprite = icons.down },
     w.group "List" {

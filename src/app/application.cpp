@@ -14,6 +14,7 @@
 #include "engine/platform/environment.h"
 #include "engine/platform/files.h"
 #include "engine/platform/window.h"
+#include "game/shell/framework/configuration_check.h"
 #include "game/shell/framework/java.h"
 #include "game/shell/scenes/manager_container.h"
 
@@ -81,6 +82,7 @@ void Application::Run() {
 size_t Application::CheckContent(const LaunchOptions& options) {
     const World world(options.seed);
     StartContent(options);
+    game::CheckConfigurations();
     return engine::CheckContent();
 }
 

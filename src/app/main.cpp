@@ -1,5 +1,6 @@
 #include <CLI/CLI.hpp>
 #include <cstdlib>
+#include <filesystem>
 #include <random>
 
 #include "app/application.h"
@@ -15,6 +16,23 @@ void AddSizeOption(CLI::App& commandLine, app::LaunchOptions& options) {
         ->expected(2)
         ->check(CLI::Range(64, 16384))
         ->option_text("WxH");
+}
+
+/// An empty name would put the player's files at the root, and a relative one depends on where the game
+/// is started from.
+void AddDataFolderOption(CLI::App& commandLine, app::LaunchOptions& options) {
+    const CLI::Validator named(
+        [](std::string& folder) {
+            if (folder.empty()) return std::string("the data folder needs a name");
+            std::error_code failure;
+            folder = std::filesystem::absolute(folder, failure).lexically_normal();
+            return failure ? "cannot find the data folder " + folder + ": " + failure.message()
+                           : std::string();
+        },
+        "DIR");
+    commandLine.add_option("--data-dir", options.dataFolder, "Keep the player's files here")
+        ->transform(named)
+        ->option_text("DIR");
 }
 
 int CheckContent(const app::LaunchOptions& options) {
@@ -35,8 +53,7 @@ int main(int argc, char** argv) try {
     CLI::App commandLine("Brambok: a deer, a neck and a city that had it coming.", "brambok");
     commandLine.failure_message(CLI::FailureMessage::help);
     commandLine.add_option("--scene", options.scene, "Start in this scene")->option_text("NAME");
-    commandLine.add_option("--data-dir", options.dataFolder, "Keep the player's files here")
-        ->option_text("DIR");
+    AddDataFolderOption(commandLine, options);
     AddSizeOption(commandLine, options);
     commandLine.add_flag("--check-content", checkContent, "Load all content and report its errors");
     commandLine.set_version_flag("--version", std::string("Brambok ") + app::Version());

@@ -22,5 +22,15 @@ echo 'return object "Cart" { object "Wheel" { Spiner {} } }' >"$folder/cart.lua"
 BRAMBOK_EXTRA_CONTENT=$folder fails_with 'cart.lua: Cart/Wheel: unknown component "Spiner"' --check-content
 rm "$folder/cart.lua"
 
+echo 'while true do end return {}' >"$folder/spin.lua"
+BRAMBOK_EXTRA_CONTENT=$folder fails_with 'spin.lua:1: runs past' --check-content
+rm "$folder/spin.lua"
+
+echo '{"AnalyticsAppID": ""' >"$folder/TDConf.json"
+echo '{"ShowContact": "yes"}' >"$folder/GameConf.json"
+BRAMBOK_EXTRA_CONTENT=$folder fails_with 'TDConf.json is not JSON' --check-content
+BRAMBOK_EXTRA_CONTENT=$folder fails_with 'GameConf.json gives "ShowContact" a value of the wrong type' --check-content
+rm "$folder/TDConf.json" "$folder/GameConf.json"
+
 echo 'return { scenes = { { name = "Load Scene", file = "lib/prelude" } } }' >"$folder/index.lua"
 BRAMBOK_EXTRA_CONTENT=$folder fails_with '"Load Scene" is defined twice' --check-content

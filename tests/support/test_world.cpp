@@ -43,6 +43,7 @@ void TestWorld::AddFile(const std::string& path, const std::string& source) {
     Service<Content>().AddSource(path, source);
 }
 
-bool TestWorld::Logged(const std::string& text) const {
-    return std::ranges::any_of(lines, [&](const auto& line) { return line.find(text) != std::string::npos; });
+size_t TestWorld::TimesLogged(const std::string& text) const {
+    return std::ranges::count_if(lines,
+                                 [&](const auto& line) { return line.find(text) != std::string::npos; });
 }

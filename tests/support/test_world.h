@@ -29,7 +29,9 @@ public:
     /// Supplies a whole file under a resource path.
     void AddFile(const std::string& path, const std::string& source);
 
-    bool Logged(const std::string& text) const;
+    bool Logged(const std::string& text) const { return TimesLogged(text) > 0; }
+    /// The lines that contain `text`, of every level.
+    size_t TimesLogged(const std::string& text) const;
     /// The errors logged since the last call.
     std::vector<std::string> TakeErrors() { return std::exchange(errors, {}); }
     const std::string& DataFolder() const { return dataFolder.Path(); }

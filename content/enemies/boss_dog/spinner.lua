@@ -46,7 +46,7 @@ local function spinner(boss)
       },
       object "Corgi" {
         scale = SCALE, Model { design.model }, Animator { motion }, BossDogOnlyChild { bossDogOnly = ref "../.." },
-        object "Cap" { MeshRenderer { mesh = cap, skeleton = ref ".." } },
+        object "PoliceCap" { MeshRenderer { mesh = cap, skeleton = ref ".." } },
       },
     },
   }

@@ -50,6 +50,6 @@ end)
 return {
   reach = REACH, torso = torso, arm = arm,
   leg = { fleece(1.05, -0.6), fleece(0.95, -1.9), fleece(0.9, -3.1) },
-  head = { { scale = 17, rigid(dog_head) }, { at = { 0, 2, 0.2 }, scale = 7.5, with(sheep.cap, { at = { 0, 0, 0 } }) } },
-  car = { rigid(panda.car), beacon(-0.22, P.red), beacon(0.22, P.blue), wheels },
+  head = { scale = 17, rigid(dog_head) }, cap = { at = { 0, 2, 0.2 }, scale = 7.5, with(sheep.cap, { at = { 0, 0, 0 } }) },
+  car = { rigid(panda.car), wheels }, beacons = { beacon(-0.22, P.red), beacon(0.22, P.blue) },
 }

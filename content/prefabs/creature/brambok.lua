@@ -58,7 +58,7 @@ return object "Brambok" {
   },
   SkinAnimationManager { deer_human = ref "Human", HumanAnims = { ref "Human//Upright You" } },
   SpeedEffect {
-    requireSpeed = 10.5, camEffect = ref "//Speed Lines", humanTPE = ref "Human", attackBox = ref "Human/Ram",
+    requireSpeed = 8, camEffect = ref "//Speed Lines", humanTPE = ref "Human", attackBox = ref "Human/Ram",
     humanRocket = ref "Human//Rocket", drum_Call = ref "Human/Drum", maxVolume = 0.7,
     trail_L = ref "Human//LeftTrail", trail_R = ref "Human//RightTrail",
   },

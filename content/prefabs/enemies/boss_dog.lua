@@ -50,7 +50,10 @@ local function arm(letter, side)
         blow(0, side > 0 and "RIGHT_HAND" or "LEFT_HAND", { 0, 0, 1.5 }, 2.4),
         object "Car Parent" {
           with(hit_box("PoliceCar" .. letter, 2, BoxCollider { size = { 4.8, 2.4, 2.8 } }), {
-            at = { 0, 1, 3.4 }, object "Car" { at = { 0, -2, 0 }, rotation = { 0, 90 * side, 0 }, scale = 1.8, Model { pieces.car } },
+            at = { 0, 1, 3.4 }, object "Car" {
+              at = { 0, -2, 0 }, rotation = { 0, 90 * side, 0 }, scale = 1.8, Model { pieces.car },
+              object "light bar" { Model { pieces.beacons } },
+            },
           }),
         },
       },
@@ -96,7 +99,7 @@ return object "Boss Dog" {
 
     object "Hips" {
       at = { 0, HIP_HEIGHT, 0 }, leg("R", 1), leg("L", -1),
-      object "Chest" { Model { pieces.torso }, arm("R", 1), arm("L", -1), object "Dog Head" { at = { 0, 8, 0.6 }, Model { pieces.head } } },
+      object "Chest" { Model { pieces.torso }, arm("R", 1), arm("L", -1), object "Dog Head" { at = { 0, 8, 0.6 }, Model { pieces.head }, object "PoliceCap" { Model { pieces.cap } } } },
     },
     with(dust("Clap Dust", { 0, 0.5, 9 }, 3.4), { ImpulseSource { strength = 3, duration = 0.5 }, blow(1, "HEAD", { 0, 0, 0 }, 5) }),
     with(dust("Stomp Dust", { 1.9, 0.5, 1 }, 2.4), { ImpulseSource { strength = 1.2 }, blow(2, "RIGHT_LEG", { 0, 0, 0 }, 4.5) }),

@@ -37,12 +37,15 @@ end
 -- that a player watches.
 local POPUP_WIDTH, POPUP_LEFT = 460, 40
 
-local function popup(name, y, color, term, sprite)
+local function popup(name, y, color, term, sprite, named)
   return w.panel(name) {
     active = false, anchor = "top_left", at = { POPUP_LEFT, y }, size = { POPUP_WIDTH, 104 }, color = color,
     blocksPointer = false, UIAnimationPopup { move = { -POPUP_LEFT - POPUP_WIDTH - 30, 0, 0 }, duration = 0.5 },
     w.picture "Medal" { anchor = "left", at = { -14, 0 }, size = { 124, 124 }, sprite = sprite },
-    w.text "Label" { inset = { 118, 10, 18, 10 }, term = term, bold = true, fontSize = 30 },
+    named and w.text "Label" { inset = { 118, 8, 18, 60 }, term = term, align = "left", fontSize = 22 }
+      or w.text "Label" { inset = { 118, 10, 18, 10 }, term = term, bold = true, fontSize = 30 },
+    -- Which one, set at each unlock.
+    named and w.text "Name" { inset = { 118, 42, 18, 10 }, term = "achievements/Other", align = "left", bold = true, fontSize = 28 } or false,
   }
 end
 
@@ -52,6 +55,7 @@ return object "Achievements" {
     AchievementsUGUIs = each(TYPES, function(type) return ref("//" .. type) end),
     Sprites = each(TYPES, function(type) return medals[type] end),
     popup = ref "//Unlock Popup", popupAll = ref "//All Done Popup", popupImage = ref "//Unlock Popup/Medal",
+    popupName = ref "//Unlock Popup/Name",
   },
   AchievementsCall {},
   w.canvas "List Canvas" {
@@ -70,7 +74,7 @@ return object "Achievements" {
   },
   w.canvas "Popup Canvas" {
     order = style.order.popup,
-    popup("Unlock Popup", -160, style.cream, "achievements/Unlocked", medals.Other),
+    popup("Unlock Popup", -160, style.cream, "achievements/Unlocked", medals.Other, true),
     popup("All Done Popup", -286, style.yellow, "achievements/AllDone", medals.I_am_Brambok),
   },
 }

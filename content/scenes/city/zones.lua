@@ -24,7 +24,7 @@ return {
   require "ui/keys" (rooms),
   wormhole("Wormhole", { P.neonBlue, P.neonViolet, P.white }),
   override "Progress" {
-    EraManager { wormhole = ref "/Wormhole" },
+    EraManager { wormhole = ref "/Wormhole", animator = ref "/Time Gate/Portal/Iris" },
     Zones {
       CanUse_EnemyEditor = ref "/Police Desk/Siren",
       ZoneInfos = {

@@ -7,7 +7,7 @@ return {
   zone.on_lot("prefabs/city/zones/time_gate", lots.plaza[2]), zone.on_lot("prefabs/city/zones/police_desk", lots.fairground[4]),
   require "lib/city/wormhole" ("Wormhole", { P.yellow, P.leaf, P.sky }),
   override "Progress" {
-    EraManager { wormhole = ref "/Wormhole" },
+    EraManager { wormhole = ref "/Wormhole", animator = ref "/Time Gate/Portal/Iris" },
     Zones { CanUse_EnemyEditor = ref "/Police Desk/Siren", ZoneInfos = { Other = { ref "/Start" }, TimeTravel = { ref "/Time Gate/Spawn" } } },
   },
   each({ "Minimap", "Map" }, function(map)

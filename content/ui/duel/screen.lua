@@ -68,15 +68,15 @@ local how_to_play = w.plain_button "How To Play" {
 }
 
 local died = w.dim "Died" {
-  active = false, color = "#1E143060",
+  active = false, color = "#1E143060", CanvasGroup {}, SelectableButtonParent {}, FocusOnShow {},
   w.panel "Card" {
     at = { 0, 90 }, size = { 520, 220 }, title = "hud/Died", titleColor = style.red, titleSize = { 380, 80 },
-    w.plain_button "Retry" {
-      at = { 0, 22 }, size = { 420, 62 }, term = "hud/Retry", icon = icons.restart, click = call("/Duel", "SceneChanger.Reload_ForEvent"),
+    w.button "Retry" {
+      at = { 0, 22 }, size = { 420, 62 }, term = "hud/Retry", icon = icons.restart, choose = call("/Duel", "SceneChanger.Reload_ForEvent"),
       w.prompt "Key" { anchor = "right", at = { -14, 1 }, action = "Menu" },
     },
-    w.plain_button "Give Up" {
-      at = { 0, -54 }, size = { 420, 62 }, term = "menu/ToTitle", icon = icons.home, click = call("/Duel", "SceneChanger.Load_ForEvent", "Title"),
+    w.button "Give Up" {
+      at = { 0, -54 }, size = { 420, 62 }, term = "menu/ToTitle", icon = icons.home, choose = call("/Duel", "SceneChanger.Load_ForEvent", "Title"),
     },
   },
 }

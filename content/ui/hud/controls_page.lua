@@ -59,8 +59,10 @@ return w.group "Controls" {
   },
   w.picture "Pad" { anchor = "top_left", at = { 8, 2 }, size = { 52, 52 }, sprite = icons.pad },
   w.dropdown "Family" {
-    anchor = "top_left", at = { 72, -2 }, size = { 330, 46 }, color = style.white,
+    anchor = "top_left", at = { 72, -2 }, size = { 330, 46 }, color = style.white, selectable = true,
     options = each(families, function(family) return family[1] end), changed = call(".", "ControllerDropDown.Change"),
     ControllerDropDown { CTRLTexts = names },
   },
+  -- The list shows the family chosen above, whatever is in the player's hands.
+  w.text "Family Note" { anchor = "top_left", at = { 414, 0 }, size = { 244, 50 }, term = "menu/FamilyNote", align = "left", fontSize = 16 },
 }

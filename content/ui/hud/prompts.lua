@@ -6,9 +6,11 @@ local w = require "ui/widgets"
 
 local prompts = {}
 
-local function hint(action, term)
-  return w.group(action .. " Hint") {
-    anchor = "left", size = { 250, 36 },
+-- `situations` are those in which the action does what the hint says. In a vehicle its own prompts stand
+-- alone, and in a ragdoll "Get up" stands for Jump.
+local function hint(action, term, situations)
+  return w.group(term .. " Hint") {
+    anchor = "left", size = { 250, 36 }, ShownIn { situations = situations },
     w.prompt "Key" { anchor = "left", size = { 66, 32 }, action = action, hides = ref "../..", in_play = true },
     w.title "Label" { inset = { 78, 0, 0, 0 }, term = "hud/" .. term, align = "left", fontSize = 20 },
   }
@@ -16,8 +18,13 @@ end
 
 prompts.basics = w.group "TutorialPanel" {
   anchor = "bottom_left", at = { 22, 18 }, size = { 250, 170 },
-  UIAnimation { move = { -320, 0, 0 } }, CanvasGroup {}, UIStack { spacing = 5, align = 1 },
-  hint("Jump", "Jump"), hint("Neck", "Neck"), hint("Attack", "Attack"), hint("Human", "Stand"),
+  UIAnimation { move = { -320, 0, 0 } }, CanvasGroup {}, UIStack { spacing = 5, align = 1 }, SituationHints {},
+  hint("Jump", "Jump", { "Normal", "Upright", "Climbing", "Riding" }),
+  hint("Neck", "Neck", { "Normal", "Ragdoll" }),
+  hint("Attack", "Attack", { "Normal", "Upright", "Riding" }),
+  hint("Human", "Stand", { "Normal" }),
+  hint("Fire3", "Roll", { "Upright" }),
+  hint("Fire3", "LetGo", { "Climbing" }),
 }
 
 -- Prompts for the same key share a line at the right edge.

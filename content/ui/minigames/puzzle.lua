@@ -73,5 +73,6 @@ return {
     timer = ref "/HUD/Timer", recordEasy = ref "/HUD//Easy/Time", recordImpossible = ref "/HUD//Impossible/Time",
     TextStart = ref "/HUD/Start", TextRestart = ref "/HUD/Restart", TextShuffling = ref "/HUD/Shuffling",
     RotateButtons = ref "/HUD/Turns", completedAnim = ref "/HUD/Solved", NewRecordText = ref "/HUD/Solved/New Record",
+    ModeChoice = ref "/Panels/Modes",
   },
 }

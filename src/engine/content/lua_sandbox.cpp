@@ -12,6 +12,11 @@ namespace engine {
 namespace {
 
 constexpr const char* kResults = "results";
+// A description runs once, at a load, and the largest with all that it requires takes some four million
+// steps of the machine; one that runs fifty times as long has gone round a loop that never ends, and
+// would hang the game.
+constexpr int kStepsBetweenCounts = 10000;
+constexpr int64_t kMostSteps = 200'000'000;
 
 void OpenSafeLibraries(lua_State* lua) {
     const luaL_Reg libraries[] = {{LUA_GNAME, luaopen_base},
@@ -30,6 +35,8 @@ void OpenSafeLibraries(lua_State* lua) {
 }  // namespace
 
 LuaSandbox::LuaSandbox(SourceReader readSource) : readSource(std::move(readSource)), lua(luaL_newstate()) {
+    *static_cast<LuaSandbox**>(lua_getextraspace(lua)) = this;
+    lua_sethook(lua, &CountSteps, LUA_MASKCOUNT, kStepsBetweenCounts);
     OpenSafeLibraries(lua);
     lua_pushlightuserdata(lua, this);
     lua_pushcclosure(lua, &Require, 1);
@@ -42,12 +49,23 @@ LuaSandbox::~LuaSandbox() {
 }
 
 Value LuaSandbox::Run(const std::string& path) {
+    steps = 0;
     lua_settop(lua, 0);
     lua_pushlightuserdata(lua, this);
     lua_pushcclosure(lua, &Require, 1);
     lua_pushstring(lua, path.c_str());
     if (lua_pcall(lua, 1, 1, 0) != LUA_OK) throw std::runtime_error(luaL_tolstring(lua, -1, nullptr));
     return converter.Convert(lua, -1);
+}
+
+void LuaSandbox::CountSteps(lua_State* lua, lua_Debug* /*event*/) {
+    LuaSandbox& self = **static_cast<LuaSandbox**>(lua_getextraspace(lua));
+    self.steps += kStepsBetweenCounts;
+    if (self.steps <= kMostSteps) return;
+    lua_Debug where{};
+    if (lua_getstack(lua, 0, &where) == 0 || lua_getinfo(lua, "Sl", &where) == 0) where.currentline = -1;
+    luaL_error(lua, "%s:%d: runs past %d million steps, and may never end", where.short_src,
+               where.currentline, static_cast<int>(kMostSteps / 1'000'000));
 }
 
 // Lua is built as C++, so its errors unwind this frame properly.

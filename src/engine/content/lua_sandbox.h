@@ -1,14 +1,18 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 
 #include "engine/content/lua_value.h"
 
+struct lua_Debug;
+
 namespace engine {
 
-/// Runs description files, each once, with no way to reach files, the system or binary chunks.
+/// Runs description files, each once, with no way to reach files, the system or binary chunks, and
+/// fails one that runs so long that it would never end.
 class LuaSandbox {
 public:
     /// Gives the text of the file with that resource path.
@@ -24,10 +28,13 @@ public:
 
 private:
     static int Require(lua_State* lua);
+    /// Fails a description that runs too long.
+    static void CountSteps(lua_State* lua, lua_Debug* event);
 
     SourceReader readSource;
     lua_State* lua;
     LuaConverter converter;
+    int64_t steps = 0;  // of the description under way
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -40,6 +41,30 @@ bool WriteAndSync(const std::string& path, std::string_view bytes) {
         if (written > 0) bytes.remove_prefix(written);
     }
     return ::fsync(file.number) == 0;
+}
+
+bool WriteAll(int file, std::string_view bytes, off_t at) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::pwrite(file, bytes.data(), bytes.size(), at);
+        if (written < 0 && errno != EINTR) return false;
+        if (written > 0) bytes.remove_prefix(written), at += written;
+    }
+    return true;
+}
+
+/// Where the last line that ends with its break ends: 0 when there is none.
+off_t EndOfLastWholeLine(int file, off_t size) {
+    char chunk[4096];
+    for (off_t end = size; end > 0;) {
+        const off_t start = std::max<off_t>(0, end - off_t{sizeof chunk});
+        const ssize_t count = ::pread(file, chunk, end - start, start);
+        if (count <= 0) return size;  // unreadable: leave it be
+        for (ssize_t i = count; i > 0; --i) {
+            if (chunk[i - 1] == '\n') return start + i;
+        }
+        end = start;
+    }
+    return 0;
 }
 
 /// The files whose last write failed.
@@ -83,12 +108,34 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
     return true;
 }
 
+bool AppendWholeLine(const std::string& path, std::string_view line) {
+    const Descriptor file(path, O_RDWR | O_CREAT);
+    if (!file.IsOpen()) return false;
+    const off_t size = ::lseek(file.number, 0, SEEK_END);
+    if (size < 0) return false;
+    const off_t end = EndOfLastWholeLine(file.number, size);
+    if (WriteAll(file.number, line, end) && ::ftruncate(file.number, end + std::ssize(line)) == 0 &&
+        ::fsync(file.number) == 0)
+        return true;
+    const int reason = errno;
+    (void)!::ftruncate(file.number, end);
+    errno = reason;
+    return false;
+}
+
 void LogWriteFailure(const std::string& path, std::string_view reason) {
     if (!Service<FailingFiles>().paths.insert(path).second) return;
     LogError(
         "cannot write {}: {}. The game plays on, keeps what changed for this run, and tries again at the "
         "next save",
         path, reason);
+}
+
+std::optional<std::string> SetAside(const std::string& path) {
+    std::string aside = path + ".damaged";
+    for (int number = 2; FileExists(aside); ++number) aside = fmt::format("{}.damaged{}", path, number);
+    if (::rename(path.c_str(), aside.c_str()) != 0) return std::nullopt;
+    return aside;
 }
 
 std::string InstallFolder() {
@@ -99,7 +146,9 @@ std::string DefaultDataFolder(std::string_view applicationName) {
     const char* dataHome = std::getenv("XDG_DATA_HOME");
     if (dataHome && *dataHome == '/') return fs::path(dataHome) / applicationName;
     const char* home = std::getenv("HOME");
-    return fs::path(home ? home : ".") / ".local/share" / applicationName;
+    // Without a home, beside where the game was started from; never at the root.
+    std::error_code ignored;
+    return fs::absolute(fs::path(home && *home ? home : ".") / ".local/share" / applicationName, ignored);
 }
 
 }  // namespace engine

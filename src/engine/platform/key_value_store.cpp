@@ -15,7 +15,7 @@ KeyValueStore::KeyValueStore() : path(Service<Environment>().DataPath("values.js
     if (!text) return;
     const auto stored = nlohmann::json::parse(*text, nullptr, false);
     if (!stored.is_object()) {
-        LogWarning("{} is damaged and starts afresh", path);
+        damagedInPlace = !SetAsideDamaged();
         return;
     }
     for (const auto& [key, value] : stored.items()) {
@@ -45,12 +45,23 @@ bool KeyValueStore::Delete(const std::string& key) {
     return (values.erase(key) == 0 && saved) || Save();
 }
 
-bool KeyValueStore::DeleteAll() {
-    values.clear();
+bool KeyValueStore::DeleteAllBut(const std::string& kept) {
+    std::erase_if(values, [&](const auto& entry) { return entry.first != kept; });
     return Save();
 }
 
+bool KeyValueStore::SetAsideDamaged() const {
+    const std::optional<std::string> aside = SetAside(path);
+    if (aside) LogWarning("{} cannot be read and is set aside as {}; its values start afresh", path, *aside);
+    return aside.has_value();
+}
+
 bool KeyValueStore::Save() {
+    if (damagedInPlace && FileExists(path) && !SetAsideDamaged()) {
+        LogWriteFailure(path, "an unreadable file is in the way");
+        return saved = false;
+    }
+    damagedInPlace = false;
     const std::string text =
         nlohmann::json(values).dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
     return saved = WriteFileAtomically(path, text);

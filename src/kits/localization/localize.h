@@ -11,6 +11,7 @@ public:
     static void Describe(Fields<Localize>& f);
 
     void SetTerm(const std::string& name);
+    const std::string& TermName() const { return term.name; }
     /// Needed only to read the label while it is hidden.
     void Refresh();
 

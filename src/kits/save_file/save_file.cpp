@@ -41,6 +41,12 @@ void SaveFile::DeleteFile() {
     }
 }
 
+void SaveFile::DeleteAllBut(const std::string& kept) {
+    std::erase_if(values, [&](const auto& entry) { return entry.first != kept; });
+    // Dying between the two would otherwise leave a spare that brings the erased save back.
+    Write(Order::SpareFirst);
+}
+
 bool SaveFile::ReadFrom(const std::string& file) {
     const Value json = ParseJson(ReadFile(file).value_or("")).value_or(Value());
     if (!IsJsonObject(json)) return false;
@@ -49,15 +55,12 @@ bool SaveFile::ReadFrom(const std::string& file) {
 }
 
 bool SaveFile::SetAside() {
-    std::string aside = path + ".damaged";
-    for (int number = 2; FileExists(aside); ++number) aside = fmt::format("{}.damaged{}", path, number);
-    std::error_code failure;
-    std::filesystem::rename(path, aside, failure);
-    if (!failure) LogWarning("{} cannot be read and is set aside as {}", path, aside);
-    return !failure;
+    const std::optional<std::string> aside = engine::SetAside(path);
+    if (aside) LogWarning("{} cannot be read and is set aside as {}", path, *aside);
+    return aside.has_value();
 }
 
-void SaveFile::Write() {
+void SaveFile::Write(Order order) {
     if (unreadableInPlace && FileExists(path) && !SetAside()) {
         return LogWriteFailure(path, "an unreadable save is in the way");
     }
@@ -67,7 +70,9 @@ void SaveFile::Write() {
     for (const auto& [key, value] : values) all.entries.push_back({key, value});
     const std::string text = WriteJson(all, true);
     if (text == written) return;
-    const bool complete = WriteFileAtomically(path, text) && WriteFileAtomically(sparePath, text);
+    const auto [first, second] =
+        order == Order::SaveFirst ? std::tie(path, sparePath) : std::tie(sparePath, path);
+    const bool complete = WriteFileAtomically(first, text) && WriteFileAtomically(second, text);
     written = complete ? text : "";
 }
 

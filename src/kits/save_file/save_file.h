@@ -32,12 +32,15 @@ public:
     bool KeyExists(const std::string& key) const { return values.contains(key); }
     void DeleteKey(const std::string& key);
     void DeleteFile();
+    /// Deletes every value but the one under `kept`, in one write: a crash leaves the old save or the new.
+    void DeleteAllBut(const std::string& kept);
 
 private:
     bool ReadFrom(const std::string& file);
     /// False when the file is still in the way.
     bool SetAside();
-    void Write();
+    enum class Order { SaveFirst, SpareFirst };
+    void Write(Order order = Order::SaveFirst);
 
     std::string path;
     std::string sparePath;

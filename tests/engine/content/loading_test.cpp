@@ -164,6 +164,17 @@ TEST_F(Loading, DescriptionsCannotReachOutside) {
     }
 }
 
+TEST_F(Loading, ADescriptionThatNeverEndsFailsWithItsFileNamed) {
+    AddFile("spin", "local n = 0\nwhile true do n = n + 1 end\nreturn true");
+    AddFile("calls_spin", "return require 'spin'");
+    AddFile("fine", "local n = 0 for i = 1, 1e6 do n = n + i end return n");
+    for (const char* path : {"spin", "calls_spin"}) {
+        EXPECT_TRUE(Service<Content>().Load(path).IsNil());
+        ExpectError("spin.lua:2: runs past 200 million steps, and may never end");
+    }
+    EXPECT_EQ(Service<Content>().Load("fine").Number(), 500000500000.0);
+}
+
 TEST_F(Loading, APrefabThatContainsItselfIsAnError) {
     AddFile("loop", "return object 'A' { prefab 'loop' {} }");
     Instantiate(Prefab::Load("loop"));

@@ -20,7 +20,18 @@ TEST_F(Files, AFailedWriteIsReportedAndLeavesTheOldFileWhole) {
     EXPECT_EQ(ReadFile(path), "old");
 }
 
-TEST_F(Files, KeyValuesOutlastTheRunAndDamageReadsAsEmpty) {
+TEST_F(Files, AnAppendedLineComesAfterTheLastWholeOne) {
+    const std::string path = DataFolder() + "/lines.txt";
+    ASSERT_TRUE(AppendWholeLine(path, "鹿\n"));
+    ASSERT_TRUE(WriteFileAtomically(path, *ReadFile(path) + "torn \xE9\xB9"));
+    ASSERT_TRUE(AppendWholeLine(path, "second\n"));
+    EXPECT_EQ(ReadFile(path), "鹿\nsecond\n");
+    ASSERT_TRUE(WriteFileAtomically(path, "no break at all"));
+    ASSERT_TRUE(AppendWholeLine(path, "only\n"));
+    EXPECT_EQ(ReadFile(path), "only\n");
+}
+
+TEST_F(Files, KeyValuesOutlastTheRunAndADamagedFileIsSetAsideBeforeItIsReplaced) {
     Service<KeyValueStore>().SetString("name", "鹿");
     Service<KeyValueStore>().SetInt("count", -3);
     Restart();
@@ -28,11 +39,23 @@ TEST_F(Files, KeyValuesOutlastTheRunAndDamageReadsAsEmpty) {
     EXPECT_EQ(Service<KeyValueStore>().GetInt("count"), -3);
     EXPECT_EQ(Service<KeyValueStore>().GetInt("name", 9), 9);
 
-    for (const char* damage : {"", "{\"name\": \"x", "[1]", "{\"name\": 4}", "\xff\xfe"}) {
-        ASSERT_TRUE(WriteFileAtomically(DataFolder() + "/values.json", damage));
+    const std::string path = DataFolder() + "/values.json";
+    const std::pair<const char*, std::string> damages[] = {
+        {".damaged", ""}, {".damaged2", "{\"name\": \"x"}, {".damaged3", "[1]"}, {".damaged4", "\xff\xfe"}};
+    for (const auto& [suffix, damage] : damages) {
+        ASSERT_TRUE(WriteFileAtomically(path, damage));
         Restart();
         EXPECT_FALSE(Service<KeyValueStore>().Has("name")) << damage;
+        EXPECT_TRUE(Logged(fmt::format("{0} cannot be read and is set aside as {0}{1}", path, suffix)));
+        Service<KeyValueStore>().SetInt("count", 1);
+        EXPECT_EQ(ReadFile(path + suffix), damage);
     }
+    // What does not fit is dropped, but the file is sound.
+    ASSERT_TRUE(WriteFileAtomically(path, R"({"name": 4, "count": "5"})"));
+    Restart();
+    EXPECT_FALSE(Service<KeyValueStore>().Has("name"));
+    EXPECT_EQ(Service<KeyValueStore>().GetInt("count"), 5);
+    EXPECT_FALSE(FileExists(path + ".damaged5"));
 }
 
 }  // namespace

@@ -40,9 +40,9 @@ TEST_F(Enemies, WhatAHitDoesDependsOnWhoTakesIt) {
         bool attacked;
     };
     for (const auto& [fields, durability, damage, left, attacked] :
-         {Case{"enemyType = 'Sheep'", 2, 35, 82.5f, true}, Case{"enemyType = 'CivilMale'", 2, 50, 100, false},
+         {Case{"enemyType = 'Horse'", 2, 35, 82.5f, true}, Case{"enemyType = 'CivilMale'", 2, 50, 100, false},
           Case{"isInvincible = true", 2, 50, 100, false}, Case{"HP = 0", 2, 50, 0, true},
-          Case{"enemyType = 'Deer_Future'", 2, 200, 65, true}, Case{"enemyType = 'Sheep'", 0, 1, 0, true}}) {
+          Case{"enemyType = 'Deer_Future'", 2, 200, 65, true}, Case{"enemyType = 'Horse'", 0, 1, 0, true}}) {
         EnemyController& enemy = Enemy(fmt::format("object 'Enemy' {{ EnemyController {{ {} }} }}", fields));
         enemy.Durability = durability;
         bool raised = false;

@@ -152,6 +152,29 @@ TEST_F(Publisher, KeysComeFromTheirFilesAndStayOutOfTheLog) {
     EXPECT_FALSE(Logged("SECRET"));
 }
 
+TEST_F(Publisher, AnAnalyticsConfigurationThatIsNotWholeIsWarnedOfByName) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"AnalyticsAppID": "A", "AnalyticsChannelID": "C"})", nullptr},
+        {R"({"AnalyticsAppID": "A", "AnalyticsChannelID": "C")",
+         "Load QConfigFile... failed: TDConf.json is not JSON"},
+        {R"({"AnalyticsAppID": "A", "AnalyticsChannelID": 7})",
+         R"(TDConf.json gives "AnalyticsChannelID" a value of the wrong type)"},
+        {"", "TDConf.json is missing or empty"}};
+    for (const auto& [text, warning] : cases) {
+        Write("TDConf.json", text);
+        RestartOnOwnContent();
+        ThisDevice().platform = Platform::Android;
+        const size_t fine = TimesLogged("Load QConfigFile... ok");
+        const size_t warned = TimesLogged("TDConf.json");
+        TidewellTrackerMgr::Instance()->Init();
+        // The attribution's file, which this folder lacks, is no trouble.
+        EXPECT_EQ(TimesLogged("Load QConfigFile... ok"), fine + (warning ? 0 : 1)) << text;
+        EXPECT_EQ(TimesLogged("TDConf.json"), warned + (warning ? 1 : 0)) << text;
+        EXPECT_TRUE(!warning || Logged(warning)) << text;
+        EXPECT_EQ(Trackers().GetChannelID(), warning ? "" : "C") << text;
+    }
+}
+
 TEST_F(Publisher, AnOrderIsReportedPaidOnceAndOnlyFromAPhone) {
     const Purchase purchase{"o1", "hat", 9.99f, "CNY", "card"};
     Trackers().OnRecordPurchaseRequest(purchase);

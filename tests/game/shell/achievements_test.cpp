@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/content/scenes.h"
@@ -5,7 +6,11 @@
 #include "engine/platform/files.h"
 #include "game/shell/achievements/steam_achievements.h"
 #include "game/shell/language/language_utility.h"
+#include "game/shell/own_mount_table.h"
+#include "game/shell/random_kills.h"
+#include "game/shell/save/save_keys.h"
 #include "game/shell/scenes/manager_container.h"
+#include "kits/save_file/save_file.h"
 #include "support/world_test.h"
 
 namespace game {
@@ -79,6 +84,51 @@ TEST_F(Achievements, ASecretIsCoveredUntilItIsUnlocked) {
     EXPECT_EQ(Time::Scale(), 0);
     EXPECT_TRUE(FindObject("Big_Time_Monkey/Cover"));
     EXPECT_FALSE(FindObject("Rhinosaber/Cover") || FindObject("Genius/Cover"));
+}
+
+// On a full disk a line goes in whole or not at all, and the next unlock once there is room has a line
+// of its own.
+TEST_F(Achievements, OnAFullDiskTheLogKeepsItsLinesWhole) {
+    InOwnMountTable([&] {
+        MountSmallDisk(DataFolder(), 256 * 1024);
+        Launch();
+        // Leaves room for a few bytes of the next line in the log's last block, which a full disk still
+        // gives.
+        const std::string earlier = std::string(4085, '-') + "\n";
+        ASSERT_TRUE(WriteFileAtomically(LogPath(), earlier));
+        FillDisk(DataFolder());
+        SteamAchievements::Unlock(ACHVType::Dunkleosteus);
+        ExpectError("save.json: No space left on device");
+        EXPECT_TRUE(Logged("cannot write " + LogPath() + ": No space left on device"));
+        EXPECT_EQ(ReadFile(LogPath()), earlier);
+
+        std::filesystem::remove(DataFolder() + "/filler");
+        SteamAchievements::Unlock(ACHVType::Genius);
+        const std::string log = ReadFile(LogPath()).value_or("");
+        EXPECT_TRUE(log.starts_with(earlier + "SteamACHV_16,") && log.ends_with("\n")) << log;
+        EXPECT_EQ(std::ranges::count(log, '\n'), 2);
+    });
+}
+
+// Each round kills a process at a random moment of an unlock. A line in the log always has its flag
+// saved, so that the unlock, done again, cannot log it twice.
+TEST_F(Achievements, KillsWhileUnlockingNeverLeaveALineWithoutItsFlag) {
+    std::map<std::string, std::string> launched;
+    for (const auto& entry : std::filesystem::directory_iterator(DataFolder()))
+        launched[entry.path().filename()] = *ReadFile(entry.path());
+    const auto lay = [&] {
+        std::filesystem::remove(LogPath());
+        for (const auto& [name, bytes] : launched)
+            ASSERT_TRUE(WriteFileAtomically(DataFolder() + "/" + name, bytes));
+    };
+    const auto unlock = [] { SteamAchievements::Unlock(ACHVType::Genius); };
+    KillAtRandomMoments(20, lay, unlock, [&](int round) {
+        const std::string log = ReadFile(LogPath()).value_or("");
+        const auto flags = SaveFile().Load(SaveKeyUtility::AchievementFlag, std::array<bool, 18>{});
+        const bool whole =
+            log.starts_with("SteamACHV_16,") && std::ranges::count(log, '\n') == 1 && log.ends_with("\n");
+        EXPECT_TRUE(log.empty() || (whole && flags[16])) << "round " << round << ": " << log;
+    });
 }
 
 }  // namespace

@@ -46,18 +46,34 @@ TEST_F(Framework, FocusChangesRunTheirActionsOnlyWhilePaused) {
     EXPECT_EQ(ran, "away back ");
 }
 
+// A fault is warned of once, however often the file is read.
 TEST_F(Framework, TheGameConfigurationIsReadAfreshAndFallsBackToItsDefaults) {
     const auto package = std::make_shared<OneAssetPackage>();
     Service<Environment>().machine.java = package;
-    const std::pair<const char*, bool> cases[] = {{"\xEF\xBB\xBF{\"ShowContact\": true}\xEF\xBB\xBF", true},
-                                                  {"", false},
-                                                  {"{\"ShowContact\": true", false},
-                                                  {"[true]", false}};
-    for (const auto& [text, showContact] : cases) {
+    struct Case {
+        const char* text;
+        bool showContact;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {"\xEF\xBB\xBF{\"ShowContact\": true}\xEF\xBB\xBF", true, nullptr},
+        {"", false, nullptr},
+        {"{\"ShowContact\": true", false, "GameConf.json is not JSON"},
+        {"[true]", false, "GameConf.json is not a JSON object"},
+        {R"({"ShowContact": "yes", "ShowVeskoAd": 0, "ShowFcm": true})", false,
+         R"(GameConf.json gives "ShowVeskoAd", "ShowContact" a value of the wrong type)"},
+        {R"({"ShowContakt": true, "ShowExternalLinks": true})", false,
+         R"(GameConf.json has "ShowContakt", which it does not know: the defaults stand in)"},
+    };
+    for (const auto& [text, showContact, warning] : cases) {
         package->asset = text;
+        const size_t before = TimesLogged("GameConf.json");
         EXPECT_EQ(TWCoreUtils::GetGameConf().ShowContact, showContact) << text;
         EXPECT_TRUE(TWCoreUtils::GetGameConf().ShowVeskoAd);
+        EXPECT_EQ(TimesLogged("GameConf.json"), before + (warning ? 1 : 0)) << text;
+        EXPECT_TRUE(!warning || Logged(warning)) << text;
     }
+    EXPECT_TRUE(TWCoreUtils::GetGameConf().ShowExternalLinks);
 }
 
 TEST_F(Framework, TheDesktopGivesTheFallbacksAndStaysInsideItsContent) {

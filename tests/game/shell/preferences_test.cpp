@@ -69,6 +69,57 @@ TEST_F(Preferences, ADamagedFileLeadsToTheBackup) {
     }
 }
 
+// Each fallback says what it found in one line. A damaged file is kept aside, and the backup, when it
+// is whole, gives the values and is written again by the next save.
+TEST_F(Preferences, TheBackupStandsInWheneverItIsWholeAndEveryFallbackIsLoggedOnce) {
+    SetInt("a", 7);
+    Quit();
+    const std::string good = *ReadFile(Path());
+    const std::string notJson = "nope";
+    const uint32_t words[] = {Crc32(notJson), static_cast<uint32_t>(notJson.size())};
+    const std::string framedNotJson =
+        "SAVEDATA" + std::string(reinterpret_cast<const char*>(words), 8) + notJson;
+    const std::string crcDamaged = std::string(good).replace(8, 4, "crc!");
+
+    enum class Backup { Whole, Damaged, Absent };
+    struct Case {
+        std::optional<std::string> file;
+        Backup backup;
+        std::string says;
+    };
+    const Case cases[] = {
+        {std::nullopt, Backup::Whole, " is missing; the preferences come from its backup"},
+        {framedNotJson, Backup::Whole, " cannot be read and is set aside as " + Path() + ".damaged; the"},
+        {crcDamaged, Backup::Whole, ".damaged2; the preferences come from its backup"},
+        {crcDamaged, Backup::Damaged,
+         ".damaged3, and its backup is damaged too; the preferences start afresh"},
+        {std::nullopt, Backup::Damaged, " is missing, and its backup is damaged too"},
+        {framedNotJson, Backup::Absent, ".damaged4, and there is no backup; the preferences start afresh"},
+    };
+    const std::string key = "xplayerprefs.sav_bkdata";
+    for (const Case& laid : cases) {
+        SCOPED_TRACE(laid.says);
+        Restart();
+        std::filesystem::remove(Path());
+        if (laid.file) {
+            ASSERT_TRUE(WriteFileAtomically(Path(), *laid.file));
+        }
+        if (laid.backup == Backup::Damaged) Service<KeyValueStore>().SetString(key, "SAVEDATA");
+        if (laid.backup == Backup::Absent) Service<KeyValueStore>().Delete(key);
+        const size_t before = TimesLogged(Path());
+        Restart();
+        EXPECT_EQ(GetInt("a"), laid.backup == Backup::Whole ? 7 : 0);
+        EXPECT_EQ(TimesLogged(Path()), before + 1);
+        EXPECT_TRUE(Logged(Path() + laid.says));
+        SetInt("a", 7);
+        Quit();
+        Restart();
+        EXPECT_EQ(GetInt("a"), 7);
+        EXPECT_EQ(TimesLogged(Path()), before + 1);
+    }
+    for (const char* suffix : {".damaged", ".damaged2"}) EXPECT_TRUE(FileExists(Path() + suffix)) << suffix;
+}
+
 TEST_F(Preferences, AFailedSaveIsRetriedAndAnUnchangedOneWritesNothing) {
     SetInt("a", 7);
     std::filesystem::create_directory(Path() + ".tmp");

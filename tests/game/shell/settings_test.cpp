@@ -4,6 +4,7 @@
 #include "engine/platform/environment.h"
 #include "engine/platform/files.h"
 #include "engine/platform/screen.h"
+#include "engine/ui/widgets/slider.h"
 #include "game/shell/language/language_utility.h"
 #include "game/shell/scenes/manager_container.h"
 #include "game/shell/settings/screen_manager.h"
@@ -53,15 +54,34 @@ TEST_F(SettingsRecord, ResetKeepsTheLanguageAndTheLowLoadMode) {
     EXPECT_EQ(Language(), "English");
 }
 
-TEST_F(SettingsRecord, SavedNumbersOutsideTheirRangesAreNeverUsed) {
+TEST_F(SettingsRecord, SavedNumbersOutsideTheirRangesAreHeldToWhatThePanelOffers) {
     ASSERT_TRUE(WriteFileAtomically(DataFolder() + "/save.json", R"({"SettingsKey": {"Inithialized": true,
-        "Language": 40, "ResoIndex": 9, "Volume": 7, "Volume_BGM": 3e38, "Volume_SE": -1}})"));
+        "Language": 40, "ResoIndex": 9, "Volume": 7, "Volume_BGM": 3e38, "Volume_SE": -1,
+        "CameraDistance": 1e25, "CameraSpeed": -3}})"));
     const Settings& settings = Boot();
+    EXPECT_TRUE(
+        Logged("the saved settings hold CameraSpeed, CameraDistance, Volume, Volume_BGM, Volume_SE, "
+               "Language, ResoIndex out of range"));
+    EXPECT_EQ(settings.CameraDistance, 5);
+    EXPECT_EQ(settings.CameraSpeed, 1);
     EXPECT_EQ(settings.Language, 3);
     EXPECT_EQ(settings.ResoIndex, 0);
     EXPECT_EQ(AudioListener::Volume(), 1);
     EXPECT_EQ(Service<AudioMixer>().Level(MixerGroup::BGM), 0);
     EXPECT_EQ(settings.Volume_SE, 0);
+}
+
+TEST_F(SettingsRecord, ThePanelsSlidersOfferTheRangesThatALoadedRecordIsHeldTo) {
+    Boot();
+    Spawn(R"(prefab "ui/settings_panel" {})");
+    for (const SettingType type : {SettingType::CameraSpeed, SettingType::CameraDistance, SettingType::Volume,
+                                   SettingType::Volume_BGM, SettingType::Volume_SE}) {
+        const Ref<Object> row = FindObject(fmt::format("Rows/{}/Slider", EnumName(type)));
+        ASSERT_TRUE(row) << EnumName(type);
+        const auto [lowest, highest] = Settings::RangeOf(type);
+        EXPECT_EQ(row->GetComponent<UISlider>()->minValue, lowest) << EnumName(type);
+        EXPECT_EQ(row->GetComponent<UISlider>()->maxValue, highest) << EnumName(type);
+    }
 }
 
 TEST_F(SettingsRecord, OnlyAPhoneIsHeldToFullScreen) {

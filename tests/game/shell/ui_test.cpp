@@ -79,6 +79,22 @@ TEST_F(ShellUI, AnElementSlidesWhileTheGameRunsAndJumpsWhileItIsPaused) {
     EXPECT_FALSE(element.IsActive());
 }
 
+TEST_F(ShellUI, AnElementShownWhileItSlidesOutEndsShown) {
+    for (const float paused : {1.0f, 0.0f}) {
+        Object& element = Spawn(R"(object "E" { UIAnimation { move = { 0, 100, 0 }, scaleChange = true } })");
+        const auto animation = element.GetComponent<UIAnimation>();
+        animation->SetActive(false);
+        Seconds(0.1f);
+        Time::SetScale(paused);
+        animation->SetActive(true);
+        Time::SetScale(1);
+        Seconds(0.5f);
+        EXPECT_TRUE(element.IsActive()) << paused;
+        EXPECT_EQ(element.LocalPosition(), kZero) << paused;
+        EXPECT_EQ(element.LocalScale(), kOne) << paused;
+    }
+}
+
 TEST_F(ShellUI, APopUpThatIsShownWhileClosingStays) {
     Object& popup = Spawn(R"(object "P" { UIAnimationPopup { move = { 0, 100, 0 } } })");
     popup.GetComponent<UIAnimationPopup>()->SetActive(false);

@@ -1,5 +1,5 @@
 -- The gatling gun brings the dolphins and the chain saw the tornado; both are shot down, and the music follows.
-local deer, extras = require "lib/deer", require "lib/extras"
+local deer, equipment, extras = require "lib/deer", require "lib/equipment", require "lib/extras"
 
 extras.launch()
 local root, status = find("DLCParent"), find("DStatus")
@@ -41,15 +41,7 @@ shoot(function() return above(find("DolphinPosition").object, 1.6) end, function
 assert(#extras.enemies("DLC_Dolphin") == 0 and music() == one_battle)
 
 local funnel = find("Tornado").object
-deer.hub().IsNoDamage = false
-deer.place(funnel.position.x + 6, funnel.position.z, -90)
-key("W", true)
-wait_until(function()
-  deer.look(deer.bearing(funnel.position))
-  return deer.hub().DPosition.y > 6
-end, 8)
-key("W", false)
-deer.hub().IsNoDamage = true
+extras.thrown_by_the_funnel()
 wait_until(function() return deer.hub().DPosition.y < 1 end, 15)
 tap("Space")
 wait_until(deer.is_standing, 5)
@@ -59,3 +51,19 @@ shoot(function() return above(funnel, 3) end, function() return not root.tornade
 wait(0.8)
 screenshot("won")
 assert(music() == calm and named("Storm") and not find("Tornado"))
+
+-- A battle that has been won stays won: its weapon, dropped and taken again, brings back neither it nor its music.
+equipment.hold("F", 2.1)
+assert(equipment.worn() == "", equipment.worn())
+local won = { DLC_GatlingGun = true, DLC_Chainsaw = true }
+for _, dropped in ipairs(all("DEquipChanger")) do
+  if won[dropped.EquipType] then
+    local at = dropped.object.position
+    deer.place(at.x, at.z, 0)
+    wait_until(function() return equipment.checker().CurrentEquipType == dropped.EquipType end, 2)
+    tap("F") wait(1)
+  end
+end
+assert(equipment.worn():find("DLC_GatlingGun") and equipment.worn():find("DLC_Chainsaw"), equipment.worn())
+wait(1)
+assert(not root.dolphinActive and not root.tornadeActive and music() == calm, "music over a battle that is over")

@@ -39,4 +39,18 @@ function extras.take(type)
   assert(equipment.worn():find(type), type .. " was not taken")
 end
 
+-- Walks into the tornado's funnel until it throws the creature up, which nothing hurts after that.
+function extras.thrown_by_the_funnel()
+  local funnel = find("Tornado").object
+  deer.hub().IsNoDamage = false
+  deer.place(funnel.position.x + 6, funnel.position.z, -90)
+  key("W", true)
+  wait_until(function()
+    deer.look(deer.bearing(funnel.position))
+    return deer.hub().DPosition.y > 6
+  end, 8)
+  key("W", false)
+  deer.hub().IsNoDamage = true
+end
+
 return extras

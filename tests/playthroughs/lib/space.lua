@@ -46,13 +46,15 @@ local function retry()
   wait_until(function() return not space.cutscene() end, 2)
 end
 
--- Fights, dying and trying again if need be, until the ending's cut-scene, taking a picture after half a minute.
--- Gives the kinds of enemy that came, and those that the antlers shot down.
-function space.fight_to_the_end(picture)
+-- Fights, dying and trying again if need be, until the ending's cut-scene, taking a picture after half a minute and
+-- calling `watch`, when given, after every beat. Gives the kinds of enemy that came, and those that the antlers shot
+-- down.
+function space.fight_to_the_end(picture, watch)
   local seen, shot_down = {}, {}
   for turn = 1, 3000 do
     if space.cutscene() then break end
     fight(turn, seen, shot_down)
+    if watch then watch() end
     if turn == 150 and picture then screenshot(picture) end
     if deer.state() == "Dead" then retry() end
   end

@@ -24,3 +24,13 @@ title.click("Agreement")
 title.launch(edition)
 key("Space", true) frames(1)
 assert(named("Load Canvas") and not named("Alert Dialog"), "the agreement is remembered")
+
+key("Space", false)
+
+-- Taken back, the agreement is asked for again: the trailer's Menu leads back to the title, not into the game.
+title.launch { content = "publisher_edition", scene = "Title" }
+title.click("Agreement")
+wait_until(function() return scene() == "PV Scene" end, 65)
+wait(1)
+tap("Escape")
+wait_until(function() return scene() == "Title" end, 5)

@@ -39,6 +39,11 @@ local function switch(name, x, color, key, statue)
   }
 end
 
+local SPIN = {
+  length = 3, loop = true,
+  tracks = { { "Swirl", rotation = each(5, function(i) return { 0.75 * (i - 1), 0, 0, 90 * (i - 1) } end) } },
+}
+
 return object "Time Gate" {
   Model { frame },
   each({ -3.7, 3.7 }, function(x) return BoxCollider { size = { 1.2, 7, 1.4 }, center = { x, 3.5, BACK } } end),
@@ -50,10 +55,11 @@ return object "Time Gate" {
   switch("Dog", -4.6, P.orange, "Dog", object "Hound" { scale = 1.8, Model { "models/animals/dog" } }),
   object "Portal" {
     active = false,
-    object "Iris" { at = MIDDLE, object "Swirl" {
-      Model { swirl, materials = { "materials/unlit" }, castShadows = false },
-      TweenAnimation { kind = "RotateBy", to = { 0, 0, 360 }, duration = 3, ease = "Linear", loops = -1, realTime = true },
-    } },
+    -- It spins on real time, and so through a pause, until a journey through it freezes it.
+    object "Iris" {
+      at = MIDDLE, Animator { { layers = { { states = { { "Spin", SPIN } } } } }, updateMode = "UnscaledTime" },
+      object "Swirl" { Model { swirl, materials = { "materials/unlit" }, castShadows = false } },
+    },
     zone.ring("TimeTravel", { 0, 0, BACK + 1 }, P.neonViolet, 2.6),
   },
   object "Spawn" { at = { 0, 0, 3 } },

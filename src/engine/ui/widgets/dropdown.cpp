@@ -14,7 +14,12 @@ void UIDropdown::Describe(Fields<UIDropdown>& f) {
     f.Required("item", &UIDropdown::item);
     f.Field("onValueChanged", &UIDropdown::onValueChanged);
     f.Action("SetValue", &UIDropdown::SetValue);
+    f.Action("Next", &UIDropdown::Next);
     f.Action("Hide", &UIDropdown::Hide);
+}
+
+void UIDropdown::Next() {
+    if (!options.empty()) SetValue((value + 1) % std::ssize(options));
 }
 
 void UIDropdown::SetValue(int index) {

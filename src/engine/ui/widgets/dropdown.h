@@ -13,6 +13,8 @@ public:
     int GetValue() const { return value; }
     /// Raises `onValueChanged` when that is a change.
     void SetValue(int index);
+    /// The option after the shown one, or the first after the last: a dropdown's step for keys and pad.
+    void Next();
     void Show();
     void Hide();
 

@@ -7,6 +7,7 @@
 #include "game/shell/save/save_keys.h"
 #include "game/shell/scenes/scene_changer.h"
 #include "game/shell/scheduling/update_from_ex.h"
+#include "game/shell/title/title_manager.h"
 #include "kits/timeline/video_player.h"
 
 namespace game {
@@ -55,7 +56,7 @@ private:
     bool isSceneChanging = false;
 };
 
-/// Leaves the trailer for the city.
+/// Leaves the trailer for where the title's start would have led.
 class PVScript : public Behaviour {
 public:
     static void Describe(Fields<PVScript>& f) { f.Required("videoPlayer", &PVScript::videoPlayer); }
@@ -65,7 +66,7 @@ private:
         if (!InputUtility::GetButtonDown("Menu")) return;
         videoPlayer->Stop();
         SaveDataManager::Instance()->Save(SaveKeyUtility::CurrentZoneType, ZoneType::Other);
-        SceneChanger::Load("City");
+        SceneChanger::Load(TitleManager::SceneAfterTitle());
     }
 
     Ref<VideoPlayer> videoPlayer;

@@ -78,11 +78,28 @@ void FixCarRobotWreck(const Node& parts) {
     parts.Hide("PoliceCap");
 }
 
+// Alive and dead alike.
+void FixMuscleYou(const Node& e) {
+    e.At("CivilCharacter You").At(kHumanChest).At("Clavicle.R/Shoulder.R/Forearm.R/Hand.R").MakeBatonAStick();
+}
+
+// The giant's cap and its cars' beacons, and the cap of the dog that leaps off it to spin.
+void FixDogBoss(const Node& giant) {
+    const Node chest = giant.At("Hips/Chest");
+    chest.Hide("Dog Head/PoliceCap");
+    for (const char* side : {"R", "L"}) {
+        chest.At(fmt::format("Shoulder {}/Bear/Socket/BearSpine/Car Parent/PoliceCar{} Box/Car", side, side))
+            .Hide("light bar");
+    }
+    giant.At("Dog Only/Spin/Corgi").Hide("PoliceCap");
+}
+
 void FixLiving(const Node& e, EnemyType enemyType) {
     switch (enemyType) {
         case EnemyType::Sheep: e.Hide("PoliceCap0"); [[fallthrough]];
         case EnemyType::You_Sheep: return e.At("Baton Rotate Parent").MakeBatonAStick();
-        case EnemyType::Car_Panda: return e.Paint("CG/Pelvis/Spine/cop_seperate_mesh", kTaxiPaint);
+        case EnemyType::Car_Panda:
+        case EnemyType::You_Bear: return e.Paint("CG/Pelvis/Spine/cop_seperate_mesh", kTaxiPaint);
         case EnemyType::Rabbit: return e.At("Anim root").Hide(kRabbitCap);
         case EnemyType::SheepMuscle:
             e.At(kChest).Hide("neck_01/Sheep/PoliceCap0");
@@ -96,6 +113,8 @@ void FixLiving(const Node& e, EnemyType enemyType) {
             for (const char* hand : {"Clavicle.L/Bear L/Car Parent", "Clavicle.R/Bear R/Car Parent"})
                 e.At("You").At(kHumanChest).At(hand).Paint(kCarInHand, kTaxiPaint);
             return;
+        case EnemyType::You_Sheep_Muscle: return FixMuscleYou(e);
+        case EnemyType::BossDog: return FixDogBoss(e);
         default: return;
     }
 }
@@ -111,11 +130,7 @@ void FixDead(const Node& e, EnemyType enemyType) {
             return e.At(kChest).At(kRightHand).MakeBatonAStick();
         case EnemyType::Car_Panda_2: return FixCarRobotWreck(e.At("Car Parts"));
         case EnemyType::Rabbit_2: return e.Hide("Destroy Obj/Ragdoll Police Rabbit/PoliceCap");
-        case EnemyType::You_Sheep_Muscle:
-            return e.At("CivilCharacter You")
-                .At(kHumanChest)
-                .At("Clavicle.R/Shoulder.R/Forearm.R/Hand.R")
-                .MakeBatonAStick();
+        case EnemyType::You_Sheep_Muscle: return FixMuscleYou(e);
         case EnemyType::You_Dog:
             for (const size_t child : {2, 3}) e.Child(child).Paint(kCarInHand, kTaxiPaint);
             return;

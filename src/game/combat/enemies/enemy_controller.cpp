@@ -69,6 +69,8 @@ void EnemyController::Awake() {
     if (!destroyObject) destroyObject = Owner();
     if (!HPBarAndRagdollPosition) HPBarAndRagdollPosition = Owner();
     Durability = Row().Durability;
+    // Placed in a scene or spawned, every enemy the player meets wears this edition's look.
+    ChinaOnlyBadPrefabFix::FixGameObject(Owner(), enemyType);
     if (!puppet) return;
     puppet->SetMode(PuppetMode::Kinematic);
     puppet->SetEnabled(false);

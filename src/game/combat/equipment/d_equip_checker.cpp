@@ -134,8 +134,10 @@ void DEquipChecker::OnTriggerExit(Collider& other) {
     if (other.GetComponentInParent<DEquipChanger>() == currentDEquipChanger) currentDEquipChanger = nullptr;
 }
 
+// A piece still shut in its secret box is not offered: its own banner says how to earn it.
 bool DEquipChecker::CanEquip() const {
-    return currentDEquipChanger && BrambokManager::StateIsNormalOrHuman();
+    return currentDEquipChanger && BrambokManager::StateIsNormalOrHuman() &&
+           DLCUnlockChecker::IsUnlocked(CurrentEquipType());
 }
 
 bool DEquipChecker::CanUnquip() const {

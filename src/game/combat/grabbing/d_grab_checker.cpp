@@ -7,12 +7,14 @@
 #include "game/combat/damage/fighter.h"
 #include "game/creature/brambok_manager.h"
 #include "game/creature/helpers/ragdoll_destroyer.h"
+#include "game/creature/situation.h"
 #include "game/creature/touch/touch_button_manager.h"
 #include "game/shell/audio/sound_manager.h"
 #include "game/shell/data/constants.h"
 #include "game/shell/menus/ui_manager.h"
 #include "game/shell/ui/ui_animation.h"
 #include "kits/ik/ik_solver.h"
+#include "kits/localization/localize.h"
 #include "kits/puppet/puppet.h"
 
 namespace game {
@@ -51,11 +53,26 @@ void DGrabChecker::UpdateMe() {
     const Ref<Rigidbody> held = joint->ConnectedBody();
     if (isGrabing && (!held || !held->Owner().IsActive())) DontGrabOnly();
     if (!isGrabing && (!CurrentTarget || !CurrentTarget->IsActive())) ShowButton(false);
+    NameNextStep();
+}
+
+// A grab takes a fresh press of Human in four-legged form, so upright it takes letting go first; what is held
+// drops when Human is let go.
+void DGrabChecker::NameNextStep() {
+    const char* term = isGrabing                                    ? "hud/Drop"
+                       : BrambokManager::StateEquals(DSTATE::Human) ? "hud/GrabAgain"
+                                                                    : "hud/Grab";
+    if (!isButtonShown || shownTerm == term) return;
+    const auto ui = UIManager::Instance();
+    if (!ui) return;
+    shownTerm = term;
+    ui->HaveButton->Owner().Find("Label")->GetComponent<Localize>()->SetTerm(term);
 }
 
 void DGrabChecker::OnTriggerStay(Collider& other) {
     if (isGrabing || !IsGrabbable(other)) return;
-    if (!BrambokManager::StateIsNormalOrHuman()) return ShowButton(false);
+    const Situation situation = CurrentSituation();
+    if (situation != Situation::Normal && situation != Situation::Upright) return ShowButton(false);
     const auto grabbable = other.GetComponent<Grabbable>();
     if (grabbable && !grabbable->CanGrab()) return;
     ShowButton(true);

@@ -45,6 +45,8 @@ private:
 
     void ShowHandModel(bool shown);
     void ShowButton(bool shown);
+    /// Words the hint for what Human does next.
+    void NameNextStep();
     /// A body that is pinned to the hand would shove its holder along, were the two to collide.
     void MoveToHeldLayer(Rigidbody& body);
 
@@ -58,6 +60,7 @@ private:
     Ref<Grabbable> CurrentGrab;
     bool isGrabing = false;
     bool isButtonShown = false;
+    std::string shownTerm;
     std::vector<LentLayer> lentLayers;
 };
 

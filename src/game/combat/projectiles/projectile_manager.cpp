@@ -2,8 +2,10 @@
 
 #include "engine/physics/queries.h"
 #include "game/combat/damage/damage_manager.h"
+#include "game/combat/damage/enemy_hit_box.h"
 #include "game/combat/effects/effect_manager.h"
 #include "game/combat/equipment/sushi.h"
+#include "game/combat/pools/impact_manager.h"
 #include "game/combat/pools/pool_manager.h"
 #include "game/combat/projectiles/projectile.h"
 #include "game/combat/projectiles/shells.h"
@@ -31,6 +33,10 @@ struct ShotKind {
 template <class Behaviour = DefaultBullet>
 ShotKind From(const char* pool) {
     return {pool, [](Object& object) -> IProjectile& { return object.AddComponent<Behaviour>(); }};
+}
+
+void Impact(const char* pool, const HitData& hit) {
+    ImpactManager::PlayImpact(pool, hit.position, hit.direction);
 }
 
 ShotKind KindOf(GunType gunType) {
@@ -109,12 +115,18 @@ void ProjectileManager::AddProjectile(GunType gunType, ProjectileData projectile
 void ProjectileManager::ProjectileDamage(const ProjectileData& data, const HitData& hit) {
     if (!hit.gameObject) return;
     if (data.IsDeersAttack) {
-        if (DamageManager::DamageFromDeer(*hit.collider, data.DAttackType, hit.position)) return;
+        if (DamageManager::DamageFromDeer(*hit.collider, data.DAttackType, hit.position)) {
+            if (hit.collider->GetComponent<EnemyHitBox>()) Impact(ImpactManager::BloodSplats, hit);
+            return;
+        }
         const DeerAttack& attack = DataAssetManager::DeerAttackData().AttackList[data.DAttackType];
         EffectManager::EffectPlay(attack.effectType, hit.position);
-    } else if (!DamageManager::DamageFromEnemy(*hit.collider, data.EAttack, hit.position)) {
+    } else if (DamageManager::DamageFromEnemy(*hit.collider, data.EAttack, hit.position)) {
+        return Impact(ImpactManager::BloodSplats, hit);
+    } else {
         EffectManager::EffectPlay(data.EAttack.effectType, hit.position);
     }
+    Impact(ImpactManager::Ricochet, hit);
 }
 
 HitData ProjectileManager::RayCastHitToHitData(const RaycastHit& hit) {

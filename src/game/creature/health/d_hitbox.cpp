@@ -22,10 +22,10 @@ void DHitbox::Describe(Fields<DHitbox>& f) {
     f.Action("GetDamage", static_cast<bool (DHitbox::*)(float, bool)>(&DHitbox::GetDamage));
 }
 
-// The routine that would end the window stops with the object.
 void DHitbox::OnDisable() {
     UpdateFromEx::OnDisable();
     IsInvincible = false;
+    windowEnd.Stop();
 }
 
 bool DHitbox::GetDamage(float damage, bool activateRagdoll) {
@@ -51,9 +51,14 @@ bool DHitbox::GetDamage(float damage, float damageInterval, bool activateRagdoll
     return GetDamage(damage, activateRagdoll);
 }
 
+// Windows overlap, a roll begun just after a blow for one: the creature is safe until the last of them ends.
 void DHitbox::BeInvincible() {
+    const float until = Time::RealNow() + invincibleTime;
+    if (IsInvincible && windowEnd.IsRunning() && until <= invincibleUntil) return;
     IsInvincible = true;
-    AfterReal(invincibleTime, [this] { IsInvincible = false; });
+    invincibleUntil = until;
+    windowEnd.Stop();
+    windowEnd = AfterReal(invincibleTime, [this] { IsInvincible = false; });
 }
 
 void DHitbox::BlowOff() {

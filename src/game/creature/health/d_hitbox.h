@@ -42,6 +42,8 @@ private:
     Ref<DBlowOff> blowOff;
     std::vector<Asset<AudioClip>> voices;
     float lastDamagedTime = 0;
+    float invincibleUntil = 0;  // real time at which the open window ends
+    RoutineHandle windowEnd;
 };
 
 }  // namespace game

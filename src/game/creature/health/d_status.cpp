@@ -18,9 +18,10 @@ constexpr float kPunchTime = 0.1f;  // seconds
 void ShowDeathPanel() {
     const auto ui = UIManager::Instance();
     if (!ui) return;
-    ui->DiedPanel->SetActive(true);
+    // Before the panel gathers its buttons for keys and pad.
     if (DEquipChecker::IsSavedEquipedItemIndex() && ui->WeaponSaveButton)
         ui->WeaponSaveButton->SetActive(false);
+    ui->DiedPanel->SetActive(true);
 }
 
 }  // namespace

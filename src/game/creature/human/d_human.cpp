@@ -6,6 +6,9 @@
 #include "game/combat/grabbing/d_grab_checker.h"
 #include "game/creature/brambok_manager.h"
 #include "game/creature/human/abilities/locomotion.h"
+#include "game/creature/human/climbing/climb_ladder_ability.h"
+#include "game/creature/human/climbing/climbing_ability.h"
+#include "game/creature/human/third_person_engine.h"
 #include "game/shell/audio/sound_manager.h"
 #include "game/sidescenes/avatar/skin_animation_manager.h"
 
@@ -26,6 +29,12 @@ void DHuman::Describe(Fields<DHuman>& f) {
 void DHuman::Start() {
     hasStarted = true;
     Activate(BrambokManager::StateEquals(DSTATE::Human));
+}
+
+bool DHuman::IsClimbing() const {
+    const Ref<ThirdPersonAbility> ability = engine->ActiveAbility();
+    return dynamic_cast<const ClimbingAbility*>(ability.Get()) ||
+           dynamic_cast<const ClimbLadderAbility*>(ability.Get());
 }
 
 void DHuman::Activate(bool activate) {

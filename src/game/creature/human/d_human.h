@@ -26,6 +26,8 @@ public:
     void Attack();
     /// Starts the wait anew when it has run out.
     bool IsCoolTimeFinished();
+    /// On a ledge or a ladder.
+    bool IsClimbing() const;
 
     /// A gesture is playing, and keeps the creature upright until it ends.
     bool IsPlayingAnim = false;

@@ -16,6 +16,7 @@ constexpr float kRayHeight = 0.1f;
 constexpr float kSteepNormal = 0.70710677f;
 constexpr float kFastestFall = 50;
 constexpr float kRisingSpeed = 2;
+constexpr float kStepDown = 0.6f;  // metres: a deeper drop below the feet is a fall
 
 bool IsExternalController(const std::unique_ptr<Component>& component) {
     return std::string_view(typeid(*component).name()).find("ExternalThirdPerson") != std::string_view::npos;
@@ -71,9 +72,15 @@ void ThirdPersonEngine::FixedUpdateMe() {
 void ThirdPersonEngine::CheckGround() {
     Object& body = Owner();
     groundNormal = kUp;
-    const auto hit =
-        Physics::Raycast(body.Position() + kUp * kRayHeight, kDown, groundCheckDistance, m_GroundMask);
-    if (!hit) return;
+    const Vec3 from = body.Position() + kUp * kRayHeight;
+    const auto hit = Physics::Raycast(from, kDown, groundCheckDistance, m_GroundMask);
+    if (!hit) {
+        // Off a roof it falls, and lands; down a kerb it keeps walking.
+        if (m_Rigidbody->Velocity().y < 0 &&
+            !Physics::Raycast(from, kDown, kRayHeight + kStepDown, m_GroundMask))
+            isGrounded = false;
+        return;
+    }
 
     const bool isSteep = hit->normal.y < kSteepNormal;
     body.SetEulerAngles({isSteep ? ToEuler(LookRotation(hit->normal)).x : 0, body.EulerAngles().y, 0});

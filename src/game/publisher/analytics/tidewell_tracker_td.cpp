@@ -29,7 +29,8 @@ void TrackAd(const char* label, const char* key, int value) {
 void TidewellTrackerTD::Init() {
     if (m_bInitialized || Service<Environment>().machine.platform != Platform::Android) return;
     m_bInitialized = true;
-    mConfig.emplace().ReadConfig(TWCoreUtils::ReadTextFileFromAssets("TDConf.json"));
+    mConfig.emplace().ReadConfig(kAnalyticsConfigFile,
+                                 TWCoreUtils::ReadTextFileFromAssets(kAnalyticsConfigFile));
     Analytics().SetExceptionReporting(true);
     Analytics().StartSession(mConfig->Config.AnalyticsAppID, mConfig->Config.AnalyticsChannelID);
     RecordUser();

@@ -7,10 +7,10 @@
 namespace game {
 
 void TidewellTrackerTenjin::Init() {
-    const std::optional<std::string> text = Service<Content>().ReadText("iOSConfig/TenjinConf.json");
+    const std::optional<std::string> text = Service<Content>().ReadText(kAttributionConfigFile);
     if (!text) return;
     QTenjinConfig config;
-    config.ReadConfig(*text);
+    config.ReadConfig(kAttributionConfigFile, *text);
     api_key = config.Config.AnalyticsApiKey;
     TWAppState::Instance()->BindEvent_OnGameIsFocused([] {}, "Tenjin->OnGameRefocused");
     Service<PublisherSdks>().attribution->Connect(api_key);

@@ -9,14 +9,22 @@ template <class File>
 struct TrackerConfig {
     using QConfigFile = File;
 
-    void ReadConfig(const std::string& text) { Config = Load(text); }
+    /// A fault in the text is warned of, naming the file.
+    void ReadConfig(const std::string& fileName, const std::string& text) {
+        const std::string fault = FrameworkUtils::ConfigurationFault<QConfigFile>(text);
+        if (fault.empty()) {
+            Log("Load QConfigFile... ok");
+        } else {
+            LogWarning("Load QConfigFile... failed: {} {}, and what it cannot give stays empty", fileName,
+                       fault);
+        }
+        Config = Load(text);
+    }
 
-    /// A text without braces, or a damaged one, leaves every field empty.
+    /// A text that is not a JSON object leaves every field empty, and a member that does not fit its own.
     static QConfigFile Load(const std::string& text) {
-        const bool hasBraces = text.find('{') != text.npos && text.find('}') != text.npos;
-        Log("{}", hasBraces ? "Load QConfigFile... ok" : "Load QConfigFile... failed");
-        const QConfigFile empty{""};
-        return hasBraces ? FrameworkUtils::JsonDeserialize<QConfigFile>(text).value_or(empty) : empty;
+        const auto parsed = ParseJson(FrameworkUtils::WithoutByteOrderMarks(text));
+        return parsed && IsJsonObject(*parsed) ? FromStored(*parsed, QConfigFile()) : QConfigFile{""};
     }
 
     QConfigFile Config;
@@ -38,6 +46,9 @@ struct AttributionConfigFile {
     /// Never to be logged. The default is no valid key.
     std::string AnalyticsApiKey = "no-api-key";
 };
+
+inline constexpr const char* kAnalyticsConfigFile = "TDConf.json";
+inline constexpr const char* kAttributionConfigFile = "iOSConfig/TenjinConf.json";
 
 using QTDConfig = TrackerConfig<AnalyticsConfigFile>;
 using QTenjinConfig = TrackerConfig<AttributionConfigFile>;

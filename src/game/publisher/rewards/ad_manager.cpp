@@ -21,8 +21,7 @@ SelectableButtonParent& ButtonsOf(const UIAnimation& popup) {
 
 void Show(UIAnimation& popup) {
     popup.SetActive(true);
-    ButtonsOf(popup).ClearButtons();  // in case it was showing already
-    ButtonsOf(popup).Setup();
+    FocusButtonsOf(popup.Owner());
 }
 
 void OpenTreasure(bool isAdvanced) {

@@ -14,6 +14,8 @@ public:
     void Activate(bool active, bool isSecret);
     /// Appends a line to the achievement log. A file that cannot be written is only warned about.
     void Save2csv(const std::string& achievementId) const;
+    /// The term of the achievement's shown name.
+    std::string NameTerm() const;
 
 private:
     Ref<UIImage> title;

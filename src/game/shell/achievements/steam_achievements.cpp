@@ -44,6 +44,7 @@ void SteamAchievements::Describe(Fields<SteamAchievements>& f) {
     f.Required("popup", &SteamAchievements::popup);
     f.Required("popupAll", &SteamAchievements::popupAll);
     f.Required("popupImage", &SteamAchievements::popupImage);
+    f.Required("popupName", &SteamAchievements::popupName);
     f.Required("Sprites", &SteamAchievements::Sprites);
     f.Field("popWaitTime", &SteamAchievements::popWaitTime);
     f.Watch("AchievementFlag", &SteamAchievements::AchievementFlag);
@@ -131,16 +132,18 @@ void SteamAchievements::Unlock(ACHVType achv) {
 void SteamAchievements::_Unlock(ACHVType achv) {
     const int index = static_cast<int>(achv);
     if (AchievementFlag.at(index)) return;
-    AchievementsUGUIs[index]->Save2csv("SteamACHV_" + std::to_string(index));
     AchievementFlag[index] = true;
     if (!AchievementFlag[kAllDone] && HasAllTheRest()) {
         AchievementFlag[kAllDone] = true;
         popupAll->SetActive(true);
     }
     SaveDataManager::Instance()->Save(SaveKeyUtility::AchievementFlag, AchievementFlag);
+    // Only once the flag is saved, so that dying in between cannot bring a second line for the unlock.
+    AchievementsUGUIs[index]->Save2csv("SteamACHV_" + std::to_string(index));
     DLCParent::UnlockCheck();
     popCurrentTime = popWaitTime;
     popupImage->SetSprite(Sprites[index]);
+    popupName->SetTerm(AchievementsUGUIs[index]->NameTerm());
     popup->SetActive(true);
 }
 

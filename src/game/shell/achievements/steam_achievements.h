@@ -4,6 +4,7 @@
 
 #include "game/shell/achievements/achv_type.h"
 #include "game/shell/singletons/scene_singleton.h"
+#include "kits/localization/localize.h"
 
 namespace engine {
 struct Sprite;
@@ -65,6 +66,7 @@ private:
     Ref<UIAnimationPopup> popup;
     Ref<UIAnimationPopup> popupAll;
     Ref<UIImage> popupImage;
+    Ref<engine::Localize> popupName;  // says which achievement, in the language of the moment
     ByType<Asset<Sprite>> Sprites;
     float popWaitTime = 4;  // real seconds
     float popCurrentTime = 0;

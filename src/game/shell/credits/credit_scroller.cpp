@@ -8,11 +8,13 @@
 #include "game/shell/helpers/free_cursor.h"
 #include "game/shell/scenes/scene_name.h"
 #include "game/shell/ui/selectable_panels.h"
+#include "kits/tween/tween.h"
 
 namespace game {
 namespace {
 
 constexpr float kFastFactor = 5;
+constexpr float kThankYouFadeSeconds = 2;
 constexpr float kHospitalPause = 3;  // seconds
 
 bool InScene(const char* name) {
@@ -96,6 +98,10 @@ void CreditScroller2::UpdateMe() {
     if (isFin || !Approximately(currentValue, 0)) return;
     isFin = true;
     BGMManager::ChangeBGMVolume_Zero();
+    // The closing word that the stand-alone roll kept hidden comes up as the music goes.
+    Tween::Value(*this, thankYou->alpha, 1.f, kThankYouFadeSeconds, [this](float alpha) {
+        thankYou->alpha = alpha;
+    }).RealTime();
 }
 
 Routine CreditScroller2::FullSequence() {

@@ -38,8 +38,12 @@ bool AskActivity(const char* method) {
 }  // namespace
 
 GameConf GetGameConf() {
-    return FrameworkUtils::JsonDeserialize<GameConf>(ReadTextFileFromAssets("GameConf.json"))
-        .value_or(GameConf());
+    const std::string text = ReadTextFileFromAssets(kGameConfFile);
+    // A game may come without the file, which gives the defaults.
+    const std::string fault = FrameworkUtils::ConfigurationFault<GameConf>(text);
+    if (!FrameworkUtils::IsBlank(text) && !fault.empty())
+        FrameworkUtils::WarnOfConfigurationFault(kGameConfFile, fault);
+    return FrameworkUtils::JsonDeserialize<GameConf>(text).value_or(GameConf());
 }
 
 std::string ReadTextFileFromAssets(const std::string& fileName) {

@@ -8,6 +8,8 @@ namespace game::TWCoreUtils {
 inline constexpr const char* JAVA_CLASS = "com.ostrel.twjniutils.twcoreutils.TWCoreUtils";
 inline constexpr const char* kApkClass = "com.ostrel.twjniutils.twcoreutils.apk.TWApkUtils";
 
+inline constexpr const char* kGameConfFile = "GameConf.json";
+
 /// The switches of "GameConf.json".
 struct GameConf {
     static void SavedFields(auto& f) {
@@ -24,7 +26,8 @@ struct GameConf {
     bool ShowFcm = true;
 };
 
-/// Reads the file on every call. One that is missing or damaged gives the defaults.
+/// Reads the file on every call. One that is missing gives the defaults; a fault in it is warned of, and
+/// the defaults stand in for what it cannot give.
 GameConf GetGameConf();
 
 // A failure gives "".

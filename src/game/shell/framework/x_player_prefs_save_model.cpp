@@ -43,6 +43,12 @@ std::optional<std::string> PayloadOf(const std::string& image) {
     return payload;
 }
 
+/// Nil when the image is damaged.
+Value ModelIn(const std::string& image) {
+    const std::optional<std::string> payload = PayloadOf(image);
+    return payload ? ParseJson(FrameworkUtils::WithoutByteOrderMarks(*payload)).value_or(Value()) : Value();
+}
+
 template <class T>
 concept Vector = std::same_as<T, Vec2> || std::same_as<T, Vec3>;
 
@@ -77,29 +83,35 @@ bool XPlayerPrefsSaveModel::IgnoringCase::operator()(const std::string& a, const
 void XPlayerPrefsSaveModel::LoadFromData(const std::string& path, const std::string& fileName) {
     isChanged = true;
     const std::string file = path + "/" + fileName;
-    if (!FileExists(file)) return;
-
-    const std::optional<std::string> image = ReadFile(file);
-    const std::optional<std::string> payload = PayloadOf(image.value_or(""));
-    if (payload && TakePools(*payload)) return;
+    const bool hasBackup = Service<KeyValueStore>().Has(BackupKey(fileName));
+    std::string what = file + " is missing";
+    if (FileExists(file)) {
+        if (TakePools(ModelIn(ReadFile(file).value_or("")))) return;
+        const std::optional<std::string> aside = SetAside(file);
+        what = file + " cannot be read" + (aside ? " and is set aside as " + *aside : "");
+    } else if (!hasBackup) {
+        return;  // the first run
+    }
     isLoaded = true;
-    if (!image || payload) return LogError("cannot read the preferences in {}", file);
-    LoadFromBackup(fileName);
+    if (TakePools(LoadFromBackup(fileName)))
+        return LogWarning("{}; the preferences come from its backup", what);
+    LogWarning("{}, and {}; the preferences start afresh", what,
+               hasBackup ? "its backup is damaged too" : "there is no backup");
 }
 
-void XPlayerPrefsSaveModel::LoadFromBackup(const std::string& fileName) {
-    const std::string backup = Service<KeyValueStore>().GetString(fileName + BK_SUFFIX, kEmptyBackup);
-    if (const auto payload = PayloadOf(FromBase64(backup).value_or(""))) TakePools(*payload);
+Value XPlayerPrefsSaveModel::LoadFromBackup(const std::string& fileName) {
+    const std::string backup = Service<KeyValueStore>().GetString(BackupKey(fileName), kEmptyBackup);
+    return ModelIn(FromBase64(backup).value_or(""));
 }
 
-bool XPlayerPrefsSaveModel::TakePools(const std::string& payload) {
-    const Value model = ParseJson(FrameworkUtils::WithoutByteOrderMarks(payload)).value_or(Value());
+bool XPlayerPrefsSaveModel::TakePools(const Value& model) {
+    if (!IsJsonObject(model)) return false;
     ForEachPool([&]<class T>(const char* name, Pool<T>& pool) {
         for (const auto& [key, record] : model[name].AsTable().entries) {
             if (T value{}; ReadRecord(value, record)) pool[key] = value;
         }
     });
-    return IsJsonObject(model);
+    return true;
 }
 
 std::string XPlayerPrefsSaveModel::Payload() {
@@ -128,7 +140,7 @@ bool XPlayerPrefsSaveModel::Write(const std::string& path, const std::string& fi
     if (crc == lastCrc) return true;
 
     const std::string chunkdata = ImageOf(payload);
-    if (!Service<KeyValueStore>().SetString(fileName + BK_SUFFIX, ToBase64(chunkdata))) return false;
+    if (!Service<KeyValueStore>().SetString(BackupKey(fileName), ToBase64(chunkdata))) return false;
     if (!WriteFileAtomically(path + "/" + fileName, chunkdata)) return false;
     lastCrc = crc;  // only now, or the retry of a failed write would find nothing to do
     return true;

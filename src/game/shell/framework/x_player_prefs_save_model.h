@@ -12,8 +12,8 @@ class Value;
 namespace game {
 
 /// The preferences in memory, and their file: "SAVE", "DATA", the payload's CRC-32 and length (both 32-bit
-/// little-endian), then the payload as JSON. A Base64 copy in the key-value store stands in for a damaged
-/// file.
+/// little-endian), then the payload as JSON. A Base64 copy in the key-value store stands in for a file that
+/// is missing or damaged; a damaged one is set aside, and each fallback is logged.
 class XPlayerPrefsSaveModel {
 public:
     struct IgnoringCase {
@@ -21,6 +21,9 @@ public:
     };
     template <class T>
     using Pool = std::map<std::string, T, IgnoringCase>;
+
+    /// Where the key-value store keeps the backup of that file.
+    static std::string BackupKey(const std::string& fileName) { return fileName + BK_SUFFIX; }
 
     void LoadFromData(const std::string& path, const std::string& fileName);
     /// Calls `onComplete` once the disk holds the present values, unless nothing has changed.
@@ -47,9 +50,10 @@ public:
 private:
     static constexpr const char* BK_SUFFIX = "_bkdata";
 
-    void LoadFromBackup(const std::string& fileName);
-    /// False when the payload is not the model's JSON.
-    bool TakePools(const std::string& payload);
+    /// The model that the backup holds; nil when it is damaged.
+    static Value LoadFromBackup(const std::string& fileName);
+    /// False, taking nothing, when the model is not a JSON object.
+    bool TakePools(const Value& model);
     std::string Payload();
     bool Write(const std::string& path, const std::string& fileName);
 

@@ -115,10 +115,12 @@ void UIManager::ZoneButtonActive(bool active, ZoneType zone) {
         zone == ZoneType::Othello || zone == ZoneType::AnimalPuzzle || zone == ZoneType::BossDeer;
     const bool isLocked =
         zone == ZoneType::EnemyEditor && !SaveKeyUtility::IsReachedLV_B(EraManager::CurrentEra());
-    // One call each: an element that has been told to close cannot be shown until it has gone.
-    CautionZone_Reset->SetActive(resets);
-    CautionZone_TimeTravel->SetActive(zone == ZoneType::TimeTravel);
-    EnemyEditorVoice->SetActive(isLocked);
+    for (const Ref<UIAnimation>& caution : {CautionZone_Reset, CautionZone_TimeTravel, EnemyEditorVoice}) {
+        caution->SetActive(false);
+    }
+    if (resets) CautionZone_Reset->SetActive(true);
+    if (zone == ZoneType::TimeTravel) CautionZone_TimeTravel->SetActive(true);
+    if (isLocked) EnemyEditorVoice->SetActive(true);
     const bool isToasted = zone == ZoneType::Bread && BrambokManager::CurrentSkin() == SkinType::Bread;
     ZoneButton->SetActive(active && !isLocked && !isToasted && zone != ZoneType::BossDog);
     if (!isLocked) ShowZoneAction(active, zone);

@@ -3,6 +3,8 @@
 #include "engine/content/describe.h"
 #include "engine/platform/key_value_store.h"
 #include "game/shell/achievements/steam_achievements.h"
+#include "game/shell/framework/x_player_prefs.h"
+#include "game/shell/framework/x_player_prefs_save_model.h"
 #include "game/shell/save/save_data_manager.h"
 #include "game/shell/scenes/scene_changer.h"
 #include "game/shell/settings/settings_manager.h"
@@ -18,11 +20,13 @@ void EraseData::Describe(Fields<EraseData>& f) {
 
 void EraseData::StaticEraseDataAll() {
     Log("セーブデータ全部消す。");
-    SaveDataManager::Instance()->DeleteFile();
-    Service<KeyValueStore>().DeleteAll();
+    // Each step writes a whole file in place of the old, so that dying at any moment keeps the settings
+    // and the backup of the preferences, whose file the erase leaves alone.
+    SettingsManager::Save();
+    SaveDataManager::Instance()->DeleteAllBut(SaveKeyUtility::SettingsKey);
+    Service<KeyValueStore>().DeleteAllBut(XPlayerPrefsSaveModel::BackupKey(XPlayerPrefs::SaveFileName));
     YouManager::DeleteData();
     SteamAchievements::DeleteData();
-    SettingsManager::Save();
     SceneChanger::Load(SceneName::Title);
 }
 

@@ -26,6 +26,7 @@ public:
     bool KeyExists(const std::string& key) const { return saveImpl->KeyExists(key); }
     void DeleteKey(const std::string& key) { saveImpl->DeleteKey(key); }
     void DeleteFile() { saveImpl->DeleteFile(); }
+    void DeleteAllBut(const std::string& kept) { saveImpl->DeleteAllBut(kept); }
 
 private:
     void OnDestroy() override { saveImpl->OnDestroy(); }

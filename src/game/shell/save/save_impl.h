@@ -19,6 +19,8 @@ public:
     virtual bool KeyExists(const std::string& /*key*/) const { return false; }
     virtual void DeleteKey(const std::string& /*key*/) {}
     virtual void DeleteFile() {}
+    /// Deletes every value but the one under `kept`, so that a crash loses neither.
+    virtual void DeleteAllBut(const std::string& /*kept*/) {}
 };
 
 class SaveImplPC : public SaveImplBase {
@@ -30,6 +32,7 @@ public:
     bool KeyExists(const std::string& key) const override { return Service<SaveFile>().KeyExists(key); }
     void DeleteKey(const std::string& key) override { Service<SaveFile>().DeleteKey(key); }
     void DeleteFile() override { Service<SaveFile>().DeleteFile(); }
+    void DeleteAllBut(const std::string& kept) override { Service<SaveFile>().DeleteAllBut(kept); }
 };
 
 // The consoles' back ends, which this edition never chooses.

@@ -16,17 +16,6 @@ namespace {
 constexpr const char* kLowLoadPreference = "isLowLoadMode";
 constexpr int kSliderSteps = 10;
 
-float* NumberOf(Settings& record, SettingType type) {
-    switch (type) {
-        case SettingType::CameraSpeed: return &record.CameraSpeed;
-        case SettingType::CameraDistance: return &record.CameraDistance;
-        case SettingType::Volume: return &record.Volume;
-        case SettingType::Volume_BGM: return &record.Volume_BGM;
-        case SettingType::Volume_SE: return &record.Volume_SE;
-        default: return nullptr;
-    }
-}
-
 bool* FlagOf(Settings& record, SettingType type) {
     switch (type) {
         case SettingType::CameraInverse_X: return &record.CameraInverse_X;
@@ -94,7 +83,7 @@ void SettingButton::StepSlider() {
 void SettingButton::ShowValue() {
     // The window may be other than the record says: a size given at the start opens it as a window.
     if (settingType == SettingType::FullScreen) Record().FullScreen = Service<Screen>().fullScreen;
-    if (const float* number = NumberOf(Record(), settingType)) slider->SetValue(*number);
+    if (const float* number = Record().Number(settingType)) slider->SetValue(*number);
     if (const bool* flag = FlagOf(Record(), settingType)) {
         // A change of the low-load toggle opens its dialog.
         settingType == SettingType::LowLoadMode ? toggle->SetOnSilently(*flag) : toggle->SetOn(*flag);
@@ -105,7 +94,7 @@ void SettingButton::ShowValue() {
 
 void SettingButton::StoreValue() {
     if (settingInputType == SettingInputType::Toggle) StoreToggle();
-    float* number = NumberOf(Record(), settingType);
+    float* number = Record().Number(settingType);
     if (settingInputType == SettingInputType::Slider && number) *number = slider->GetValue();
 }
 

@@ -33,6 +33,14 @@ struct Settings {
     /// The first run's choices. This edition starts in Simplified Chinese, whatever the system speaks.
     void Init();
 
+    /// The number that a slider of the panel sets, or null.
+    float* Number(SettingType type);
+    /// The lowest and the highest that the slider offers.
+    static std::pair<float, float> RangeOf(SettingType slider);
+    /// Holds every field to what its row of the panel offers, as a saved record may hold anything. Gives
+    /// the names of those that were out of range.
+    std::vector<std::string> KeepInRange();
+
     bool Inithialized = false;
     float CameraSpeed = 5;
     bool CameraInverse_X = false;

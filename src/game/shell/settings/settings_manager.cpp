@@ -1,6 +1,6 @@
 #include "game/shell/settings/settings_manager.h"
 
-#include "kits/fracture/fracturer.h"
+#include <fmt/ranges.h>
 
 #include "engine/audio/audio_listener.h"
 #include "engine/content/describe.h"
@@ -13,6 +13,7 @@
 #include "game/shell/data/constants.h"
 #include "game/shell/language/language_utility.h"
 #include "game/shell/save/save_data_manager.h"
+#include "kits/fracture/fracturer.h"
 
 namespace game {
 namespace {
@@ -23,9 +24,10 @@ constexpr int kTargetFragmentCount = 2;  // pieces of a small thing, so that pho
 
 Settings LoadRecord() {
     Settings loaded = SaveDataManager::Instance()->Load(SaveKeyUtility::SettingsKey, Settings());
-    if (!LanguageUtility::IsListed(loaded.Language)) loaded.Language = LanguageUtility::kSimplifiedChinese;
-    // A mixer level grows without bound with its volume.
-    for (float* volume : {&loaded.Volume, &loaded.Volume_BGM, &loaded.Volume_SE}) *volume = Clamp01(*volume);
+    const std::vector<std::string> outside = loaded.KeepInRange();
+    if (!outside.empty())
+        LogWarning("the saved settings hold {} out of range, and the nearest that the panel offers is used",
+                   fmt::join(outside, ", "));
     return loaded;
 }
 

@@ -30,11 +30,6 @@ void Show(Object& panel, bool shown) {
     if (panel.ActiveSelf() != shown) panel.GetComponent<SelectableButtonParent>()->SetActive(shown);
 }
 
-const char* FirstScene(const SaveDataManager& store) {
-    if (!store.Load(SaveKeyUtility::DoneCharaEdit, false)) return SceneName::CharacterEdit;
-    return store.Load(SaveKeyUtility::TimeTraveled, false) ? SceneName::CityFuture : SceneName::City;
-}
-
 }  // namespace
 
 REGISTER_TYPE(TitleManager);
@@ -60,6 +55,17 @@ void TitleManager::Describe(Fields<TitleManager>& f) {
     f.Action("onHintToggleChange", &TitleManager::onHintToggleChange);
     f.Action("onLowModeToggleChange", &TitleManager::onLowModeToggleChange);
     f.Action("openURL", &OpenUrl);
+}
+
+const char* TitleManager::FirstScene() {
+    const SaveDataManager& store = *SaveDataManager::Instance();
+    if (!store.Load(SaveKeyUtility::DoneCharaEdit, false)) return SceneName::CharacterEdit;
+    return store.Load(SaveKeyUtility::TimeTraveled, false) ? SceneName::CityFuture : SceneName::City;
+}
+
+const char* TitleManager::SceneAfterTitle() {
+    const bool mustAgree = TWCoreUtils::GetGameConf().ShowContact && XPlayerPrefs::GetInt(kAgreedKey) != 1;
+    return mustAgree ? SceneName::Title : FirstScene();
 }
 
 void TitleManager::ShowTitlePanel(bool shown) {
@@ -107,9 +113,8 @@ void TitleManager::StartScene() {
     if (!qarntoggle->IsOn() && TWCoreUtils::GetGameConf().ShowContact) {
         return TWCoreUtils::ShowAlertDialog("提示", "进入游戏前需仔细阅读并同意游戏用户协议和隐私保护协议");
     }
-    SaveDataManager& store = *SaveDataManager::Instance();
-    store.Save(SaveKeyUtility::CurrentZoneType, ZoneType::Other);
-    SceneChanger::Load(FirstScene(store));
+    SaveDataManager::Instance()->Save(SaveKeyUtility::CurrentZoneType, ZoneType::Other);
+    SceneChanger::Load(FirstScene());
 }
 
 void TitleManager::ShowInsteadOfTitle(Object& panel, bool shown) {

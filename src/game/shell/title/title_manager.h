@@ -13,6 +13,12 @@ class TitleManager : public SceneSingleton<TitleManager> {
 public:
     static void Describe(Fields<TitleManager>& f);
 
+    /// The character edit on a first run, and otherwise the city of the era reached.
+    static const char* FirstScene();
+    /// Where the title's start would lead now: back to the title itself while the user agreement is yet to be
+    /// accepted there.
+    static const char* SceneAfterTitle();
+
     /// For panels that take the title's place. Does nothing in other scenes.
     static void ShowTitlePanel(bool shown);
 

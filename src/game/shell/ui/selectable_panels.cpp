@@ -15,6 +15,7 @@ constexpr size_t kBuiltRows = 2;
 REGISTER_TYPE(SelectableButtonSet);
 REGISTER_TYPE(SelectableButtonParent);
 REGISTER_TYPE(SelectableButtonGroup);
+REGISTER_TYPE(FocusOnShow);
 
 void SelectableButtonSet::Describe(Fields<SelectableButtonSet>& f) {
     f.Field("SelectableButtonList", &SelectableButtonSet::SelectableButtonList);
@@ -44,6 +45,12 @@ void SelectableButtonParent::Setup() {
     if (SelectableButtonList.empty())
         SelectableButtonList = Owner().GetComponentsInChildren<SelectableButton>();
     SelectableButtonManager::SetupButton(SelectableButtonList);
+}
+
+void FocusButtonsOf(const Object& panel) {
+    const auto buttons = panel.GetComponent<SelectableButtonParent>();
+    buttons->ClearButtons();  // in case it was showing already
+    buttons->Setup();
 }
 
 void SelectableButtonGroup::SetActive(bool open) {

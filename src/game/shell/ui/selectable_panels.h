@@ -41,6 +41,16 @@ private:
     mutable Ref<CanvasGroup> _CanvasGroup;
 };
 
+/// Puts the selection of keys and pad on the first button of a panel that has just been shown, as opening a
+/// menu does.
+void FocusButtonsOf(const Object& panel);
+
+/// On a panel with a `SelectableButtonParent` that others show and hide: focuses its buttons each time it is
+/// shown.
+class FocusOnShow : public Behaviour {
+    void OnEnable() override { FocusButtonsOf(Owner()); }
+};
+
 /// The rows of the settings panel, whose showing is left to others.
 class SelectableButtonGroup : public SelectableButtonSet {
 public:

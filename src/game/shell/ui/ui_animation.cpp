@@ -33,10 +33,10 @@ void UISlide::Setup() {
     moveLocalPosition = originalLocalPosition + move;
 }
 
-void UISlide::SlideIn() {
+void UISlide::SlideIn(bool fromWhereItIs) {
     slide.Kill();
     Owner().SetActive(true);
-    Owner().SetLocalPosition(moveLocalPosition);
+    if (!fromWhereItIs) Owner().SetLocalPosition(moveLocalPosition);
     slide = Timed(Tween::LocalMove(Owner(), originalLocalPosition, duration));
 }
 
@@ -53,10 +53,14 @@ void UIAnimation::Describe(Fields<UIAnimation>& f) {
 }
 
 void UIAnimation::Activate() {
-    if (IsActive()) return;
+    // A show asked while the element slides out turns it back from where it is, rather than being lost when
+    // the slide ends.
+    const bool turnsBack = closing.IsRunning();
+    if (IsActive() && !turnsBack) return;
+    closing.Kill();
     if (!IsInstant()) {
-        SlideIn();
-        Rescale(scale, kOne);
+        SlideIn(turnsBack);
+        Rescale(turnsBack ? Owner().LocalScale() : scale, kOne);
         return;
     }
     slide.Kill();

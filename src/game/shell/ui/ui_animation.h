@@ -17,7 +17,7 @@ public:
 protected:
     virtual void Activate() = 0;
     virtual void Disactivate() = 0;
-    void SlideIn();
+    void SlideIn(bool fromWhereItIs = false);
     /// Deactivates the object at the end.
     TweenHandle SlideOut();
     TweenHandle Timed(const TweenHandle& tween) const { return tween.SetEase(ease).RealTime(); }

@@ -1,5 +1,7 @@
 // The dolphins' hovering and the tornado. Only content names them.
 
+#include <algorithm>
+
 #include "engine/content/describe.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
@@ -86,32 +88,55 @@ private:
 
 REGISTER_TYPE(Tornado);
 
-/// The updraft, which lifts the creature's ragdoll.
+/// The updraft, which lifts each part of the creature's ragdoll while that part is inside it.
 class TornadeUp : public UpdateFromEx {
 public:
-    static void Describe(Fields<TornadeUp>& f) { f.Field("power", &TornadeUp::power); }
+    static void Describe(Fields<TornadeUp>& f) {
+        f.Field("power", &TornadeUp::power);
+        f.Watch("lifted", [](TornadeUp& up) { return static_cast<int>(up.inside.size()); });
+    }
 
     void FixedUpdateMe() override {
-        if (isStaying) body->AddForce(kUp * power, ForceMode::VelocityChange);
+        for (const Part& part : inside) {
+            if (part.body) part.body->AddForce(kUp * power, ForceMode::VelocityChange);
+        }
     }
 
 private:
-    void Start() override { body = BrambokManager::Instance()->BrambokPuppetPelvisRigidbody; }
     // Nothing reports leaving a trigger that is off.
     void OnDisable() override {
         UpdateFromEx::OnDisable();
-        isStaying = false;
+        inside.clear();
     }
     void OnTriggerEnter(Collider& other) override {
-        if (!other.GetComponent<DHitbox>()) isStaying = true;
+        const Ref<Rigidbody> body = Lifted(other);
+        if (!body) return;
+        const auto found = Find(body);
+        if (found != inside.end()) {
+            ++found->colliders;
+        } else {
+            inside.push_back({body, 1});
+        }
     }
     void OnTriggerExit(Collider& other) override {
-        if (!other.GetComponent<DHitbox>()) isStaying = false;
+        const auto found = Find(Lifted(other));
+        if (found != inside.end() && --found->colliders == 0) inside.erase(found);
+    }
+    static Ref<Rigidbody> Lifted(Collider& other) {
+        return other.GetComponent<DHitbox>() ? Ref<Rigidbody>() : other.AttachedRigidbody();
+    }
+
+    // A body with colliders in the updraft, and how many of them are in.
+    struct Part {
+        Ref<Rigidbody> body;
+        int colliders = 0;
+    };
+    std::vector<Part>::iterator Find(const Ref<Rigidbody>& body) {
+        return std::ranges::find(inside, body, &Part::body);
     }
 
     float power = 0;  // metres a second, each step
-    Ref<Rigidbody> body;
-    bool isStaying = false;
+    std::vector<Part> inside;
 };
 
 REGISTER_TYPE(TornadeUp);

@@ -49,15 +49,27 @@ void DLCParent::UnlockCheck() {
 }
 
 void DLCParent::DolphinAcitve(bool active) {
+    if (active && dolphinsWon) return;
     dolphinActive = active;
     dolphinParent->SetActive(active);
     ChangeMusic(active);
 }
 
 void DLCParent::TornadeActive(bool active, bool isDead) {
+    if (active && tornadoWon) return;
     tornadeActive = active;
     if (!isDead) tornadeParent->SetActive(active);
     ChangeMusic(active);
+}
+
+void DLCParent::DieDolphin() {
+    dolphinsWon = true;
+    DolphinAcitve(false);
+}
+
+void DLCParent::DieTornade() {
+    tornadoWon = true;
+    TornadeActive(false, true);
 }
 
 void DLCParent::ChangeMusic(bool battleBegan) const {

@@ -30,10 +30,11 @@ public:
     static void UnlockCheck();
 
     void DolphinAcitve(bool active);
-    void DieDolphin() { DolphinAcitve(false); }
+    /// A battle that has been won stays over: taking its weapon again brings neither it nor its music back.
+    void DieDolphin();
     /// With `isDead` the battle's objects stay as they are.
     void TornadeActive(bool active, bool isDead);
-    void DieTornade() { TornadeActive(false, true); }
+    void DieTornade();
 
     Ref<DLCShip> Ship;
 
@@ -44,6 +45,7 @@ private:
     std::vector<Ref<DLCSecretBox>> SecretBoxes;
     Ref<Object> dolphinParent, tornadeParent;
     bool dolphinActive = false, tornadeActive = false;
+    bool dolphinsWon = false, tornadoWon = false;
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "game/city/vehicles/driving/skidmarks_manager.h"
 #include "game/city/vehicles/driving/solid_controller.h"
 #include "game/city/vehicles/driving/solid_wheel_behaviour.h"
+#include "game/combat/pools/impact_manager.h"
 
 namespace game {
 
@@ -79,8 +80,10 @@ private:
         // By now a head-on crash has stopped the vehicle, so the speed of the impact counts too.
         const float speed = std::max(controller->Speed(), Length(hit.relativeVelocity));
         if (hit.contacts.empty() || speed <= static_cast<float>(MinimalSpeedForSparkles)) return;
-        Sparkles->Owner().SetPosition(hit.contacts.front().point);
+        const ContactPoint& contact = hit.contacts.front();
+        Sparkles->Owner().SetPosition(contact.point);
         Sparkles->Play();
+        ImpactManager::PlayImpact(ImpactManager::VehicleCollision, contact.point, contact.normal);
     }
 
     Ref<ParticleSystem> Sparkles;

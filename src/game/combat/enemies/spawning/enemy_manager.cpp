@@ -5,7 +5,6 @@
 #include "engine/ui/text.h"
 #include "game/city/eras/era_manager.h"
 #include "game/city/thrill/thrill_manager.h"
-#include "game/combat/enemies/china_only_bad_prefab_fix.h"
 #include "game/combat/enemies/spawning/enemy_editor_manager.h"
 #include "game/publisher/ads/game_ad_manager.h"
 #include "game/publisher/analytics/sdks.h"
@@ -74,9 +73,8 @@ Routine EnemyManager::SpawnLevel(DisasterLevel level) {
 
 void EnemyManager::EnemySpawn(const Object& spawnTransform, EnemyType enemyType, int count) {
     for (int i = 0; i < count; ++i) {
-        Object& enemy = Instantiate(EnemyPrefabFromType(enemyType), spawnTransform.Position(),
-                                    spawnTransform.Rotation(), SpawnParentManager::Instance()->Enemies);
-        ChinaOnlyBadPrefabFix::FixGameObject(enemy, enemyType);
+        Instantiate(EnemyPrefabFromType(enemyType), spawnTransform.Position(), spawnTransform.Rotation(),
+                    SpawnParentManager::Instance()->Enemies);
         ++EnemyCount;
     }
 }

@@ -9,6 +9,7 @@
 #include "game/shell/audio/pitch_randomizer.h"
 #include "game/shell/input/input_utility.h"
 #include "game/shell/menus/menu_manager.h"
+#include "game/shell/ui/selectable_panels.h"
 #include "game/sidescenes/minigames/cube/cube_piece.h"
 #include "kits/tween/tween_animation.h"
 
@@ -45,6 +46,7 @@ void CubeManager::Describe(Fields<CubeManager>& f) {
     f.Required("completedAnim", &CubeManager::completedAnim);
     f.Required("BGM_Normal", &CubeManager::BGM_Normal);
     f.Required("BGM_Completed", &CubeManager::BGM_Completed);
+    f.Field("ModeChoice", &CubeManager::ModeChoice);
     f.Field("Antlers", &CubeManager::Antlers);
     f.Field("CowSkins", &CubeManager::CowSkins);
     f.Field("CowAnimators", &CubeManager::CowAnimators);
@@ -75,6 +77,12 @@ void CubeManager::Start() {
 
 void CubeManager::Update() {
     if (MenuManagerWithoutUIManager::IsOpen()) return;
+    // Nothing behind a menu moves: the arrows there walk the buttons.
+    if (!ModeChoice || !ModeChoice->IsOpen()) TurnByKeys();
+    isCompleted ? timer->SetText(lastRecord) : StartedTimeUpdate();
+}
+
+void CubeManager::TurnByKeys() {
     if (Pressed("Left", "A")) {
         Rotate(0);
     } else if (Pressed("Up", "W")) {
@@ -82,7 +90,6 @@ void CubeManager::Update() {
     } else if (Pressed("Right", "D")) {
         Rotate(2);
     }
-    isCompleted ? timer->SetText(lastRecord) : StartedTimeUpdate();
 }
 
 void CubeManager::ChangeMode(int index) {

@@ -18,6 +18,7 @@ namespace game {
 class CubeCell;
 class PitchRandomizer;
 class RotaionToShader;
+class SelectableButtonParent;
 
 /// The deer is turned by halves, and the dog by quarters.
 NAMED_ENUM(CubeMode, Deer, Dog);
@@ -43,6 +44,7 @@ public:
 private:
     void Start() override;
     void Update() override;
+    void TurnByKeys();
 
     bool rotate180() const { return cubeMode == CubeMode::Deer; }
     void RotateWithCheck(int index, bool is180, float d, Ease e);
@@ -68,7 +70,8 @@ private:
     Ref<PitchRandomizer> se;
     std::vector<Ref<CubeCell>> Cells;
     std::vector<Ref<RotaionToShader>> RotaionToShaders;
-    std::array<Ref<Object>, 3> Rotators;  // each turns about its own Z
+    std::array<Ref<Object>, 3> Rotators;     // each turns about its own Z
+    Ref<SelectableButtonParent> ModeChoice;  // the keys turn nothing while it shows
     std::vector<Ref<Object>> Antlers;
     float duration = 0.5f;
     float shuffleDuration = 1;
