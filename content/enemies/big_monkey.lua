@@ -2,7 +2,9 @@
 
 local poser, poses = require "lib/rigs/poser", require "animation/enemies/poses"
 local particles, P = require "lib/particles", require "lib/palette"
-local model = require "models/enemies/monkey"(6)
+local S = require "lib/shapes"
+local SIZE = 6
+local model = require "models/enemies/monkey"(SIZE)
 local rig = model.rig
 
 local function drumming(side)
@@ -22,11 +24,28 @@ local slam = poser.keyed(rig, {
   { 0.52, RAISED }, { 0.6, RAISED }, { 0.68, SMASH }, { 0.8, SMASH }, { 1, {} },
 })
 
+-- Its brows go up and down with every blow, and it flushes red, and calms again at the next.
+local function face(name, active, brow_tilt, mouth)
+  return object(name) {
+    active = active, at = { 0, 0.17 * SIZE, 0.05 * SIZE }, scale = SIZE,
+    Model { castShadows = false, { color = P.darkBrown,
+      S.box { { 0.07, 0.016, 0.02 }, at = { -0.075, 0.1, 0.222 }, rotation = { 0, 0, -brow_tilt } },
+      S.box { { 0.07, 0.016, 0.02 }, at = { 0.075, 0.1, 0.222 }, rotation = { 0, 0, brow_tilt } },
+      mouth or false } },
+  }
+end
+local calm = face("Face Calm", true, 8)
+local cross = face("Face Cross", false, -28, S.ellipsoid { { 0.05, 0.03, 0.02 }, at = { 0, -0.125, 0.262 }, segments = 8, rings = 3 })
+
 return {
   name = "Big Monkey", type = "BigSaru", rig = rig, model = model.body,
   height = 9.3, radius = 2, mass = 3000, speed = 5, turnSpeed = 120, range = 7, steadfast = true,
   home = 10, giveUp = 70, start = "Chase",
-  hitBoxes = { { from = { 0, 1.5, 0 }, to = { 0, 7.4, 0 }, radius = 1.7 } },
+  hitBoxes = { { from = { 0, 1.5, 0 }, to = { 0, 7.4, 0 }, radius = 1.7,
+    receiver = HitMaterialChangerWithFace {
+      skinnedMeshRenderer = ref "/Body", materials = { { color = P.white }, { color = "#FFB0A0" } }, Faces = { ref "/Body//Face Calm", ref "/Body//Face Cross" },
+    } } },
+  onBones = override "//Head" { calm, cross },
   extras = {
     AnimationEventEffectsOpt { Effects = { { Effect = ref "Chest Dust", Audio = ref "Chest Dust" } } },
     object "Chest Dust" {

@@ -1,4 +1,4 @@
--- The big cow. Her stomp flattens whatever is round her front feet.
+-- The big cow. Her stomp flattens whatever is round her front feet, and flings what is loose.
 
 local particles = require "lib/particles"
 local art, moves = require "models/enemies/cow", require "animation/enemies/cow"
@@ -18,7 +18,8 @@ return {
     end)),
   attacks = {
     { name = "Stomp", clip = moves.stomp, aim = 1.68, window = { 1.7, 1.9 }, turnSpeed = 60, voice = "sound/enemies/cow_hurt",
-      sound = "sound/effects/big_impact", hit = { at = HOOVES, radius = REACH }, during = { GraphParticle { particle = ref "Dust" } } },
+      sound = "sound/effects/big_impact", hit = { at = HOOVES, radius = REACH }, fling = { forcePower = 160, forceHeight = 1.2, torquePower = 60 },
+      during = { GraphParticle { particle = ref "Dust" }, AgentAttack {} } },
   },
   extras = object "Dust" {
     at = HOOVES, particles.puffs { playOnAwake = false, burst = 36, spread = 90, speed = { 4, 7 }, size = { 0.2, 0.45 } },

@@ -19,7 +19,8 @@ return {
   hitBoxes = { { from = { 0, 0.7, 0 }, to = { 0, 2.7, 0 }, radius = 0.7 } },
   attacks = {
     { name = "Explode", clip = moves.explode, window = { 1.5, 1.7 }, hit = { at = { 0, 1, 0 }, radius = BLAST } },
-    { name = "Missiles", clip = moves.missiles, window = { 1.9, 2 } },
+    -- It stands its ground while it throws: whatever shoves it meanwhile, it is back where it stood at the end.
+    { name = "Missiles", clip = moves.missiles, window = { 1.9, 2 }, behaviours = { SheepMissileState {} } },
     { name = "Summon", clip = moves.summon, window = { 1.6, 1.7 } },
   },
   states = {

@@ -6,6 +6,7 @@ return {
   ToTitle = { zh = "返回标题", en = "Back to title", ja = "タイトルへ" },
   Controls = { zh = "操作说明", en = "Controls", ja = "操作方法" },
   Map = { zh = "地图", en = "Map", ja = "マップ" },
+  Debug = { zh = "调试模式", en = "Debug", ja = "デバッグ" },
 
   Keyboard = { zh = "键盘和鼠标", en = "Keyboard and mouse", ja = "キーボードとマウス" },
   FamilyNote = {

@@ -1,6 +1,7 @@
 -- Everything that a game scene shows over the world: the HUD, the pause menu and the panels that it opens.
 -- It stands at the world's origin, because the maps measure from two points below it.
 local aim_marks = require "ui/hud/aim_marks"
+local debug = require "ui/hud/debug_panel"
 local icons = require "ui/icons"
 local map = require("lib/city/plan").map
 local pause_menu = require "ui/hud/pause_menu"
@@ -74,10 +75,12 @@ local elements = {
   },
   require("ui/hud/boss_bar").widget,
   held(died),
+  debug.panel,
 }
 
 return object "Game UI" {
   MenuManager {}, MenuCall {}, StartPositionCall {}, SettingCall {}, AchievementsCall {}, DiedPanelCall {}, SceneChanger {},
+  debug.manager,
   object "World00" { at = { map.min[1], 0, map.min[2] } },
   object "World11" { at = { map.max[1], 0, map.max[2] } },
   health,

@@ -79,6 +79,7 @@ local function attack_collider(design, attack, index)
   local made = object(attack.name .. " Collider") {
     layer = "Enemy", capsule(hit, hit.bone and design.rig.at[hit.bone] or vec(0, 0, 0), { isTrigger = true, enabled = false }),
     EnemyHitCollider { enemyType = design.type, attackIndex = attack.index or index - 1, hitType = { hit.limb or "HEAD" } },
+    attack.fling and AttackForce(attack.fling) or false,
   }
   return hit.bone and under(hit.bone, { made }) or made
 end

@@ -107,6 +107,8 @@ function vehicle.city(design)
   local size, center = box(design, 0)
   local solid = BoxCollider { size = size, center = center, friction = 0.5 }
   return object(design.name) {
+    -- A flying car folds its tyres away when it starts; left, it comes down on them again.
+    design.flies and VehiclePostionSetter { Targets = each(wheel_places(design.wheels), function(_, i) return ref("Wheels/Tyre" .. i) end) } or false,
     VehicleChanger { cityVehicleType = design.kind, isFlyingCar = design.flies, body = ref "Body" },
     design.floats and object "Hull" { solid } or solid,
     design.durability and ObjectHasHealthBar { Durability = design.durability },

@@ -60,6 +60,23 @@ local function square()
   }
 end
 
+-- Round the paths' ends, and on to the next.
+local function jogger()
+  local park, LAP = blocks.park, { { 0, 17 }, { 17, 0 }, { 0, -17 }, { -17, 0 } }
+  return {
+    prefab "prefabs/people/jogger" {
+      at = { park.x - 17, plan.kerb, park.z }, AgentAIController { target = ref "../Lap/Waypoint 1" },
+    },
+    object "Lap" {
+      each(LAP, function(at, i)
+        return object("Waypoint " .. i) {
+          at = { park.x + at[1], plan.kerb, park.z + at[2] }, MWayPoint { nextTargets = { ref("../Waypoint " .. i % #LAP + 1) }, StoppingDistance = 1.5 },
+        }
+      end),
+    },
+  }
+end
+
 local function park()
   local building, prop = place.within(blocks.park)
   local trees = { { -19, -19 }, { -6, -19 }, { 19, -19 }, { 19, -6 }, { 19, 6 }, { 6, 19 }, { 19, 19 }, { -19, -5 }, { -5.5, -9 }, { 6, 8.5 } }
@@ -78,7 +95,7 @@ local function park()
       local angle = i * math.pi / 7
       return with(prop("rock", 11.5 + 6.6 * math.sin(angle), -11.5 + 5.6 * math.cos(angle), i * 67), { scale = 0.25 + i % 3 * 0.09 })
     end),
-    prop("cafe_table", -13, -12),
+    prop("cafe_table", -13, -12), jogger(),
     each(trees, function(at, i) return prop(kinds[i % #kinds + 1], at[1], at[2], i * 47) end),
     place.each_side(blocks.park, function(_, put)
       return { put("bench", 2.6, 13, -90), put("lamp", -2.2, 9), put("planter", 3.2, 21), put("planter", -3.2, 21), put("hedge", 12, 21.4), put("hedge", -12, 21.4),

@@ -7,6 +7,15 @@ local function act(action, ...) return call("/Title Screen", action, ...) end
 local function title(action, ...) return act("TitleManager." .. action, ...) end
 local function menu() return { CanvasGroup { alpha = 0 }, SelectableButtonParent {} } end
 
+-- In the order of the settings' language index, and those of them that the game's texts are written in.
+local TRANSLATED = { 0, 1, 3 }
+local languages = { "English", "日本語", "繁體中文", "简体中文", "한국어", "Tiếng Việt", "bahasa Indonesia", "हिन्दी", "ภาษาไทย" }
+
+-- The logo of one edition; which one shows is settled by the language.
+local function edition(name, active, mark)
+  return w.group("Logo " .. name) { active = active, w.picture "Name" { sprite = logo }, mark or false }
+end
+
 -- A toggle that keys and pads can reach: its button works it.
 local function toggle(name, o)
   return w.group(name) {
@@ -37,9 +46,34 @@ local title_panel = w.group "Title Panel" {
   w.group "Logo" {
     anchor = "top_left", pivot = "center", at = { 400, -128 }, size = { 760, 234 }, rotation = 2,
     TweenAnimation { kind = "Scale", to = 1.025, duration = 1.1, ease = "InOutSine", loops = -1, loopType = "Yoyo", realTime = true },
-    w.picture "Name" { sprite = logo },
+    edition("Normal", true),
+    edition("Traditional", false, w.title "Mark" { anchor = "top_right", at = { 10, 8 }, size = { 200, 50 }, fontSize = 34, wrap = false, text = "布蘭博克" }),
+    edition("Simplified", false, w.title "Mark" { anchor = "top_right", at = { 10, 8 }, size = { 200, 50 }, fontSize = 34, wrap = false, text = "布兰博克" }),
+    edition("Partner", false, w.box "Mark" {
+      anchor = "top_right", at = { 14, 12 }, size = { 150, 44 }, color = style.ink, radius = 12, rotation = 6,
+      w.title "Name" { inset = 4, fontSize = 26, wrap = false, text = "VANTOR" },
+    }),
     w.title "Tagline" { anchor = "bottom", at = { -10, -30 }, size = { 640, 40 }, fontSize = 27, wrap = false, term = "title/Tagline" },
   },
+  w.group "Language Choice" {
+    anchor = "top_right", at = { -144, -62 }, size = { 230, 44 },
+    DDropDown {
+      label = ref "Choice/Label", buttonPanrent = ref "Choices",
+      labels = each(languages, function(name) return ref("Names/" .. name) end),
+    },
+    w.plain_button "Choice" { size = { 230, 44 }, radius = 14, fontSize = 21, icon = icons.speaker, text = languages[4], click = call("..", "DDropDown.Pressed") },
+    w.panel "Choices" {
+      active = false, anchor = "bottom", pivot = "top", at = { 0, -6 }, size = { 230, 0 }, radius = 14, outline = 4,
+      UIStack { spacing = 4, padding = 8, fit = true },
+      each(TRANSLATED, function(index)
+        local name = languages[index + 1]
+        return w.plain_button(name) { size = { 210, 38 }, radius = 10, fontSize = 19, text = name, click = act("LocalizeEnglish.SetLanguage", index) }
+      end),
+    },
+    -- Never seen: the label takes its words from these.
+    w.group "Names" { CanvasGroup { alpha = 0 }, each(languages, function(name) return w.text(name) { text = name } end) },
+  },
+
   w.group "Menu" {
     anchor = "bottom_left", at = { 70, 24 }, size = { 360, 384 }, UIStack { spacing = 9, align = 0.6 },
     w.button "Start" { size = { 360, 76 }, icon = icons.play, term = "title/Start", fontSize = 36, choose = title "StartScene" },
@@ -115,6 +149,10 @@ local screen = w.canvas "Title Screen" {
     qarntoggle = ref "//Agreement", hinttoggle = ref "//No Hint", lowModeToggle = ref "//Low Load",
   },
   SceneChanger {}, SettingCall {}, AchievementsCall {}, EraseData {},
+  LocalizeEnglish {
+    dropdown = ref "//Language Choice", logo_Normal = ref "//Logo Normal", logo_C_Tra = ref "//Logo Traditional",
+    logo_C_Sim = ref "//Logo Simplified", logo_Vantor = ref "//Logo Partner",
+  },
 
   w.group "Start Panel" { w.picture "Name" { size = logo.size, sprite = logo } },
   title_panel,

@@ -1,4 +1,5 @@
 -- The pause menu. Its calls go to the root of the file that includes it.
+local debug_switch = require("ui/hud/debug_panel").switch
 local icons = require "ui/icons"
 local style = require "ui/style"
 local town_map = require "ui/hud/town_map"
@@ -46,6 +47,7 @@ local menu = w.dim "Menu" {
     town_map("Map", { at = { 0, -12 }, size = { 460, 460 }, marker = 44 }),
     require "ui/hud/controls_page",
   },
+  debug_switch,
 }
 
 return function() return menu end

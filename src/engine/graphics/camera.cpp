@@ -67,7 +67,12 @@ float Camera::Aspect() const {
 }
 
 View Camera::GetView() const {
-    return {*this, Owner().Position(), Owner().Rotation(), Aspect()};
+    constexpr int kCoarsestQuality = 3;
+    constexpr float kReachLostPerLevel = 0.25f;
+    View view{*this, Owner().Position(), Owner().Rotation(), Aspect()};
+    const int quality = std::clamp(Service<Screen>().qualityLevel, 0, kCoarsestQuality);
+    view.shadowDistance *= 1 - kReachLostPerLevel * static_cast<float>(quality);
+    return view;
 }
 
 Vec3 Camera::WorldToViewportPoint(Vec3 world) const {

@@ -28,6 +28,8 @@ struct Screen {
     bool cursorLocked = false;
     /// The 3D view is drawn at this share of the size and stretched; the UI is always drawn in full.
     float renderScale = 1;
+    /// 0 is the finest; each level above it casts shadows over a shorter reach, down to a quarter at 3.
+    int qualityLevel = 0;
 };
 
 }  // namespace engine

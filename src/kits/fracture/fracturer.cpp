@@ -13,7 +13,6 @@
 namespace engine {
 namespace {
 
-constexpr float kFewestPieces = 5;
 constexpr float kPiecesPerSquareMetre = 0.11f;
 constexpr float kPiecesPerMetre = 0.9f;  // both of the diagonal
 
@@ -51,7 +50,8 @@ void Fracturer::Explode(Object& target) {
 void Fracturer::Break(const MeshRenderer& renderer, Vec4 crossSectionUv) {
     const Asset<Mesh>& mesh = renderer.GetMesh();
     const float diagonal = Length(mesh->bounds.Size() * renderer.Owner().WorldScale());
-    const float wanted = kFewestPieces + diagonal * (kPiecesPerMetre + diagonal * kPiecesPerSquareMetre);
+    const float fewest = static_cast<float>(std::max(1, Service<FractureSettings>().targetFragmentCount));
+    const float wanted = fewest + diagonal * (kPiecesPerMetre + diagonal * kPiecesPerSquareMetre);
     const int count = std::min({static_cast<int>(wanted), maxPieces, maxFragments});
     const fracture::ShatteredMesh& shattered = Shattered(mesh, count, crossSectionUv);
     if (shattered.pieces.empty()) return;

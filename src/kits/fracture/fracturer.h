@@ -12,6 +12,12 @@ class MeshRenderer;
 class ParticleSystem;
 class Wreck;
 
+/// What every break in the run heeds. A service.
+struct FractureSettings {
+    /// The pieces that the smallest mesh breaks into. A larger one adds more for its size.
+    int targetFragmentCount = 5;
+};
+
 /// How one object breaks, where the defaults will not do.
 class FractureOptions : public Component {
 public:

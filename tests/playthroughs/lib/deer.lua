@@ -59,4 +59,11 @@ function deer.is_standing()
   return deer.state() == "Normal" and deer.animal().stand
 end
 
+-- Sets the stage: the deer on the main street, facing north, and an enemy `metres` ahead of it.
+function deer.face(enemy, metres)
+  deer.place(0, -30, 0)
+  local here = deer.position()
+  return spawn("prefabs/enemies/" .. enemy, { x = here.x, y = here.y, z = here.z + metres })
+end
+
 return deer

@@ -238,7 +238,9 @@ void Crowd::ReportAll() {
         if (agent.slot < 0 || Displaced(agent)) continue;
         Report(agent, seconds);
         if (!agent.destination) continue;
-        const bool planned = !member.needsPath && Walker(agent).targetState == DT_CROWDAGENT_TARGET_VALID;
+        // A new order outdates the path that was stepped along, until it is planned in its turn.
+        const bool planned = !member.needsPath && !agent.destinationChanged &&
+                             Walker(agent).targetState == DT_CROWDAGENT_TARGET_VALID;
         agent.remainingDistance =
             planned ? RemainingOn(Walker(agent)) : Length(Flat(*agent.destination - agent.placed));
     }

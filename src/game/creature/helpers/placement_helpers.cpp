@@ -40,13 +40,9 @@ private:
 /// Marks a puppet's anchor; the head controller does the placing.
 class PuppetPostionSetter : public Behaviour {};
 
-/// Marks a scene that wants physics to catch up with moved objects only when it must, as it always does.
-class PhysicsUpdater : public Behaviour {};
-
 REGISTER_TYPE(TransformUpdater);
 REGISTER_TYPE(BodyFix);
 REGISTER_TYPE(RandomSkinnedMesh);
 REGISTER_TYPE(PuppetPostionSetter);
-REGISTER_TYPE(PhysicsUpdater);
 
 }  // namespace game

@@ -13,12 +13,14 @@
 #include "game/shell/data/constants.h"
 #include "game/shell/language/language_utility.h"
 #include "game/shell/save/save_data_manager.h"
+#include "kits/fracture/fracturer.h"
 
 namespace game {
 namespace {
 
 constexpr int kHighFrameRate = 60;
 constexpr int kLowFrameRate = 30;
+constexpr int kTargetFragmentCount = 2;  // pieces of a small thing, so that phones keep up
 
 Settings LoadRecord() {
     Settings loaded = SaveDataManager::Instance()->Load(SaveKeyUtility::SettingsKey, Settings());
@@ -128,6 +130,7 @@ void SettingsManager::ApplySettings() {
     LanguageUtility::SetLanguage(settings->Language);
     ApplyVolumes(*settings);
     if (const auto creature = BrambokManager::Instance()) ApplyToCreature(*settings, *creature);
+    Service<FractureSettings>().targetFragmentCount = kTargetFragmentCount;
     ScreenResolutionSet();
     Service<Screen>().targetFrameRate = settings->HighFPS ? kHighFrameRate : kLowFrameRate;
 }
@@ -145,6 +148,7 @@ void SettingsManager::SetResolution(int index) {
     Screen& screen = Service<Screen>();
     screen.renderScale = ResolitionScaleList[index];
     screen.verticalSync = true;
+    screen.qualityLevel = index;
     Log("QualityLevel = {0}, DEVICE DPI = {1}, Current DPI = {2}, RESOLUTION = {3}, {4}", index, screen.dpi,
         screen.renderScale, screen.displaySize.x, screen.displaySize.y);
 }

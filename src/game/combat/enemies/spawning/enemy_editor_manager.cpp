@@ -188,6 +188,7 @@ public:
     static void Describe(Fields<EnemyEditorManagerFuture>& f) {
         DescribePanel(f);
         f.Action("Count", &EnemyEditorManagerFuture::Count);
+        f.Action("IsOpen", &EnemyEditorManagerFuture::IsOpen);
     }
     static bool IsOpen() { return Instance() && Instance()->HasOpenGroup(); }
 

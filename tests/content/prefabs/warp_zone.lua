@@ -1,0 +1,1 @@
+return object "Warp" { layer = "Sensor", BoxCollider { size = { 6, 4, 2 }, isTrigger = true }, DeerWarp {} }
