@@ -43,6 +43,11 @@ void Fragment::Launch(const fracture::ShatteredMesh::Piece& piece, Vec3 velocity
     fracturer->RaiseDust(Owner().Position(), radius, color);
 }
 
+bool Fragment::IsResting() const {
+    constexpr float kStill = 1;  // m/s
+    return solid ? Length(body->Velocity()) < kStill : share > 0;
+}
+
 Vec3 Fragment::Velocity() const {
     return body->Velocity();
 }

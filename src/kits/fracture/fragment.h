@@ -20,6 +20,8 @@ public:
     bool IsSolid() const { return solid; }
     /// Whether it can still be seen: it has not crumbled to nothing.
     bool IsShown() const { return solid || share > 0; }
+    /// Shown, and lying still on something: a piece that drifts through space never is.
+    bool IsResting() const;
     /// Metres from its middle to the farthest corner that is drawn.
     float Reach() const { return reach; }
     Vec3 Velocity() const;

@@ -7,6 +7,7 @@
 #include "engine/core/time.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/mesh_renderer.h"
+#include "engine/physics/physics.h"
 #include "kits/fracture/fragment.h"
 
 namespace engine {
@@ -22,6 +23,8 @@ constexpr float kSmallestRubble = 7;  // across the original's ground: a lamp or
 constexpr float kSpill = 3;           // beyond the original's ground that rubble still lies
 constexpr float kRubbleReach = 1.6f;  // of a piece of rubble, which lies half buried: a low heap to walk over
 constexpr float kBuried = 0.4f;       // of that reach, which stands above the floor
+// A heap is drawn in every view of its street, so it keeps to fewer corners than a building had.
+constexpr size_t kMostRubbleCorners = 3000;
 
 /// Up, outwards and away from the viewer, who is left with something to watch.
 Vec3 BurstVelocity(Vec3 point, const Bounds& whole, Vec3 away, RandomStream& dice) {
@@ -42,7 +45,8 @@ void Wreck::Build(const fracture::ShatteredMesh& shattered, const MeshRenderer& 
     const Vec3 away = camera ? Normalized(Flat(whole.Center() - camera->Owner().Position())) : kZero;
     const int layer = std::max(LayerNamed("Fragment"), 0);
     ground = whole;
-    leavesRubble = Length(Flat(whole.Size())) >= kSmallestRubble;
+    // What moved, such as a vehicle, leaves nothing on a lot.
+    leavesRubble = Length(Flat(whole.Size())) >= kSmallestRubble && !source.GetComponentInParent<Rigidbody>();
 
     for (size_t i = 0; i < shattered.pieces.size(); ++i) {
         Object& piece = Object::Create(shattered.mesh->bones[i].name, Owner());
@@ -90,36 +94,53 @@ bool Wreck::OnGround(const Fragment& fragment) const {
     const auto within = [](float at, float from, float to) {
         return at >= from - kSpill && at <= to + kSpill;
     };
-    return fragment.IsShown() && within(place.x, ground.min.x, ground.max.x) &&
+    return fragment.IsResting() && within(place.x, ground.min.x, ground.max.x) &&
            within(place.z, ground.min.z, ground.max.z);
 }
 
 void Wreck::Settle() {
     if (settled) return;
     settled = true;
-    for (const Ref<Fragment>& fragment : fragments) {
-        const float height = std::max(fragment->Owner().Position().y - ground.min.y, 0.0f);
-        if (leavesRubble && OnGround(*fragment)) {
-            const float share = std::min(1.0f, kRubbleReach / fragment->Reach());
-            const float above = fragment->Reach() * share * kBuried;
-            fragment->Crumble(kSinkTime, kDown * std::max(height - above, 0.0f) / kSinkTime, share);
+    const std::vector<bool> keeps = RubbleKept();
+    for (size_t i = 0; i < fragments.size(); ++i) {
+        Fragment& fragment = *fragments[i];
+        const float height = std::max(fragment.Owner().Position().y - ground.min.y, 0.0f);
+        if (keeps[i]) {
+            const float share = std::min(1.0f, kRubbleReach / fragment.Reach());
+            const float above = fragment.Reach() * share * kBuried;
+            fragment.Crumble(kSinkTime, kDown * std::max(height - above, 0.0f) / kSinkTime, share);
         } else {
-            fragment->Crumble(kSinkTime, kDown * height / kSinkTime);
+            fragment.Crumble(kSinkTime, kDown * height / kSinkTime);
         }
     }
     if (leavesRubble)
-        After(kSinkTime, [this] { Bake(); });
+        After(kSinkTime, [this, keeps] { Bake(keeps); });
     else
         Destroy(Owner(), kSinkTime);
 }
 
-void Wreck::Bake() {
+std::vector<bool> Wreck::RubbleKept() const {
+    std::vector<bool> keeps(fragments.size());
+    if (!leavesRubble) return keeps;
+    const Mesh& skinned = *GetComponent<MeshRenderer>()->GetMesh();
+    std::vector<size_t> corners(skinned.bones.size());
+    for (const Mesh::Skin& skin : skinned.skin) ++corners[skin.bones[0]];
+    size_t kept = 0;
+    for (size_t i = 0; i < fragments.size(); ++i) {
+        if (!OnGround(*fragments[i]) || kept + corners[i] > kMostRubbleCorners) continue;
+        kept += corners[i];
+        keeps[i] = true;
+    }
+    return keeps;
+}
+
+void Wreck::Bake(const std::vector<bool>& keeps) {
     MeshRenderer& renderer = *GetComponent<MeshRenderer>();
     const Mesh& skinned = *renderer.GetMesh();
     const Mat4 toWreck = glm::inverse(Owner().WorldMatrix());
     std::vector<std::optional<Mat4>> places(skinned.bones.size());
-    for (size_t i = 0; i < fragments.size() && i < places.size(); ++i) {
-        if (OnGround(*fragments[i]))
+    for (size_t i = 0; i < fragments.size(); ++i) {
+        if (keeps[i])
             places[i] = toWreck * fragments[i]->Owner().WorldMatrix() * skinned.bones[i].inverseBind;
     }
 
@@ -152,6 +173,7 @@ void Wreck::Bake() {
     const Asset<Mesh> rubbleMesh{std::move(baked)};
     renderer.SetMesh(rubbleMesh);
     renderer.farMesh = rubbleMesh;
+    renderer.castShadows = false;  // it lies too low to throw much
     Owner().SetName("Rubble");
     rubble = true;
 }

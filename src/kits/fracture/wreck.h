@@ -29,8 +29,10 @@ private:
     /// Crumbles the pieces that would fill the screen.
     void Update() override;
     bool OnGround(const Fragment& fragment) const;
-    /// Draws the pieces that are left as one mesh without bones, and lets their objects go.
-    void Bake();
+    /// Which pieces stay as rubble: those on the original's ground, while the heap has room.
+    std::vector<bool> RubbleKept() const;
+    /// Draws the pieces that are kept as one mesh without bones, and lets all their objects go.
+    void Bake(const std::vector<bool>& keeps);
     Routine Subside(float seconds);
 
     std::vector<Ref<Fragment>> fragments;
