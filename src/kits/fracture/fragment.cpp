@@ -9,12 +9,10 @@
 namespace engine {
 namespace {
 
-constexpr float kMass = 5;              // kg, whatever its size: debris must not knock vehicles about
-constexpr float kExtraGravity = 0.9f;   // a share of the real thing
-constexpr float kHardLanding = 7;       // m/s
-constexpr float kLargestThatLasts = 4;  // metres of radius; a larger one would hide the street, and slumps
-constexpr float kCollapseTime = 1.6f;   // seconds
-constexpr float kSpeck = 0.001f;        // of its size
+constexpr float kMass = 5;             // kg, whatever its size: debris must not knock vehicles about
+constexpr float kExtraGravity = 0.9f;  // a share of the real thing
+constexpr float kHardLanding = 7;      // m/s
+constexpr float kSpeck = 0.001f;       // of its size
 
 }  // namespace
 
@@ -63,10 +61,6 @@ void Fragment::OnCollisionEnter(const Collision& collision) {
     if (collision.relativeVelocity.y < kHardLanding) return;
     landed = true;
     fracturer->RaiseDust(collision.contacts.front().point, radius, color);
-    if (radius <= kLargestThatLasts) return;
-    // It settles into a heap of the size that lasts, its foot staying on the ground.
-    const float kept = kLargestThatLasts / radius;
-    Crumble(kCollapseTime, kDown * radius * (1 - kept) / kCollapseTime, kept);
 }
 
 void Fragment::Crumble(float seconds, Vec3 drift, float keep) {
