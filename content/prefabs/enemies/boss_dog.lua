@@ -93,7 +93,8 @@ return object "Boss Dog" {
       dogOnly = ref "Dog Only", bothArmEffect = ref "Clap Dust", footEffect = ref "Stomp Dust",
       impulseSource_Big = ref "Clap Dust", impulseSource_Small = ref "Stomp Dust", distance_Near = 55, distance_Far = 85,
     })),
-    DogSounds { DogVoices = each(VOICES, function(name) return "sound/enemies/" .. name end), audioSource = ref "." }, AudioSource {},
+    DogSounds { DogVoices = each(VOICES, function(name) return "sound/enemies/" .. name end), audioSource = ref "." },
+    AudioSource { spatialBlend = 0.8, minDistance = 40 },  -- its voice tells which way the next blow comes from
     NavMeshAgent { radius = 3, angularSpeed = 90, acceleration = 8 }, EnemyAgentController {}, AgentAnimationController {},
     StateGraph { moves.graph }, Animator { moves.animator }, Fighter {},
 

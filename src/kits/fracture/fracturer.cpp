@@ -34,6 +34,7 @@ REGISTER_TYPE(Fracturer);
 void Fracturer::Describe(Fields<Fracturer>& f) {
     f.Field("maxFragments", &Fracturer::maxFragments);
     f.Field("maxPieces", &Fracturer::maxPieces);
+    f.Field("maxRubble", &Fracturer::maxRubble);
     f.Field("dust", &Fracturer::dust);
     f.Field("chips", &Fracturer::chips);
     f.Watch("FragmentCount", &Fracturer::FragmentCount);
@@ -84,9 +85,19 @@ int Fracturer::FragmentCount() const {
 
 void Fracturer::MakeRoomFor(int count) {
     std::erase_if(wrecks, [](const Ref<Wreck>& wreck) { return !wreck; });
-    while (!wrecks.empty() && FragmentCount() + count > maxFragments) {
-        wrecks.front()->Sink();
-        wrecks.pop_front();
+    for (const Ref<Wreck>& wreck : wrecks) {
+        if (FragmentCount() + count <= maxFragments) break;
+        wreck->Settle();
+    }
+    auto heaps = std::ranges::count_if(wrecks, [](const Ref<Wreck>& wreck) { return wreck->IsRubble(); });
+    for (auto it = wrecks.begin(); heaps >= maxRubble && it != wrecks.end();) {
+        if (!(*it)->IsRubble()) {
+            ++it;
+            continue;
+        }
+        (*it)->Sink();
+        it = wrecks.erase(it);
+        --heaps;
     }
 }
 

@@ -29,7 +29,8 @@ public:
     Vec4 crossSectionUv{0, 0, 1, 1};
 };
 
-/// Breaks objects into pieces that fly, settle and sink away. A scene has one.
+/// Breaks objects into pieces that fly, lie a while and sink away, but for the rubble of what was large. A
+/// scene has one.
 class Fracturer : public Behaviour {
 public:
     static void Describe(Fields<Fracturer>& f);
@@ -50,7 +51,8 @@ private:
     void Spray(ParticleSystem& system, Vec3 point, int count, float size, Color tint);
     void ShakeCamera(const Bounds& bounds) const;
 
-    int maxFragments = 160;           // beyond this the oldest wreck sinks at once
+    int maxFragments = 160;           // beyond this the oldest wreck settles at once
+    int maxRubble = 40;               // heaps; beyond this the oldest sinks
     int maxPieces = 72;               // of one mesh
     Ref<ParticleSystem> dust, chips;  // as they should look for a piece a metre across
 

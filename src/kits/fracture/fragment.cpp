@@ -9,12 +9,10 @@
 namespace engine {
 namespace {
 
-constexpr float kMass = 5;              // kg, whatever its size: debris must not knock vehicles about
-constexpr float kExtraGravity = 0.9f;   // a share of the real thing
-constexpr float kHardLanding = 7;       // m/s
-constexpr float kLargestThatLasts = 4;  // metres of radius; a larger one would hide the street
-constexpr float kCollapseTime = 1.6f;   // seconds
-constexpr float kSpeck = 0.001f;        // of its size
+constexpr float kMass = 5;             // kg, whatever its size: debris must not knock vehicles about
+constexpr float kExtraGravity = 0.9f;  // a share of the real thing
+constexpr float kHardLanding = 7;      // m/s
+constexpr float kSpeck = 0.001f;       // of its size
 
 }  // namespace
 
@@ -26,6 +24,7 @@ void Fragment::Launch(const fracture::ShatteredMesh::Piece& piece, Vec3 velocity
     reach = piece.reach * std::max({scale.x, scale.y, scale.z});
     color = piece.color;
     solid = true;
+    launchScale = Owner().LocalScale();
 
     body = Owner().AddComponent<Rigidbody>([](Rigidbody& made) {
         made.SetMass(kMass);
@@ -40,6 +39,11 @@ void Fragment::Launch(const fracture::ShatteredMesh::Piece& piece, Vec3 velocity
     body->SetVelocity(velocity);
     body->SetAngularVelocity(spinAxis * (6 / (1 + radius * 0.6f)));
     fracturer->RaiseDust(Owner().Position(), radius, color);
+}
+
+bool Fragment::IsResting() const {
+    constexpr float kStill = 1;  // m/s
+    return solid ? Length(body->Velocity()) < kStill : share > 0;
 }
 
 Vec3 Fragment::Velocity() const {
@@ -57,24 +61,28 @@ void Fragment::OnCollisionEnter(const Collision& collision) {
     if (collision.relativeVelocity.y < kHardLanding) return;
     landed = true;
     fracturer->RaiseDust(collision.contacts.front().point, radius, color);
-    if (radius > kLargestThatLasts) Crumble(kCollapseTime, kDown * radius / (2 * kCollapseTime));
 }
 
-void Fragment::Crumble(float seconds, Vec3 drift) {
-    if (!solid) return;
+void Fragment::Crumble(float seconds, Vec3 drift, float keep) {
+    if (!IsShown()) return;
+    if (solid) {
+        for (const auto& component : Owner().Components()) component->SetEnabled(false);
+    }
     solid = false;
-    for (const auto& component : Owner().Components()) component->SetEnabled(false);
-    StartRoutine(Shrink(seconds, drift));
+    share = std::min(share, keep);
+    shrinking.Stop();
+    shrinking = StartRoutine(Shrink(seconds, drift));
 }
 
 Routine Fragment::Shrink(float seconds, Vec3 drift) {
-    const Vec3 scale = Owner().LocalScale();
+    const Vec3 from = Owner().LocalScale();
+    const Vec3 to = launchScale * std::max(share, kSpeck);
     for (float t = 0; t < 1; t += Time::Delta() / seconds) {
         Owner().Translate(drift * Time::Delta(), Space::World);
-        Owner().SetLocalScale(scale * (1 - SmoothStep(0, 1, t)));
+        Owner().SetLocalScale(Lerp(from, to, SmoothStep(0, 1, t)));
         co_await NextFrame();
     }
-    Owner().SetLocalScale(scale * kSpeck);
+    Owner().SetLocalScale(to);
 }
 
 }  // namespace engine

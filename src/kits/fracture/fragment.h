@@ -13,9 +13,15 @@ class Fragment : public Behaviour {
 public:
     /// Makes its object, which is already in place, a body.
     void Launch(const fracture::ShatteredMesh::Piece& piece, Vec3 velocity, Vec3 spinAxis, Fracturer& owner);
-    /// It stops being a body, and shrinks to nothing as it drifts. Its object stays, as the wreck's bone.
-    void Crumble(float seconds, Vec3 drift);
+    /// It stops being a body, and shrinks to `share` of the size it was launched at as it drifts: to nothing,
+    /// unless a share is given. One that has crumbled can crumble again, unless it is gone. Its object stays,
+    /// as the wreck's bone.
+    void Crumble(float seconds, Vec3 drift, float share = 0);
     bool IsSolid() const { return solid; }
+    /// Whether it can still be seen: it has not crumbled to nothing.
+    bool IsShown() const { return solid || share > 0; }
+    /// Shown, and lying still on something: a piece that drifts through space never is.
+    bool IsResting() const;
     /// Metres from its middle to the farthest corner that is drawn.
     float Reach() const { return reach; }
     Vec3 Velocity() const;
@@ -24,6 +30,8 @@ private:
     void FixedUpdate() override;
     void OnCollisionEnter(const Collision& collision) override;
     Routine Shrink(float seconds, Vec3 drift);
+    Vec3 launchScale;
+    RoutineHandle shrinking;
 
     Ref<Fracturer> fracturer;
     Ref<Rigidbody> body;
@@ -32,6 +40,7 @@ private:
     Color color;
     bool solid = false;
     bool landed = false;
+    float share = 1;  // of its size that it keeps once it has crumbled
 };
 
 }  // namespace engine

@@ -82,7 +82,8 @@ TEST_F(Fracture, PiecesLandOnTheGroundStayUnderTheLimitAndAreClearedAway) {
         EXPECT_GT(piece->Position().y, -0.2f);
         EXPECT_LT(piece->Position().y, 1.5f);
     }
-    Seconds(2);
+    // A hut is too small to leave rubble.
+    Seconds(7);
     EXPECT_TRUE(fracturer.Owner().Children().empty());
 }
 

@@ -147,7 +147,7 @@ void BossDog::SetState(const std::string& name) const {
 
 void BossDog::SpineLong_Start(Arm& arm) {
     GetComponent<DogSounds>()->_DogVoicePlay(kPunchVoice);
-    SoundManager::PlaySound_PitchRandom(Sfx::StretchOut, kPitchPercent);
+    SoundManager::PlaySound_PitchRandom(Sfx::StretchOut, kPitchPercent, Owner().Position());
     arm.BearSpine->SetParent(parent);
     AfterReal(punchDuration - kImpactLead, [this] { PunchHit(); });
 

@@ -46,7 +46,7 @@ void EnemyBarrels::MakeEffects() {
 void EnemyBarrels::Shoot(Vec3 from, Vec3 to, float speed) {
     if (currentGunIndex < FireFXList.size()) FireFXList[currentGunIndex]->Play();
     if (currentGunIndex < ShellFXList.size()) ShellFXList[currentGunIndex]->Emit(1);
-    SoundManager::PlaySound_OneShot(Effect().FireSFX);
+    SoundManager::PlaySound(Effect().FireSFX, 1, from);  // heard from the gun's side
     ProjectileManager::AddProjectile(enemyController->Row().EnemyAttackList.at(attackIndex), gunType, from,
                                      to, speed);
     if (++currentGunIndex >= FireFXList.size()) currentGunIndex = 0;

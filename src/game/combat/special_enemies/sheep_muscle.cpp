@@ -55,7 +55,7 @@ public:
     void SheepMissileGo() {
         AttackVoicePlay();
         Launch();
-        SoundManager::PlaySound(Sfx::StretchOut);
+        SoundManager::PlaySound(Sfx::StretchOut, 1, Owner().Position());
     }
 
     void SheepExplosion() {

@@ -110,10 +110,13 @@ private:
 };
 REGISTER_TYPE(GraphStateChanger);
 
+/// Heard from where its animal stands.
 class SEBehavior : public StateBehaviour {
 public:
     static void Describe(Fields<SEBehavior>& f) { f.Field("index", &SEBehavior::index); }
-    void OnStateEnter(Animator&, const StateInfo&, int) override { SoundManager::PlaySound(index); }
+    void OnStateEnter(Animator& animator, const StateInfo&, int) override {
+        SoundManager::PlaySound(index, 1, animator.Owner().Position());
+    }
 
 private:
     int index = 0;

@@ -78,13 +78,14 @@ private:
 };
 REGISTER_TYPE(GraphParticle);
 
+/// Heard from where its enemy stands, so that a player who cannot see it knows which way a blow comes from.
 class PlaySoundState : public SwitchingState {
 public:
     static void Describe(Fields<PlaySoundState>& f) { f.Field("audioClip", &PlaySoundState::audioClip); }
 
 private:
     void Set(bool active) override {
-        if (audioClip && active) SoundManager::PlaySound_OneShot(audioClip);
+        if (audioClip && active) SoundManager::PlaySound(audioClip, 1, Owner().Position());
     }
 
     Asset<AudioClip> audioClip;
