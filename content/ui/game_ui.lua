@@ -26,7 +26,10 @@ local health = w.canvas "Health" {
 
 local died = w.panel "DiedPanel" {
   at = { 0, 20 }, size = { 520, 290 }, title = "hud/Died", titleColor = style.red, titleSize = { 380, 80 },
-  UIAnimation { move = { 0, -520, 0 }, duration = 0.6, ease = "OutBack" }, CanvasGroup {}, SelectableButtonParent {}, FocusOnShow {},
+  UIAnimation { move = { 0, -520, 0 }, duration = 0.6, ease = "OutBack" }, CanvasGroup {}, SelectableButtonParent {},
+  -- It opens at the moment of death, perhaps while Space is mashed to get up: its buttons take keys and pad once
+  -- it has come in.
+  FocusOnShow { after = 0.6 },
   w.group "Buttons" {
     inset = { 0, 44, 0, 14 }, UIStack { spacing = 10, align = 0.5 },
     w.button "Retry" {

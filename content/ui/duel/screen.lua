@@ -68,7 +68,9 @@ local how_to_play = w.plain_button "How To Play" {
 }
 
 local died = w.dim "Died" {
-  active = false, color = "#1E143060", CanvasGroup {}, SelectableButtonParent {}, FocusOnShow {},
+  active = false, color = "#1E143060", CanvasGroup {}, SelectableButtonParent {},
+  -- It comes up as the last command is pressed: its buttons take keys and pad a moment later.
+  FocusOnShow { after = 0.6 },
   w.panel "Card" {
     at = { 0, 90 }, size = { 520, 220 }, title = "hud/Died", titleColor = style.red, titleSize = { 380, 80 },
     w.button "Retry" {

@@ -30,10 +30,11 @@ prompts.basics = w.group "TutorialPanel" {
 -- Prompts for the same key share a line at the right edge.
 local LINES = { Mount = 0, Jump = 1, Neck = 2, Human = 3, Attack = 4 }
 
-local function context(name, action, term, icon, extra)
+local function context(name, action, term, icon, extra, width)
+  width = width or 290
   return w.box(name) {
-    anchor = "bottom_right", at = { -22, 22 + 64 * LINES[action] }, size = { 290, 56 }, color = style.smoke, radius = 28,
-    UIAnimation { move = { 340, 0, 0 } }, CanvasGroup {},
+    anchor = "bottom_right", at = { -22, 22 + 64 * LINES[action] }, size = { width, 56 }, color = style.smoke, radius = 28,
+    UIAnimation { move = { width + 50, 0, 0 } }, CanvasGroup {},
     extra or false,
     w.picture "Icon" { anchor = "left", at = { 8, 0 }, size = { 48, 48 }, sprite = icon },
     w.text "Label" { inset = { 66, 4, 92, 4 }, term = "hud/" .. term, color = style.white, bold = true, align = "left", fontSize = 22 },
@@ -58,7 +59,8 @@ prompts.context = {
   context("EquipButton", "Mount", "Equip", pictures.gun),
   context("UnequipButton", "Mount", "Unequip", pictures.gun,
     w.box "Timer" { anchor = "left", at = { 4, 0 }, size = { 56, 56 }, radius = 28, color = style.orange, fill = "Radial", fillAmount = 0 }),
-  context("HaveButton", "Human", "Grab", pictures.grab),
+  -- Wide enough for what Human does next on one line: "Let go, then grab".
+  context("HaveButton", "Human", "Grab", pictures.grab, nil, 370),
   context("RoboButton", "Human", "Dash", pictures.robo),
   context("GetUpButton", "Jump", "GetUp", pictures.get_up),
   context("JumpButton", "Jump", "Jump", pictures.jump),

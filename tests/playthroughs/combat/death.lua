@@ -45,10 +45,16 @@ wait_until(function() return deer.position().y > 500 end, 3)
 find("BrambokManager"):SetStartPosition()
 deer.place(0, -30, 0)
 
+-- Space mashed to get up as it dies chooses nothing on the panel that comes up; once in, its first button has
+-- the focus.
 find("DStatus").DeerHP = 1
+local creature = deer.hub()
 spike()
-wait(1.2)
+for _ = 1, 10 do tap("Space") frames(1) end
+wait(0.8)
+assert(alive(creature), "the mashed Space retried")
 assert(deer.state() == "Dead" and health() == 0 and named("DiedPanel"))
+assert(find("SelectableButtonManager").CurrentSelectedButton.object.name == "Retry")
 screenshot("dead")
 find("DStatus"):ChangeHP(50)
 named("Kill Zone").position = deer.hub().DPosition

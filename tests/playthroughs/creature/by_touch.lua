@@ -76,6 +76,19 @@ finger_tap(named "SushiExplodeButton")
 wait(0.3)
 assert(not alive(sushi) and #all("SushiBomb") == 0, "the sushi did not go off")
 
+-- Thrown by the neck toggle at whatever is ahead, let go, and up again by the jump button's get-up.
+deer.place(start.x, start.z, facing)
+wait(0.5)
+tap_button("Neck")
+wait_until(function() return find("HeadController").IsStuck end, 2)
+wait(0.5)
+assert(deer.state() == "Ragdoll")
+tap_button("Neck")
+wait(1.5)
+screenshot("touch_ragdoll")
+tap_button("Jump_Ragdoll")
+wait_until(deer.is_standing, 6)
+
 -- Killed by a call, which sets the stage; a tap on Retry starts again.
 local creature = deer.hub()
 find("DStatus"):KillDeer()

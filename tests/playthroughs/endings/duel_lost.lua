@@ -14,6 +14,10 @@ assert(time_scale() == 0 and not duel.manager().isPlayerAttacked, "a command was
 tap("Escape")
 duel.press("Quick")
 wait_until(function() return duel.manager().isPlayerLost end, 120)
+-- The commands' keys, still pressed as the loss comes, move nothing on its panel; its first button then has the mark.
+for _ = 1, 3 do tap("Up") end
+wait(0.7)
+assert(find("SelectableButtonManager").CurrentSelectedButton.object.name == "Retry")
 local boss = duel.fighter("Boss")
 local health = boss.HP
 duel.fighter("Player"):AttackCheck(1)

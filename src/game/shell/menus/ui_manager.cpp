@@ -115,12 +115,9 @@ void UIManager::ZoneButtonActive(bool active, ZoneType zone) {
         zone == ZoneType::Othello || zone == ZoneType::AnimalPuzzle || zone == ZoneType::BossDeer;
     const bool isLocked =
         zone == ZoneType::EnemyEditor && !SaveKeyUtility::IsReachedLV_B(EraManager::CurrentEra());
-    for (const Ref<UIAnimation>& caution : {CautionZone_Reset, CautionZone_TimeTravel, EnemyEditorVoice}) {
-        caution->SetActive(false);
-    }
-    if (resets) CautionZone_Reset->SetActive(true);
-    if (zone == ZoneType::TimeTravel) CautionZone_TimeTravel->SetActive(true);
-    if (isLocked) EnemyEditorVoice->SetActive(true);
+    CautionZone_Reset->SetActive(resets);
+    CautionZone_TimeTravel->SetActive(zone == ZoneType::TimeTravel);
+    EnemyEditorVoice->SetActive(isLocked);
     const bool isToasted = zone == ZoneType::Bread && BrambokManager::CurrentSkin() == SkinType::Bread;
     ZoneButton->SetActive(active && !isLocked && !isToasted && zone != ZoneType::BossDog);
     if (!isLocked) ShowZoneAction(active, zone);

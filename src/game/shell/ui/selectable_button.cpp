@@ -8,6 +8,14 @@
 #include "game/shell/input/stick_input_manager.h"
 
 namespace game {
+namespace {
+
+// A button on a page of its menu that is not showing, say, is passed over.
+bool IsShown(const Ref<SelectableButton>& button) {
+    return button && button->Owner().IsActive();
+}
+
+}  // namespace
 
 REGISTER_TYPE(SelectableButton);
 REGISTER_TYPE(SelectableButtonManager);
@@ -107,8 +115,23 @@ void SelectableButtonManager::RemoveButtons(const SelectableButtons& list) {
 
 void SelectableButtonManager::Change(int next) {
     if (next == 0 || !ExistButtons()) return;
-    const int count = static_cast<int>(Instance()->SelectableButtonList.size());
-    Instance()->MoveTo(((CurrentButtonIndex() + next) % count + count) % count);
+    SelectableButtonManager& self = *Instance();
+    const int count = static_cast<int>(self.SelectableButtonList.size());
+    int index = self.currentButtonIndex;
+    for (int step = 0; step < count; ++step) {
+        index = ((index + next) % count + count) % count;
+        if (IsShown(self.SelectableButtonList[index])) return self.MoveTo(index);
+    }
+}
+
+void SelectableButtonManager::KeepMarkInSight() {
+    const auto current = CurrentSelectedButton();
+    if (!current || IsShown(current)) return;
+    const auto shown = std::ranges::find_if(SelectableButtonList, IsShown);
+    if (shown == SelectableButtonList.end()) return;
+    current->Deselect();
+    currentButtonIndex = static_cast<int>(shown - SelectableButtonList.begin());
+    (*shown)->Select();
 }
 
 void SelectableButtonManager::Change(SelectableButton& button) {
@@ -130,6 +153,7 @@ void SelectableButtonManager::Step(int SelectableButton::*direction) const {
 
 void SelectableButtonManager::Update() {
     if (!ExistButtons()) return;
+    KeepMarkInSight();
     if (const auto current = CurrentSelectedButton()) current->UpdateInput();
     if (StickInputManager::IsPressed_LeftStick_Down()) Step(&SelectableButton::nextDown);
     if (StickInputManager::IsPressed_LeftStick_Up()) Step(&SelectableButton::nextUp);

@@ -42,7 +42,7 @@ public:
     /// Appends the buttons and selects the first of them.
     static void SetupButton(const SelectableButtons& list);
     static void RemoveButtons(const SelectableButtons& list);
-    /// Steps through the list, wrapping at its ends.
+    /// Steps through the list, wrapping at its ends, past buttons that are not showing.
     static void Change(int next);
 
     Ref<SelectableButton> CurrentSelectedButton() const;
@@ -54,6 +54,8 @@ private:
     void Update() override;
     bool IndexIsInside() const;
     void MoveTo(int index);
+    /// A marked button that has gone from the screen, its page turned, hands the mark to the first shown.
+    void KeepMarkInSight();
     void Step(int SelectableButton::*direction) const;
 
     int currentButtonIndex = 0;

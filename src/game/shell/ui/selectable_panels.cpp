@@ -53,6 +53,16 @@ void FocusButtonsOf(const Object& panel) {
     buttons->Setup();
 }
 
+void FocusOnShow::Describe(Fields<FocusOnShow>& f) {
+    f.Field("after", &FocusOnShow::after);
+}
+
+void FocusOnShow::OnEnable() {
+    if (after <= 0) return FocusButtonsOf(Owner());
+    GetComponent<SelectableButtonParent>()->ClearButtons();  // in case it was showing already
+    AfterReal(after, [this] { FocusButtonsOf(Owner()); });
+}
+
 void SelectableButtonGroup::SetActive(bool open) {
     open ? Setup() : ClearButtons();
     isOpen = open;

@@ -46,9 +46,16 @@ private:
 void FocusButtonsOf(const Object& panel);
 
 /// On a panel with a `SelectableButtonParent` that others show and hide: focuses its buttons each time it is
-/// shown.
+/// shown, `after` seconds of real time later. A panel that comes up in the middle of play waits, so that a
+/// press meant for the game as it appears does not choose for the player.
 class FocusOnShow : public Behaviour {
-    void OnEnable() override { FocusButtonsOf(Owner()); }
+public:
+    static void Describe(Fields<FocusOnShow>& f);
+
+private:
+    void OnEnable() override;
+
+    float after = 0;
 };
 
 /// The rows of the settings panel, whose showing is left to others.
