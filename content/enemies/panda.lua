@@ -1,6 +1,6 @@
 -- The patrol car. It revs with its hind paws, rams in a straight line, and is dizzy afterwards.
 
-local particles, parts = require "lib/particles", require "lib/vehicles/parts"
+local particles = require "lib/particles"
 local art, moves = require "models/enemies/panda", require "animation/enemies/panda"
 
 local function shell(path) return { path, { bones = art.rig.bones, art.car }, farMesh = art.far_car, farDistance = 30 } end
@@ -14,11 +14,7 @@ return {
       hit = { at = { 0, 0.8, 1.6 }, radius = 0.85 }, during = { GraphParticle { particle = ref "Dust" } } },
   },
   nodes = { shell "CG/Pelvis/Spine/cop_seperate_mesh" },
-  extras = {
-    object "Dust" { at = { 0, 0.2, -1 }, particles.puffs { playOnAwake = false, looping = true, burst = 0, rate = 30, radius = 0.6 } },
-    -- Its car can be taken from it: the deer drives off in a white hatchback, and the panda is out of the fight.
-    VehicleChanger { cityVehicleType = "Car_Small", meshIndex = 4 }, parts.boarding({ 1.7, 1.7, 3.3 }, { 0, 0.85, 0.3 }),
-  },
+  extras = object "Dust" { at = { 0, 0.2, -1 }, particles.puffs { playOnAwake = false, looping = true, burst = 0, rate = 30, radius = 0.6 } },
   ragdoll = { girth = 0.6 },
   dead = { nodes = { shell "cop_seperate_mesh" } },
 }
