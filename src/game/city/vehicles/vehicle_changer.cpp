@@ -122,9 +122,11 @@ void VehicleChanger::SetDeer(bool active, Object& rideParent) {
 }
 
 void VehicleChanger::OnDestroy() {
+    // When the scene goes, the creature may have gone first.
     const auto creature = BrambokManager::Instance();
-    if (newObj && creature && creature->DRiderScript)
-        creature->DRiderScript->DVehicleCheckerScript->Strand(*this, *newObj, Owner().EulerAngles().y);
+    if (!newObj || !creature || !creature->DRiderScript) return;
+    if (const auto checker = creature->DRiderScript->DVehicleCheckerScript)
+        checker->Strand(*this, *newObj, Owner().EulerAngles().y);
 }
 
 void VehicleChanger::GetOff() {
