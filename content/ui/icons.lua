@@ -64,6 +64,13 @@ icons.speaker = icon {
   s.arc(2, 0, 19, -45, 45, 6, c.white), s.arc(2, 0, 36, -45, 45, 6, c.white),
 }
 
+-- The world, for the choice of language.
+icons.globe = icon({ s.circle(0, 0, 40, c.blue) }, {
+  s.line({ 0, -38, 0, 38 }, 6, c.white), s.line({ -38, 0, 38, 0 }, 6, c.white),
+  s.mirrored { s.arc(34, 0, 48, 124, 236, 6, c.white) },
+  s.line({ -33, 20, 33, 20 }, 6, c.white), s.line({ -33, -20, 33, -20 }, 6, c.white),
+})
+
 icons.note = icon {
   s.line({ -12, -24, -12, 28, 30, 36, 30, -16 }, 9, c.pink),
   s.ellipse(-23, -26, 30, 24, c.pink), s.ellipse(19, -18, 30, 24, c.pink),

@@ -55,25 +55,6 @@ local title_panel = w.group "Title Panel" {
     }),
     w.title "Tagline" { anchor = "bottom", at = { -10, -30 }, size = { 640, 40 }, fontSize = 27, wrap = false, term = "title/Tagline" },
   },
-  w.group "Language Choice" {
-    anchor = "top_right", at = { -144, -62 }, size = { 230, 44 },
-    DDropDown {
-      label = ref "Choice/Label", buttonPanrent = ref "Choices",
-      labels = each(languages, function(name) return ref("Names/" .. name) end),
-    },
-    w.plain_button "Choice" { size = { 230, 44 }, radius = 14, fontSize = 21, icon = icons.speaker, text = languages[4], click = call("..", "DDropDown.Pressed") },
-    w.panel "Choices" {
-      active = false, anchor = "bottom", pivot = "top", at = { 0, -6 }, size = { 230, 0 }, radius = 14, outline = 4,
-      UIStack { spacing = 4, padding = 8, fit = true },
-      each(TRANSLATED, function(index)
-        local name = languages[index + 1]
-        return w.plain_button(name) { size = { 210, 38 }, radius = 10, fontSize = 19, text = name, click = act("LocalizeEnglish.SetLanguage", index) }
-      end),
-    },
-    -- Never seen: the label takes its words from these.
-    w.group "Names" { CanvasGroup { alpha = 0 }, each(languages, function(name) return w.text(name) { text = name } end) },
-  },
-
   w.group "Menu" {
     anchor = "bottom_left", at = { 70, 24 }, size = { 360, 384 }, UIStack { spacing = 9, align = 0.6 },
     w.button "Start" { size = { 360, 76 }, icon = icons.play, term = "title/Start", fontSize = 36, choose = title "StartScene" },
@@ -93,6 +74,30 @@ local title_panel = w.group "Title Panel" {
     w.title "Age" { inset = { 6, 6, 6, 40 }, text = "12+", wrap = false },
     w.text "Label" { inset = { 8, 74, 8, 10 }, term = "title/Age", bold = true, fontSize = 19, wrap = false },
   },
+  -- After the buttons, so that its list opens over them.
+  w.group "Language Choice" {
+    anchor = "top_right", at = { -144, -62 }, size = { 230, 44 },
+    DDropDown {
+      label = ref "Choice/Label", buttonPanrent = ref "Choices",
+      labels = each(languages, function(name) return ref("Names/" .. name) end),
+    },
+    w.button "Choice" { size = { 230, 44 }, radius = 14, fontSize = 21, arrow = 30, icon = icons.globe, text = languages[4], choose = call("..", "DDropDown.Pressed") },
+    -- Its buttons join the title's while it shows, and keys and pad go round these alone.
+    w.panel "Choices" {
+      active = false, anchor = "bottom", pivot = "top", at = { 0, -6 }, size = { 230, 0 }, radius = 14, outline = 4,
+      CanvasGroup {}, SelectableButtonParent {}, FocusOnShow {}, UIStack { spacing = 4, padding = 8, fit = true },
+      each(TRANSLATED, function(index, i)
+        local name = languages[index + 1]
+        return w.button(name) {
+          size = { 210, 38 }, radius = 10, fontSize = 19, arrow = 26, text = name, choose = act("LocalizeEnglish.SetLanguage", index),
+          up = i == 1 and #TRANSLATED - 1 or -1, down = i == #TRANSLATED and 1 - #TRANSLATED or 1,
+        }
+      end),
+    },
+    -- Never seen: the label takes its words from these.
+    w.group "Names" { CanvasGroup { alpha = 0 }, each(languages, function(name) return w.text(name) { text = name } end) },
+  },
+
   w.title "Store" { anchor = "top_right", at = { -144, -24 }, size = { 320, 30 }, fontSize = 19, align = "right", term = "title/Store" },
   w.title "Version" { anchor = "bottom_right", at = { -20, 10 }, size = { 240, 28 }, fontSize = 18, align = "right", VersionText {} },
 }

@@ -13,7 +13,9 @@ REGISTER_TYPE(DVehicleChecker);
 
 void DVehicleChecker::Describe(Fields<DVehicleChecker>& f) {
     f.Watch("CanRide", &DVehicleChecker::CanRide);
+    f.Watch("IsRiding", &DVehicleChecker::IsRiding);
     f.Watch("lastVehicleChanger", &DVehicleChecker::lastVehicleChanger);
+    f.Watch("stranded", &DVehicleChecker::stranded);
 }
 
 bool DVehicleChecker::CanRide() const {
@@ -46,10 +48,21 @@ void DVehicleChecker::Ride(VehicleChanger& vehicle) {
 bool DVehicleChecker::GetOffCheck() {
     if (!IsRiding()) return false;
     Log("GetOff 1");
-    lastVehicleChanger->GetOff();
+    if (lastVehicleChanger) {
+        lastVehicleChanger->GetOff();
+    } else {
+        VehicleChanger::GetOffStranded(*std::exchange(stranded, nullptr), strandedYaw);
+    }
     lastVehicleChanger = nullptr;
     BrambokManager::Instance()->HeadControllerScript->DisactivateRagDoll();
     return true;
+}
+
+void DVehicleChecker::Strand(const VehicleChanger& vehicle, Object& ridable, float yaw) {
+    if (!HasBoarded(vehicle)) return;
+    lastVehicleChanger = nullptr;
+    stranded = ridable;
+    strandedYaw = yaw;
 }
 
 void DVehicleChecker::OnTriggerEnter(Collider& other) {

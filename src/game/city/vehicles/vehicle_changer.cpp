@@ -121,11 +121,19 @@ void VehicleChanger::SetDeer(bool active, Object& rideParent) {
                     active ? rideParent.Rotation() : YawOf(rideParent));
 }
 
+void VehicleChanger::OnDestroy() {
+    // When the scene goes, the creature may have gone first.
+    const auto creature = BrambokManager::Instance();
+    if (!newObj || !creature || !creature->DRiderScript) return;
+    if (const auto checker = creature->DRiderScript->DVehicleCheckerScript)
+        checker->Strand(*this, *newObj, Owner().EulerAngles().y);
+}
+
 void VehicleChanger::GetOff() {
     if (const auto ui = UIManager::Instance()) ui->JumpButton->SetActive(false);
     if (!newObj) return Owner().SetActive(true);
     Level(*newObj);
-    DeerUpPosition();
+    DeerUpPosition(*newObj, Owner().EulerAngles().y);
     const Ref<Object> given = newObj->GetComponent<DVehicleController>()->GetOffPosition;
     const Object& place = given ? *given : *newObj;
     Owner().SetPose(place.Position(), place.Rotation());
@@ -148,10 +156,18 @@ void VehicleChanger::KeepDents() const {
     for (Object* part : body->Owner().Children()) part->SetActive(false);
 }
 
-void VehicleChanger::DeerUpPosition() const {
-    SetDeer(false, newObj->GetComponent<DVehicleController>()->RidePosition());
+void VehicleChanger::GetOffStranded(Object& ridable, float yaw) {
+    if (const auto ui = UIManager::Instance()) ui->JumpButton->SetActive(false);
+    Level(ridable);
+    DeerUpPosition(ridable, yaw);
+    ridable.GetComponent<DVehicle>()->RideOff();
+    Destroy(ridable);
+}
+
+void VehicleChanger::DeerUpPosition(Object& ridable, float yaw) {
+    SetDeer(false, ridable.GetComponent<DVehicleController>()->RidePosition());
     HeadController& head = *BrambokManager::Instance()->HeadControllerScript;
-    head.Owner().SetPose(Rider().Position() + kUp * kLeapOut, YawOf(Owner()));
+    head.Owner().SetPose(Rider().Position() + kUp * kLeapOut, Euler(0, yaw, 0));
     head.ModifyPuppetPelvisPosition();
 }
 

@@ -24,15 +24,20 @@ public:
     void ActivateRigidbody(bool isGetOff);
     /// Seats the rider's body on `rideParent`, or takes it off.
     static void SetDeer(bool active, Object& rideParent);
+    /// Getting off a ridable vehicle whose city vehicle is gone: the creature stands up facing `yaw`, the
+    /// way it faced when it boarded, and the ridable vehicle goes, with nothing to take its place.
+    static void GetOffStranded(Object& ridable, float yaw);
 
 private:
     void Start() override;
+    /// An enemy that is a vehicle may be destroyed by its death on boarding: the ride goes on without it.
+    void OnDestroy() override;
 
     /// Says whether a cut-scene has taken over.
     bool AkiraCheck();
     Object& SpawnRidable() const;
     void CargoTruckCheck() const;
-    void DeerUpPosition() const;
+    static void DeerUpPosition(Object& ridable, float yaw);
     void KeepDents() const;
 
     CityVehicleType cityVehicleType = CityVehicleType::Other;

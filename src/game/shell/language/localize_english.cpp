@@ -1,12 +1,15 @@
 #include "engine/content/describe.h"
 #include "engine/ui/text.h"
+#include "game/shell/input/input_utility.h"
 #include "game/shell/language/language_utility.h"
 #include "game/shell/save/save_data_manager.h"
 #include "game/shell/settings/settings_manager.h"
+#include "game/shell/ui/selectable_button.h"
 
 namespace game {
 
-/// The simplest of dropdowns: a label, and a set of buttons that each call `SetValue`.
+/// The simplest of dropdowns: a label, and a set of buttons that each call `SetValue`. When the label is on a
+/// menu's button, keys and pad open the list from it, step through it, and come back to it when it closes.
 class DDropDown : public Behaviour {
 public:
     static void Describe(Fields<DDropDown>& f) {
@@ -20,10 +23,22 @@ public:
     void Pressed() { buttonPanrent->SetActive(true); }
     void SetValue(int index) {
         if (index >= 0 && index < std::ssize(labels)) label->SetText(labels[index]->Text());
-        buttonPanrent->SetActive(false);
+        Close();
     }
 
 private:
+    void Update() override {
+        if (buttonPanrent->ActiveSelf() && InputUtility::GetButtonDown_Cancel()) Close();
+    }
+
+    void Close() {
+        const bool wasOpen = buttonPanrent->ActiveSelf();
+        buttonPanrent->SetActive(false);
+        const auto opener = label->GetComponentInParent<SelectableButton>();
+        if (wasOpen && opener && SelectableButtonManager::Instance())
+            SelectableButtonManager::Instance()->Change(*opener);
+    }
+
     Ref<UIText> label;
     std::vector<Ref<UIText>> labels;
     Ref<Object> buttonPanrent;
