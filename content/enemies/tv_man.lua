@@ -18,10 +18,10 @@ return {
       object "Civil Marker" { tag = "Civil", layer = "Civil", CapsuleCollider { radius = 0.7, height = 2.4 }, EnemyCivil {} },
     },
   },
-  height = 2.4, radius = 0.4, mass = 70, speed = 4.5, range = 2.2, home = 14, tumble = "limp",
+  height = 2.4, radius = 0.4, mass = 70, speed = 4.5, range = 3, home = 14, tumble = "limp",
   hitBoxes = { { bone = "Spine", from = { 0, 0.5, 0 }, to = { 0, 1.85, 0 }, radius = 0.4 } },
   -- He bows to a chime, at position 5 of tables/sounds.
-  attacks = { { name = "Bow", clip = moves.bow, window = { 0.75, 0.95 }, lunge = 0.6, hit = { at = { 0, 0.9, 1.2 }, radius = 0.6 },
+  attacks = { { name = "Bow", clip = moves.bow, window = { 0.75, 0.95 }, lunge = 0.9, hit = { at = { 0, 0.9, 1.2 }, radius = 0.6 },
                 behaviours = { SEBehavior { index = 5 } } } },
   actions = { Greet = manners.greet, Dance = manners.dance },
   states = {

@@ -6,8 +6,8 @@ local ARENA = { x = 30, y = 0, z = 0 }  -- an open stretch of road
 
 -- `from` is how far off it starts; `calm` ones attack only once hit; `body` is what its death leaves behind;
 -- the projection of one that `glitches` changes its tint at each blow; one is `still` in that state of its graph (the
--- small hologram koala creeps nearer as it glares in the future alone); the toughest give their `durability`; the deer
--- goes `close` to one whose blow reaches no further than its own nose.
+-- small hologram koala creeps nearer as it glares in the future alone); the toughest give their `durability`. The deer
+-- stands still for each attack, which must reach it from where the animal stops.
 local ANIMALS = {
   { "panda", from = 16, body = "Panda Car Body" },
   { "rabbit", from = 20, body = "Rabbit Body" },
@@ -15,7 +15,7 @@ local ANIMALS = {
   { "koala", from = 18, calm = true, body = "Koala Body", durability = 14 },
   { "cow", from = 10, calm = true, body = "Big Cow Body" },
   { "elephant", from = 12, calm = true, body = "Elephant Body" },
-  { "tv_man", from = 6, calm = true, close = true },
+  { "tv_man", from = 6, calm = true },
   { "horse", from = 8, calm = true },
   { "zebra", from = 8, calm = true },
   { "panda_robot", from = 16, body = "Panda Robot Body" },
@@ -69,12 +69,7 @@ for _, animal in ipairs(ANIMALS) do
     wait(1)
     assert(deer.distance(from, object.position) < 0.1, "it moves in " .. animal.still)
   end
-  key("W", animal.close == true)
-  wait_until(function()
-    if animal.close then deer.look(deer.bearing(object.position)) end
-    return health().DeerHP < 100
-  end, 20)
-  key("W", false)
+  wait_until(function() return health().DeerHP < 100 end, 20)
   deer.hub().IsNoDamage = true  -- sets the stage: having felt its attack, the deer outlasts the rest of the fight
   if animal.glitches then
     local boxes = all("HitMaterialChanger")

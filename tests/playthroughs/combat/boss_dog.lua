@@ -66,9 +66,13 @@ wait_until(function() return not legs.isStopped and not boss.object:get("StateGr
 assert(health.HP <= 60 and health.HP > 39, "an arm is worth 20 for its car and 20 for its switch")
 boss_dog.break_an_arm()
 assert(math.abs(health.HP - 20) < 0.1)
-sheep:GetDamage(500)
-assert(sheep.HP == 100 and sheep.canDestroy, "a sheep still gives way once the dog is down")
 boss_dog.watch_fall("fall")
+-- Down for good, it no longer does the splits: its sheep feet take butts without giving way.
+boss_dog.butt_a_sheep()
+for _, box in ipairs(all("BossDogHitBox")) do
+  if box.hitType == "Sheep" then assert(box.HP == 100 and box.canDestroy, "a sheep still gives way once the dog is down") end
+end
+assert(boss.object:get("StateGraph").state == "Dead", "a felled sheep got the dog up again")
 boss_dog.finish()
 strip("end", 6, 0.6)
 assert(health.HP == 0 and achieved("Town_Musicians_of_Bremen") and named("Dog Body") and not find("BossDogOnly"))

@@ -56,8 +56,8 @@ assert(alive(creature), "the mashed Space retried")
 assert(deer.state() == "Dead" and health() == 0 and named("DiedPanel"))
 assert(find("SelectableButtonManager").CurrentSelectedButton.object.name == "Retry")
 screenshot("dead")
-find("DStatus"):ChangeHP(50)
-named("Kill Zone").position = deer.hub().DPosition
+-- Nothing in the game heals, and the edge of the world does not bring it back either.
+named("Kill Zone").position = deer.hub().DPosition  -- sets the stage: the body at the edge
 wait(0.2)
 assert(health() == 0 and deer.state() == "Dead", "nothing brings it back")
 

@@ -6,7 +6,7 @@ local hitbox = find("DHitbox")
 human.stand_at(-50, 0, 90)
 
 -- The blow sets the stage; the roll that overlaps its window is the player's.
-assert(hitbox:GetDamage(1, false) and hitbox.IsInvincible)
+assert(hitbox:GetDamage(1, false) and hitbox.IsInvincible)  -- sets the stage
 wait(0.37)
 tap("C")
 human.wait_for("Roll", 0.5)

@@ -86,13 +86,32 @@ function boss_dog.fell_a_sheep()
   return sheep
 end
 
--- Once both arms are broken the dog is down: it is butted until it breaks.
-function boss_dog.finish()
-  local dog = box("Dog")
+-- Butts the sheep foot nearest the deer for three seconds from the first butt that can reach it.
+function boss_dog.butt_a_sheep()
+  local sheep
+  for _, candidate in ipairs(all("BossDogHitBox")) do
+    local far = candidate.hitType == "Sheep" and flat_distance(candidate.object.position)
+    if far and (not sheep or far < flat_distance(sheep.object.position)) then sheep = candidate end
+  end
+  local butts = 0
   wait_until(function()
+    head_for(sheep.object.position, false)
+    if butts > 0 or flat_distance(sheep.object.position) < 7 then
+      tap("R")
+      butts = butts + 1
+    end
+    return butts == 90
+  end, 20)
+  rest()
+end
+
+-- Once both arms are broken the dog is down: it is butted until it breaks, unless it already has.
+function boss_dog.finish()
+  wait_until(function()
+    local dog = box("Dog")
+    if not dog or not dog.canDestroy then return true end
     head_for(dog.object.position, true)
     if flat_distance(dog.object.position) < 4 then key("W", false) wait(0.4) rest() end
-    return not dog.canDestroy
   end, 90)
   rest()
 end

@@ -13,8 +13,7 @@ screenshot("locked")
 tap("F") wait(0.2)
 assert(equipment.worn() == "")
 
--- Earned by a call, which sets the stage.
-extras.enemies("Koala_Big")[1]:Die(false)
+extras.enemies("Koala_Big")[1]:Die(false)  -- sets the stage: the piece earned
 extras.walk_to_box("DLC_KoalaBeam")
 wait(0.5)
 assert(not extras.is_shut("DLC_KoalaBeam") and offered(), "an earned piece is not offered")
