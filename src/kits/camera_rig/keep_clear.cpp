@@ -28,7 +28,10 @@ constexpr float kSwings[] = {0, 15, 30, 45, 60};
 constexpr float kShortArm = 0.55f;
 constexpr float kFreeToLower = 0.75f;
 constexpr float kSwingTime = 0.3f;
-constexpr float kSteepest = 80;  // degrees that the view may look up or down at its subject
+constexpr float kSteepest = 80;
+// How far ahead the arm's turn is followed, to draw in before a wall that it turns into.
+constexpr float kLookAhead = 0.3f;    // seconds
+constexpr float kFurthestAhead = 60;  // degrees  // degrees that the view may look up or down at its subject
 
 }  // namespace
 
@@ -60,7 +63,7 @@ Vec3 KeepClear::Place(Vec3 wanted, float seconds) {
     if (seconds > 0) swing = SmoothDamp(swing, WantedSwing(from, level), swingSpeed, kSwingTime, seconds);
     const Vec3 arm = Swing(level, swing) * level;
     const float free = SeenShare(from, arm, FreeShare(from, arm));
-    const float goal = std::min(free, ComfortableShare(from, arm));
+    const float goal = std::min({free, ComfortableShare(from, arm), AheadShare(from, arm, seconds)});
     if (seconds > 0)
         share = SmoothDamp(share, goal, shareSpeed, goal < share ? drawInTime : letOutTime, seconds);
     if (share > free) {
@@ -152,6 +155,16 @@ float KeepClear::FreeShare(Vec3 from, Vec3 way) const {
         if (Blocks(hit)) free = std::min(free, std::max(hit.distance - radius, 0.0f));
     }
     return free / length;
+}
+
+float KeepClear::AheadShare(Vec3 from, Vec3 arm, float seconds) {
+    const auto yaw = [](Vec3 way) { return std::atan2(way.x, way.z) * kRadToDeg; };
+    const float turned = seconds > 0 && Length(Flat(lastArm)) > kAtRest && Length(Flat(arm)) > kAtRest
+                             ? DeltaAngle(yaw(lastArm), yaw(arm)) / seconds
+                             : 0;
+    lastArm = arm;
+    const float ahead = std::clamp(turned * kLookAhead, -kFurthestAhead, kFurthestAhead);
+    return std::abs(ahead) < 1 ? 1 : FreeShare(from, AngleAxis(ahead, kUp) * arm);
 }
 
 float KeepClear::SeenShare(Vec3 from, Vec3 arm, float most) const {

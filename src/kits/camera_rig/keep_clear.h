@@ -32,6 +32,8 @@ private:
     Vec3 WithRoom(Vec3 point) const;
     /// The share of the way that a ball can go.
     float FreeShare(Vec3 from, Vec3 way) const;
+    /// The share of the arm that is free where its turn will have taken it a moment from now.
+    float AheadShare(Vec3 from, Vec3 arm, float seconds);
     /// The longest share of the arm, up to `most`, from whose end the subject itself can be seen: a low
     /// wall can stand between the two beneath the arm.
     float SeenShare(Vec3 from, Vec3 arm, float most) const;
@@ -52,6 +54,7 @@ private:
 
     float share = 1;  // of the arm that is out
     float shareSpeed = 0;
+    Vec3 lastArm = kZero;
     float swing = 0;  // degrees
     float swingSpeed = 0;
     float turnedYaw = 0;  // degrees

@@ -61,12 +61,19 @@ function view.fault()
   return nil
 end
 
+-- Metres in a frame by which the camera's place beside its subject may change: more is a cut. The first
+-- frames after the stage has been set are left out, while the camera catches up.
+local jump, settling = 1.5, 5
+
 -- Runs `step` every frame for `seconds`, or until it gives true, and gives the frames whose view was at
 -- fault, as `{ frame =, fault = }`. With a `name` the first of them is kept as a picture of that name.
 function view.watch(seconds, step, name)
-  local faults = {}
+  local faults, last = {}, nil
   for frame = 1, math.ceil(seconds * 60) do
     local fault = view.fault()
+    local offset = between(view.subject().position, view.camera().position)
+    if frame > settling and length(between(last, offset)) > jump then fault = fault or "the camera jumped" end
+    last = offset
     if fault then
       if name and #faults == 0 then screenshot(name) end
       faults[#faults + 1] = { frame = frame, fault = fault }
