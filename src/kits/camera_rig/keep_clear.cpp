@@ -11,8 +11,7 @@ struct Whisker {
     float degrees;
     float weight;
 };
-constexpr Whisker kWhiskers[] = {{-30, 0.25f}, {-20, 0.5f}, {-10, 0.75f},
-                                 {10, 0.75f},  {20, 0.5f},  {30, 0.25f}};
+constexpr Whisker kWhiskers[] = {{-30, 0.5f}, {-20, 0.75f}, {-10, 0.9f}, {10, 0.9f}, {20, 0.75f}, {30, 0.5f}};
 // Above the arm too, for awnings and eaves that come down on it as it turns.
 constexpr Whisker kHighWhiskers[] = {{10, 0.75f}, {20, 0.5f}};
 
@@ -28,6 +27,8 @@ constexpr float kSwings[] = {0, 15, 30, 45, 60};
 constexpr float kShortArm = 0.55f;
 constexpr float kFreeToLower = 0.75f;
 constexpr float kSwingTime = 0.3f;
+constexpr float kQuickSwingTime = 0.06f;
+constexpr float kHemmedIn = 1.2f;  // metres of free arm
 constexpr float kSteepest = 80;
 // How far ahead the arm's turn is followed, to draw in before a wall that it turns into.
 constexpr float kLookAhead = 0.3f;    // seconds
@@ -60,7 +61,12 @@ Vec3 KeepClear::Place(Vec3 wanted, float seconds) {
         from = WithRoom(from + rise * FreeShare(from, rise));
     }
     const Vec3 level = wanted - from;
-    if (seconds > 0) swing = SmoothDamp(swing, WantedSwing(from, level), swingSpeed, kSwingTime, seconds);
+    if (seconds > 0) {
+        // Hemmed in so closely that the lens would come into the subject, it swings at once.
+        const bool hemmedIn = FreeShare(from, Swing(level, swing) * level) * Length(level) < kHemmedIn;
+        swing = SmoothDamp(swing, WantedSwing(from, level), swingSpeed,
+                           hemmedIn ? kQuickSwingTime : kSwingTime, seconds);
+    }
     const Vec3 arm = Swing(level, swing) * level;
     const float free = SeenShare(from, arm, FreeShare(from, arm));
     const float goal = std::min({free, ComfortableShare(from, arm), AheadShare(from, arm, seconds)});
@@ -164,7 +170,12 @@ float KeepClear::AheadShare(Vec3 from, Vec3 arm, float seconds) {
                              : 0;
     lastArm = arm;
     const float ahead = std::clamp(turned * kLookAhead, -kFurthestAhead, kFurthestAhead);
-    return std::abs(ahead) < 1 ? 1 : FreeShare(from, AngleAxis(ahead, kUp) * arm);
+    if (std::abs(ahead) < 1) return 1;
+    // A few steps along the way, so as not to miss the corner of a wall that the turn passes.
+    float free = 1;
+    for (const float step : {1 / 3.0f, 2 / 3.0f, 1.0f})
+        free = std::min(free, FreeShare(from, AngleAxis(ahead * step, kUp) * arm));
+    return free;
 }
 
 float KeepClear::SeenShare(Vec3 from, Vec3 arm, float most) const {

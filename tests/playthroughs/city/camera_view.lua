@@ -71,12 +71,27 @@ crash("into the bookshop", -24.5, -13.5, 3)
 strip("crash", 6, 0.3)
 driving.get_off()
 
--- On foot again, round the corners of the market's buildings, then wherever the rest of the two minutes take it.
-deer.place(8, -10, 90)
+-- Through the fountain into the town hall, with the camera in the flying pieces.
+driving.park("large_car", 30, 64, 180)
+car = driving.board()
+key("W", true)
+watch("into the town hall", 4)
+key("W", false)
+strip("town_hall", 6, 0.25)
+driving.get_off()
+
+-- On foot again, laps of the market's pavements until the two minutes are up, steering by the stick as a
+-- player does, with the camera swung to and fro across the shop fronts.
+deer.place(7, -7, 90)
+local corners, corner = { { 53, -7 }, { 53, -53 }, { 7, -53 }, { 7, -7 } }, 1
 key("W", true)
 watch("round the market", 120 - watched, function()
+  local goal, ahead = corners[corner], view.camera().forward
+  local bearing = deer.bearing({ x = goal[1], y = 0, z = goal[2] })
+  local off = driving.turn_between(math.deg(math.atan(ahead.x, ahead.z)), bearing + 25 * math.sin(turned / 40))
   turned = turned + 1
-  pad("rightx", math.sin(turned / 50))
+  pad("rightx", math.max(-1, math.min(1, off / 40)))
+  if deer.distance({ x = goal[1], y = deer.position().y, z = goal[2] }) < 3 then corner = corner % #corners + 1 end
   return false
 end)
 pad("rightx", 0)
