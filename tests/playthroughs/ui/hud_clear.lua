@@ -1,5 +1,5 @@
--- What the HUD shows stays readable: nothing else that comes up lies over the disaster level and the count of
--- enemies.
+-- What the HUD shows stays readable: nothing that comes up lies over the disaster level and the count of
+-- enemies, and no label over something in the world is shown over a panel.
 local zones, extras = require "lib/zones", require "lib/extras"
 
 local function rect(o)
@@ -28,3 +28,32 @@ screenshot("locked_stall")
 extras.walk_to_box("DLC_KoalaBeam")
 tap("F") wait(0.6)
 clear_of_the_count("DLC_KoalaBeam Text")
+
+-- The numbers and bars over what the deer butts stay out of the HUD's panels, however the camera turns.
+local deer = require "lib/deer"
+local tower = named("ClockTower")
+local at, ahead = tower.position, tower.forward
+deer.place(at.x + ahead.x * 5, at.z + ahead.z * 5, math.deg(math.atan(-ahead.x, -ahead.z)), 0.2)
+wait(0.5)
+local panels = {}
+for _, keeper in ipairs(all("KeepLabelsOff")) do panels[#panels + 1] = keeper.object end
+local over_a_panel, shown_over_a_panel = 0, {}
+key("R", true)
+for frame = 1, 240 do
+  pad("rightx", 1)
+  pad("righty", math.sin(frame / 20))
+  frames(1)
+  for _, label in ipairs(all("UIFollowObject")) do
+    for _, panel in ipairs(panels) do
+      if panel.active and overlaps(rect(label.object), rect(panel)) then
+        over_a_panel = over_a_panel + 1
+        if label.object:get("CanvasGroup").alpha > 0 then shown_over_a_panel[#shown_over_a_panel + 1] = label.object.name .. " over " .. panel.name end
+      end
+    end
+  end
+end
+key("R", false)
+pad("rightx", 0)
+pad("righty", 0)
+assert(over_a_panel > 0, "no label came near a panel")
+assert(#shown_over_a_panel == 0, table.concat(shown_over_a_panel, ", "))
