@@ -31,18 +31,21 @@ clear_of_the_count("DLC_KoalaBeam Text")
 
 -- The numbers and bars over what the deer butts stay out of the HUD's panels, however the camera turns.
 local deer = require "lib/deer"
+find("ThrillManager").maxLevel = "A"
 local tower = named("ClockTower")
 local at, ahead = tower.position, tower.forward
 deer.place(at.x + ahead.x * 5, at.z + ahead.z * 5, math.deg(math.atan(-ahead.x, -ahead.z)), 0.2)
 wait(0.5)
 local panels = {}
 for _, keeper in ipairs(all("KeepLabelsOff")) do panels[#panels + 1] = keeper.object end
-local over_a_panel, shown_over_a_panel = 0, {}
+local over_a_panel, shown_over_a_panel, swelled_over_words = 0, {}, false
+local badge, caption = named("Thrill Back"), named("Caption")
 key("R", true)
-for frame = 1, 240 do
+for frame = 1, 360 do
   pad("rightx", 1)
   pad("righty", math.sin(frame / 20))
   frames(1)
+  swelled_over_words = swelled_over_words or (badge.scale.x > 1.05 and overlaps(rect(badge), rect(caption)))
   for _, label in ipairs(all("UIFollowObject")) do
     for _, panel in ipairs(panels) do
       if panel.active and overlaps(rect(label.object), rect(panel)) then
@@ -57,3 +60,12 @@ pad("rightx", 0)
 pad("righty", 0)
 assert(over_a_panel > 0, "no label came near a panel")
 assert(#shown_over_a_panel == 0, table.concat(shown_over_a_panel, ", "))
+
+-- The badge swells as the thrill rises, over the words beside it, which are drawn after it.
+local function drawn_at(o)
+  for i, child in ipairs(o.parent.children) do if child == o then return i end end
+end
+assert(swelled_over_words, "the badge never swelled")
+for _, name in ipairs { "Thrill Back", "Thrill Crest", "Thrill Front" } do
+  assert(drawn_at(named(name)) < drawn_at(caption), name .. " is drawn over the words")
+end
