@@ -34,6 +34,7 @@ REGISTER_TYPE(Fracturer);
 
 void Fracturer::Describe(Fields<Fracturer>& f) {
     f.Field("maxFragments", &Fracturer::maxFragments);
+    f.Field("maxRubble", &Fracturer::maxRubble);
     f.Field("maxPieces", &Fracturer::maxPieces);
     f.Field("dust", &Fracturer::dust);
     f.Field("chips", &Fracturer::chips);
@@ -87,6 +88,15 @@ void Fracturer::MakeRoomFor(int count) {
     while (!wrecks.empty() && FragmentCount() + count > maxFragments) {
         wrecks.front()->Sink();
         wrecks.pop_front();
+    }
+}
+
+void Fracturer::KeepRubble(Wreck& wreck) {
+    std::erase_if(rubble, [](const Ref<Wreck>& kept) { return !kept; });
+    rubble.emplace_back(wreck);
+    while (static_cast<int>(rubble.size()) > maxRubble) {
+        rubble.front()->Clear();
+        rubble.pop_front();
     }
 }
 

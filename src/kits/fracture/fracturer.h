@@ -36,6 +36,8 @@ public:
 
     /// A cloud, and a spray of chips, for a piece `size` metres across.
     void RaiseDust(Vec3 point, float size, Color color);
+    /// Keeps what is left of a wreck, and clears the oldest rubble beyond `maxRubble`.
+    void KeepRubble(Wreck& wreck);
 
 private:
     void Break(const MeshRenderer& renderer, Vec4 crossSectionUv);
@@ -46,9 +48,11 @@ private:
 
     int maxFragments = 160;           // beyond this the oldest wreck sinks at once
     int maxPieces = 72;               // of one mesh
+    int maxRubble = 4;                // wrecks whose rubble stays
     Ref<ParticleSystem> dust, chips;  // as they should look for a piece a metre across
 
     std::deque<Ref<Wreck>> wrecks;  // the oldest first
+    std::deque<Ref<Wreck>> rubble;  // the oldest first
     struct Pattern {
         Asset<Mesh> original;
         int count = 0;

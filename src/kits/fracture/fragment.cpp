@@ -14,6 +14,7 @@ constexpr float kExtraGravity = 0.9f;   // a share of the real thing
 constexpr float kHardLanding = 7;       // m/s
 constexpr float kLargestThatLasts = 4;  // metres of radius; a larger one would hide the street
 constexpr float kCollapseTime = 1.6f;   // seconds
+constexpr float kLargeLingers = 2.5f;   // seconds
 constexpr float kSpeck = 0.001f;        // of its size
 
 }  // namespace
@@ -57,14 +58,23 @@ void Fragment::OnCollisionEnter(const Collision& collision) {
     if (collision.relativeVelocity.y < kHardLanding) return;
     landed = true;
     fracturer->RaiseDust(collision.contacts.front().point, radius, color);
-    if (radius > kLargestThatLasts) Crumble(kCollapseTime, kDown * radius / (2 * kCollapseTime));
+    // Long enough to be seen where it fell.
+    if (radius > kLargestThatLasts)
+        After(kLargeLingers, [this] { Crumble(kCollapseTime, kDown * radius / (2 * kCollapseTime)); });
 }
 
 void Fragment::Crumble(float seconds, Vec3 drift) {
-    if (!solid) return;
-    solid = false;
+    if (!solid && !settled) return;
+    solid = settled = false;
     for (const auto& component : Owner().Components()) component->SetEnabled(false);
     StartRoutine(Shrink(seconds, drift));
+}
+
+void Fragment::Settle() {
+    // Still there to the camera, which looks through it.
+    solid = false;
+    settled = true;
+    body->SetKinematic(true);
 }
 
 Routine Fragment::Shrink(float seconds, Vec3 drift) {

@@ -15,6 +15,8 @@ public:
     void Launch(const fracture::ShatteredMesh::Piece& piece, Vec3 velocity, Vec3 spinAxis, Fracturer& owner);
     /// It stops being a body, and shrinks to nothing as it drifts. Its object stays, as the wreck's bone.
     void Crumble(float seconds, Vec3 drift);
+    /// It stops being a body, and lies where it is as rubble.
+    void Settle();
     bool IsSolid() const { return solid; }
     /// Metres from its middle to the farthest corner that is drawn.
     float Reach() const { return reach; }
@@ -31,6 +33,7 @@ private:
     float reach = 1;
     Color color;
     bool solid = false;
+    bool settled = false;  // as rubble
     bool landed = false;
 };
 

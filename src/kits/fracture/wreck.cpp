@@ -5,15 +5,20 @@
 #include "engine/core/layers.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/mesh_renderer.h"
+#include "kits/fracture/fracturer.h"
 #include "kits/fracture/fragment.h"
 
 namespace engine {
 namespace {
 
 // Seconds.
-constexpr float kSinkTime = 0.9f;
+constexpr float kSinkTime = 1.2f;
+constexpr float kLingers = 4.5f;
 constexpr float kGiveWayTime = 0.22f;
 constexpr float kClearAhead = 3;  // metres in front of the camera
+constexpr float kRubbleHeight =
+    1.2f;                        // metres over the foot, below which a piece that has come to rest stays
+constexpr float kAtRest = 0.5f;  // m/s
 
 /// Up, outwards and away from the viewer, who is left with something to watch.
 Vec3 BurstVelocity(Vec3 point, const Bounds& whole, Vec3 away, RandomStream& dice) {
@@ -51,8 +56,9 @@ void Wreck::Build(const fracture::ShatteredMesh& shattered, const MeshRenderer& 
         made.SetMaterials(original.Materials());
         made.tint = original.tint;
     });
-    // Long enough for the top to come down, and to lie a moment.
-    After(2.2f + 0.42f * std::sqrt(whole.Size().y), [this] { Sink(); });
+    // Long enough for the top to come down, and to lie several seconds.
+    After(kLingers + 0.42f * std::sqrt(whole.Size().y), [this] { Sink(); });
+    this->fracturer = fracturer;
 }
 
 int Wreck::BodyCount() const {
@@ -77,10 +83,23 @@ void Wreck::Update() {
 }
 
 void Wreck::Sink() {
+    bool leavesRubble = false;
     for (const Ref<Fragment>& fragment : fragments) {
         const float height = std::max(fragment->Owner().Position().y - floor, 0.0f);
-        fragment->Crumble(kSinkTime, kDown * height / kSinkTime);
+        if (fragment->IsSolid() && height < kRubbleHeight && Length(fragment->Velocity()) < kAtRest) {
+            fragment->Settle();
+            leavesRubble = true;
+        } else {
+            fragment->Crumble(kSinkTime, kDown * height / kSinkTime);
+        }
     }
+    if (!leavesRubble || !fracturer) return Destroy(Owner(), kSinkTime);
+    fracturer->KeepRubble(*this);
+}
+
+void Wreck::Clear() {
+    for (const Ref<Fragment>& fragment : fragments)
+        fragment->Crumble(kSinkTime, kDown * kRubbleHeight / kSinkTime);
     Destroy(Owner(), kSinkTime);
 }
 

@@ -16,8 +16,10 @@ public:
     /// Makes the pieces where `original` shows them, and throws them apart.
     void Build(const fracture::ShatteredMesh& shattered, const MeshRenderer& original, Fracturer& fracturer,
                RandomStream& dice);
-    /// The pieces stop being bodies, and shrink into the ground.
+    /// The pieces stop being bodies, and shrink into the ground, all but those that lie low at rest, which
+    /// stay as rubble until `Clear`.
     void Sink();
+    void Clear();
     int BodyCount() const;
 
 private:
@@ -25,6 +27,7 @@ private:
     void Update() override;
 
     std::vector<Ref<Fragment>> fragments;
+    Ref<Fracturer> fracturer;
     float floor = 0;  // the height of the original's foot
 };
 

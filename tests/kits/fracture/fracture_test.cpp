@@ -66,10 +66,10 @@ TEST_F(Fracture, CapsNeitherSheetsNorTheHoleOfARing) {
     EXPECT_EQ(caps("S.torus { 3, 0.3 }"), 2);
 }
 
-TEST_F(Fracture, PiecesLandOnTheGroundStayUnderTheLimitAndAreClearedAway) {
+TEST_F(Fracture, PiecesLandOnTheGroundStayUnderTheLimitLingerAndLeaveRubble) {
     Spawn("object 'Ground' { BoxCollider { size = { 200, 2, 200 }, center = { 0, -1, 0 } } }");
-    Fracturer& fracturer =
-        *Spawn("object 'Fracturer' { Fracturer { maxFragments = 30 } }").GetComponent<Fracturer>();
+    Fracturer& fracturer = *Spawn("object 'Fracturer' { Fracturer { maxFragments = 30, maxRubble = 2 } }")
+                                .GetComponent<Fracturer>();
     Object& hut = Shape("S.box { { 3, 3, 3 }, base = { 0, 0, 0 } }");
     for (int i = 0; i < 5; ++i) {
         fracturer.Explode(hut);
@@ -83,7 +83,17 @@ TEST_F(Fracture, PiecesLandOnTheGroundStayUnderTheLimitAndAreClearedAway) {
         EXPECT_LT(piece->Position().y, 1.5f);
     }
     Seconds(2);
-    EXPECT_TRUE(fracturer.Owner().Children().empty());
+    EXPECT_GT(fracturer.FragmentCount(), 8) << "the last wreck did not lie a few seconds";
+
+    // What lies low stays as rubble of the latest wrecks alone, and is no body.
+    Seconds(4);
+    EXPECT_EQ(fracturer.FragmentCount(), 0);
+    EXPECT_EQ(fracturer.Owner().Children().size(), 2u);
+    const auto rubble = [](const Object& piece) {
+        return piece.LocalScale().x > 0.5f && piece.Position().y < 1.2f;
+    };
+    EXPECT_TRUE(std::ranges::any_of(fracturer.Owner().Children().back()->Children(),
+                                    [&](const Ref<Object>& piece) { return rubble(*piece); }));
 }
 
 TEST_F(Fracture, PiecesThatWouldFillTheNearPlaneGiveWay) {

@@ -26,7 +26,7 @@ strip("tower", 9, 0.35)
 assert(not tower.active and fragments() > 30)
 assert(find("ThrillManager").CurrentThrill > 4)
 assert(stats().draw_calls < 200)
-wait_until(function() return not named("Wreck") end, 5)
+wait_until(function() return fragments() == 0 end, 10)
 
 -- A lamp does not even slow it down.
 local lamp = named("Lamp")

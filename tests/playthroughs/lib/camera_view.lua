@@ -17,6 +17,7 @@ local function between(a, b)
 end
 
 local function length(v) return math.sqrt(v.x ^ 2 + v.y ^ 2 + v.z ^ 2) end
+local function dot(a, b) return a.x * b.x + a.y * b.y + a.z * b.z end
 
 -- What the camera hides while it is in the way cannot hide anything.
 local function is_hidden(object)
@@ -37,8 +38,6 @@ local function first_seen(from, to)
   local past = 0.02 / length(way)
   return first_seen({ x = hit.point.x + way.x * past, y = hit.point.y + way.y * past, z = hit.point.z + way.z * past }, to)
 end
-
-local function dot(a, b) return a.x * b.x + a.y * b.y + a.z * b.z end
 
 -- Whether a point is in the picture, by the field of view of a wide screen.
 local function in_picture(camera, point)
@@ -61,18 +60,25 @@ function view.fault()
   return nil
 end
 
--- Metres in a frame by which the camera's place beside its subject may change: more is a cut. The first
--- frames after the stage has been set are left out, while the camera catches up.
-local jump, settling = 1.5, 5
+-- A camera may draw in at once for a wall that comes in the way, but never rocks between two places: a step of
+-- more than `jump` metres in a frame, beside its subject, that undoes one of the last `rocking` frames is a fault.
+-- The first frames after the stage has been set are left out, while the camera catches up.
+local jump, rocking, settling = 0.5, 20, 5
 
 -- Runs `step` every frame for `seconds`, or until it gives true, and gives the frames whose view was at
 -- fault, as `{ frame =, fault = }`. With a `name` the first of them is kept as a picture of that name.
 function view.watch(seconds, step, name)
-  local faults, last = {}, nil
+  local faults, last, jumps = {}, nil, {}
   for frame = 1, math.ceil(seconds * 60) do
     local fault = view.fault()
     local offset = between(view.subject().position, view.camera().position)
-    if frame > settling and length(between(last, offset)) > jump then fault = fault or "the camera jumped" end
+    local moved = last and between(last, offset)
+    if frame > settling and length(moved) > jump then
+      for _, earlier in ipairs(jumps) do
+        if frame - earlier.frame <= rocking and dot(earlier.moved, moved) < 0 then fault = fault or "the camera rocked" end
+      end
+      jumps[#jumps + 1] = { frame = frame, moved = moved }
+    end
     last = offset
     if fault then
       if name and #faults == 0 then screenshot(name) end
