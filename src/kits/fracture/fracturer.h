@@ -48,7 +48,7 @@ private:
 
     int maxFragments = 160;           // beyond this the oldest wreck sinks at once
     int maxPieces = 72;               // of one mesh
-    int maxRubble = 4;                // wrecks whose rubble stays
+    int maxRubble = 3;                // wrecks whose rubble stays
     Ref<ParticleSystem> dust, chips;  // as they should look for a piece a metre across
 
     std::deque<Ref<Wreck>> wrecks;  // the oldest first

@@ -13,7 +13,7 @@ namespace {
 
 // Seconds.
 constexpr float kSinkTime = 1.2f;
-constexpr float kLingers = 4.5f;
+constexpr float kLingers = 3.5f;
 constexpr float kGiveWayTime = 0.22f;
 constexpr float kClearAhead = 3;  // metres in front of the camera
 constexpr float kRubbleHeight =

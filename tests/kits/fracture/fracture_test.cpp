@@ -82,11 +82,11 @@ TEST_F(Fracture, PiecesLandOnTheGroundStayUnderTheLimitLingerAndLeaveRubble) {
         EXPECT_GT(piece->Position().y, -0.2f);
         EXPECT_LT(piece->Position().y, 1.5f);
     }
-    Seconds(2);
+    Seconds(1.2f);
     EXPECT_GT(fracturer.FragmentCount(), 8) << "the last wreck did not lie a few seconds";
 
     // What lies low stays as rubble of the latest wrecks alone, and is no body.
-    Seconds(4);
+    Seconds(4.8f);
     EXPECT_EQ(fracturer.FragmentCount(), 0);
     EXPECT_EQ(fracturer.Owner().Children().size(), 2u);
     const auto rubble = [](const Object& piece) {
