@@ -24,8 +24,6 @@ constexpr float kAtRest = 0.001f;
 // Swings up that are tried, in degrees, when less than this share of the arm is free; the lowest that frees
 // the arm wins. Coming back down asks for more room, so that the arm does not rock between two swings.
 constexpr float kSwings[] = {0, 15, 30, 45, 60};
-// Then swings to a side, when no swing up frees it: the view turns to look along the wall.
-constexpr float kSideSwings[] = {0, 35, -35, 70, -70};
 constexpr float kShortArm = 0.55f;
 constexpr float kFreeToLower = 0.75f;
 constexpr float kSwingTime = 0.3f;
@@ -65,13 +63,11 @@ Vec3 KeepClear::Place(Vec3 wanted, float seconds) {
     const Vec3 level = wanted - from;
     if (seconds > 0) {
         // Hemmed in so closely that the lens would come into the subject, it swings at once.
-        const bool hemmedIn = FreeShare(from, Swung(level, swing, sideSwing)) * Length(level) < kHemmedIn;
-        const float time = hemmedIn ? kQuickSwingTime : kSwingTime;
-        const Vec2 wanted = WantedSwing(from, level);
-        swing = SmoothDamp(swing, wanted.x, swingSpeed, time, seconds);
-        sideSwing = SmoothDamp(sideSwing, wanted.y, sideSwingSpeed, time, seconds);
+        const bool hemmedIn = FreeShare(from, Swing(level, swing) * level) * Length(level) < kHemmedIn;
+        swing = SmoothDamp(swing, WantedSwing(from, level), swingSpeed,
+                           hemmedIn ? kQuickSwingTime : kSwingTime, seconds);
     }
-    const Vec3 arm = Swung(level, swing, sideSwing);
+    const Vec3 arm = Swing(level, swing) * level;
     const float free = SeenShare(from, arm, FreeShare(from, arm));
     const float goal = std::min({free, ComfortableShare(from, arm), AheadShare(from, arm, seconds)});
     if (seconds > 0)
@@ -80,7 +76,7 @@ Vec3 KeepClear::Place(Vec3 wanted, float seconds) {
         share = free;
         shareSpeed = 0;
     }
-    holdingBack = share < 1 - kAtRest || swing > kAtRest || std::abs(sideSwing) > kAtRest;
+    holdingBack = share < 1 - kAtRest || swing > kAtRest;
     const Vec3 placed = from + arm * share;
     // A camera that looks up from below its subject is held short by the ground, and keeps looking up.
     if (wantedPlace.y >= subject->Position().y) {
@@ -105,29 +101,20 @@ Quat KeepClear::Aim(Quat rotation) const {
     return AngleAxis(turnedYaw, kUp) * rotation * AngleAxis(turnedPitch, kRight);
 }
 
-Vec2 KeepClear::WantedSwing(Vec3 from, Vec3 arm) const {
-    if (arm.y < 0) return {};
-    Vec2 best{};
+float KeepClear::WantedSwing(Vec3 from, Vec3 arm) const {
+    if (arm.y < 0) return 0;
+    float best = 0;
     float bestFree = -1;
-    for (const float sideways : kSideSwings) {
-        // The side that it has swung to is tried first, so that it does not rock from one side to the other.
-        const float side = sideSwing < -kAtRest ? -sideways : sideways;
-        for (const float up : kSwings) {
-            const Vec3 swung = Swung(arm, up, side);
-            const float free = std::min(FreeShare(from, swung), ComfortableShare(from, swung));
-            const bool back = up < swing - kAtRest || std::abs(side) < std::abs(sideSwing) - kAtRest;
-            if (free >= (back ? kFreeToLower : kShortArm)) return {up, side};
-            if (free > bestFree + kAtRest) {
-                best = {up, side};
-                bestFree = free;
-            }
+    for (const float degrees : kSwings) {
+        const Vec3 swung = Swing(arm, degrees) * arm;
+        const float free = std::min(FreeShare(from, swung), ComfortableShare(from, swung));
+        if (free >= (degrees < swing - kAtRest ? kFreeToLower : kShortArm)) return degrees;
+        if (free > bestFree + kAtRest) {
+            best = degrees;
+            bestFree = free;
         }
     }
     return best;
-}
-
-Vec3 KeepClear::Swung(Vec3 arm, float up, float side) {
-    return AngleAxis(side, kUp) * (Swing(arm, up) * arm);
 }
 
 Quat KeepClear::Swing(Vec3 arm, float degrees) {

@@ -39,11 +39,9 @@ private:
     float SeenShare(Vec3 from, Vec3 arm, float most) const;
     /// The share of the arm that leaves some warning of the walls on both sides.
     float ComfortableShare(Vec3 from, Vec3 arm) const;
-    /// The least swing, up and then to a side, in degrees, that leaves the arm long enough, or the one that
-    /// leaves it longest.
-    Vec2 WantedSwing(Vec3 from, Vec3 arm) const;
+    /// The least swing up in degrees that leaves the arm long enough, or the one that leaves it longest.
+    float WantedSwing(Vec3 from, Vec3 arm) const;
     static Quat Swing(Vec3 arm, float degrees);
-    static Vec3 Swung(Vec3 arm, float up, float side);
     /// Notes how the view must turn to see the subject as it would have from the wanted place.
     void Turn(Vec3 wantedLook, Vec3 look);
 
@@ -57,10 +55,8 @@ private:
     float share = 1;  // of the arm that is out
     float shareSpeed = 0;
     Vec3 lastArm = kZero;
-    float swing = 0;  // degrees up
+    float swing = 0;  // degrees
     float swingSpeed = 0;
-    float sideSwing = 0;  // degrees clockwise
-    float sideSwingSpeed = 0;
     float turnedYaw = 0;  // degrees
     float turnedPitch = 0;
     bool holdingBack = false;
