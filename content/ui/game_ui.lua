@@ -21,7 +21,7 @@ end
 
 local health = w.canvas "Health" {
   order = style.order.hud,
-  w.bar "HPBar" { anchor = "top_left", at = { 78, -40 }, size = { 260, 32 }, max = 100, badge("Portrait", icons.deer, style.cream) },
+  w.bar "HPBar" { anchor = "top_left", at = { 78, -40 }, size = { 260, 32 }, max = 100, KeepLabelsOff {}, badge("Portrait", icons.deer, style.cream) },
 }
 
 local died = w.panel "DiedPanel" {
@@ -70,11 +70,11 @@ local elements = {
     size = { 220, 52 }, radius = 26, outline = 4, blocksPointer = false, w.text "Label" { inset = 8, term = "hud/Befriend", bold = true },
   }),
   held(thrill), held(prompts.basics), each(prompts.context, held), each(prompts.notices, held),
-  town_map("Minimap", { anchor = "top_right", at = { -20, -20 }, size = { 176, 176 }, marker = 28 }),
+  town_map("Minimap", { anchor = "top_right", at = { -20, -20 }, size = { 176, 176 }, marker = 28, KeepLabelsOff {} }),
   w.plain_button "Pause Button" {
     anchor = "top_right", at = { -214, -18 }, size = { 64, 64 }, icon = icons.pause, color = style.orange,
-    click = call("/", "MenuCall.DoMenu", true),
-    w.prompt "Key" { anchor = "bottom", pivot = "top", at = { 0, -10 }, size = { 56, 26 }, action = "Menu" },
+    click = call("/", "MenuCall.DoMenu", true), KeepLabelsOff {},
+    w.prompt "Key" { anchor = "bottom", pivot = "top", at = { 0, -10 }, size = { 56, 26 }, action = "Menu", KeepLabelsOff {} },
   },
   require("ui/hud/boss_bar").widget,
   held(died),

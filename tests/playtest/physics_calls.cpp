@@ -18,7 +18,20 @@ Value Raycast(const Arguments& given) {
                              {"point", ToValue(hit->point)}}};
 }
 
-const CallFamily kCalls([](Playthrough& run) { run.Define("raycast", Raycast); });
+// The objects of the solid colliders that a ball touches.
+Value Overlap(const Arguments& given) {
+    Table found;
+    for (const Ref<Collider>& collider : Physics::OverlapSphere(given.Get<Vec3>(0), given.Get<float>(1),
+                                                                given.Get(2, Physics::kCastLayers))) {
+        found.items.emplace_back(collider->Owner().GetHandle());
+    }
+    return found;
+}
+
+const CallFamily kCalls([](Playthrough& run) {
+    run.Define("raycast", Raycast);
+    run.Define("overlap", Overlap);
+});
 
 }  // namespace
 }  // namespace playtest

@@ -146,10 +146,12 @@ end
 
 -- color, text: a list of lines
 function street.billboard_poster(o)
-  return {
-    { at = { 0, 0, 0.15 }, nightGlow = 0.7, F.panel(0, 4.8, 7.6, 3.2, o.color),
-      each(o.text, function(line, i) return lettering { line, height = 0.8, at = { 0, 6.75 - 1.3 * i, 0.08 }, color = P.white } end) },
+  local face = {
+    at = { 0, 0, 0.15 }, nightGlow = 0.7, F.panel(0, 4.8, 7.6, 3.2, o.color),
+    each(o.text, function(line, i) return lettering { line, height = 0.8, at = { 0, 6.75 - 1.3 * i, 0.08 }, color = P.white } end),
   }
+  -- On both faces, so that the board stands blank from neither side.
+  return { face, { rotation = { 0, 180, 0 }, face } }
 end
 
 local function parasol(radius, height, color)

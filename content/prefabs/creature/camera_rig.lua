@@ -18,7 +18,7 @@ return object "Camera Rig" {
       at = lens, tag = "MainCamera",
       Camera { fieldOfView = 58, nearClip = 0.15, farClip = 1000 },
       AudioListener {}, CameraBrain {}, CameraRigChanger {},
-      SCCameraCoverTransparent { subject_ = ref "/Target", coverLayerNameList_ = { "Slender" } },
+      SCCameraCoverTransparent { subject_ = ref "/Target", coverLayerNameList_ = { "Slender", "Fragment" } },
     },
     object "Boom" {
       at = { 0, 0, -1 },

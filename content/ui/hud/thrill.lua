@@ -26,8 +26,10 @@ local function layer(name, color, fill)
 end
 
 local panel = w.group "ThirilLevel" {
-  active = false, anchor = "top", at = { 26, -26 }, size = { 220, 72 }, UIAnimation { move = { 0, 130, 0 } },
+  active = false, anchor = "top", at = { 26, -26 }, size = { 220, 72 }, UIAnimation { move = { 0, 130, 0 } }, KeepLabelsOff {},
   w.box "Plate" { color = style.smoke, radius = 24 },
+  -- Beneath the words, which stay readable while the badge swells as the thrill rises.
+  layer("Thrill Back", style.cream, 1), layer("Thrill Crest", style.yellow, 0), layer("Thrill Front", "#FF6A48", 0),
   w.text "Caption" { inset = { 60, 6, 12, 40 }, term = "hud/Thrill", fontSize = 19, bold = true, color = style.white },
   w.picture "Dial" {
     anchor = "bottom_left", at = { 76, 8 }, size = { 28, 28 },
@@ -36,9 +38,8 @@ local panel = w.group "ThirilLevel" {
   w.text "Clock" { inset = { 112, 30, 8, 4 }, fontSize = 27, bold = true, color = style.cream, align = "left", wrap = false },
   w.title "Enemy Count" {
     anchor = "bottom", pivot = "top", at = { 30, -4 }, size = { 160, 30 }, fontSize = 21, align = "left", wrap = false,
-    EnemyCounter {},
+    EnemyCounter {}, KeepLabelsOff {},
   },
-  layer("Thrill Back", style.cream, 1), layer("Thrill Crest", style.yellow, 0), layer("Thrill Front", "#FF6A48", 0),
 }
 
 return { panel = panel, badges = badges }

@@ -41,6 +41,9 @@ struct Rect {
     Vec2 Center() const { return (min + max) * 0.5f; }
     Vec2 Size() const { return max - min; }
     bool Contains(Vec2 p) const { return p.x >= min.x && p.x < max.x && p.y >= min.y && p.y < max.y; }
+    bool Overlaps(const Rect& other) const {
+        return min.x < other.max.x && other.min.x < max.x && min.y < other.max.y && other.min.y < max.y;
+    }
 };
 
 }  // namespace engine

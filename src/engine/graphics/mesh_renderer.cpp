@@ -53,6 +53,7 @@ void MeshRenderer::Describe(Fields<MeshRenderer>& f) {
     f.Field("farDistance", &MeshRenderer::farDistance);
     f.Field("compact", &MeshRenderer::compact);
     f.Action("SetBlendShapeWeight", &MeshRenderer::SetBlendShapeWeight);
+    f.Watch("lookedThroughBones", &MeshRenderer::LookedThroughBones);
     f.AfterLoad(&MeshRenderer::CheckNames);
 }
 
@@ -171,14 +172,31 @@ Bounds MeshRenderer::GetBounds() const {
     return all.value_or(Bounds{});
 }
 
+bool MeshRenderer::IsBone(const Object& object) const {
+    return mesh && !mesh->skin.empty() &&
+           std::ranges::any_of(Bones(), [&](const BoundBone& bone) { return bone.object == object; });
+}
+
+void MeshRenderer::SetLookedThroughBone(const Object& bone, bool value) {
+    std::erase_if(lookedThroughBones, [&](const Ref<Object>& hidden) { return !hidden || hidden == bone; });
+    if (value) lookedThroughBones.emplace_back(bone);
+}
+
 size_t MeshRenderer::SubmitBones(DrawList& list) const {
     const size_t first = list.bones.size();
     const std::vector<BoundBone>& bound = Bones();
     for (size_t i = 0; i < bound.size(); ++i) {
-        // What hangs on a missing bone keeps its rest pose.
+        // What hangs on a missing bone keeps its rest pose, and what hangs on a hidden one shrinks to a
+        // point.
         const Object* object = bound[i].object.Get();
-        list.bones.push_back(ToRows(object ? AffineProduct(object->WorldMatrix(), mesh->bones[i].inverseBind)
-                                           : Owner().WorldMatrix()));
+        const bool hidden = object && std::ranges::count(lookedThroughBones, bound[i].object) > 0;
+        if (hidden) {
+            list.bones.push_back(ToRows(Compose(object->Position(), kNoRotation, kZero)));
+        } else {
+            list.bones.push_back(ToRows(object
+                                            ? AffineProduct(object->WorldMatrix(), mesh->bones[i].inverseBind)
+                                            : Owner().WorldMatrix()));
+        }
     }
     return first;
 }

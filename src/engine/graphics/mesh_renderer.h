@@ -25,6 +25,12 @@ public:
     void SetBlendShapeWeight(const std::string& name, float weight);
     float GetBlendShapeWeight(const std::string& name) const;
 
+    bool IsBone(const Object& object) const;
+    /// Leaves the part that a bone moves out of every picture while a camera looks through it, as
+    /// `SetLookedThrough` does for the whole.
+    void SetLookedThroughBone(const Object& bone, bool value);
+    const std::vector<Ref<Object>>& LookedThroughBones() const { return lookedThroughBones; }
+
     Bounds GetBounds() const override;
     void Submit(DrawList& list, const Sighting& sighting) const override;
     bool IsFigure() const override { return IsRestless(); }
@@ -61,6 +67,7 @@ private:
     Asset<Mesh> mesh;
     Ref<Object> skeleton;
     std::map<std::string, float> blendShapes;
+    std::vector<Ref<Object>> lookedThroughBones;
     // Both are made when they are first needed.
     mutable std::vector<BoundBone> bones;
     mutable float wholeReach = 0;  // from the first bone

@@ -11,14 +11,28 @@ struct Whisker {
     float degrees;
     float weight;
 };
-constexpr Whisker kWhiskers[] = {{-30, 0.25f}, {-20, 0.5f}, {-10, 0.75f},
-                                 {10, 0.75f},  {20, 0.5f},  {30, 0.25f}};
+constexpr Whisker kWhiskers[] = {{-30, 0.5f}, {-20, 0.75f}, {-10, 0.9f}, {10, 0.9f}, {20, 0.75f}, {30, 0.5f}};
+// Above the arm too, for awnings and eaves that come down on it as it turns.
+constexpr Whisker kHighWhiskers[] = {{10, 0.75f}, {20, 0.5f}};
 
 // Each stage keeps this much more room than the next needs, so that no cast starts out touching.
 constexpr float kSpareRoom = 0.04f;
 
 constexpr float kLowestPivot = 0.4f;  // of its height over the subject
 constexpr float kAtRest = 0.001f;
+
+// Swings up that are tried, in degrees, when less than this share of the arm is free; the lowest that frees
+// the arm wins. Coming back down asks for more room, so that the arm does not rock between two swings.
+constexpr float kSwings[] = {0, 15, 30, 45, 60};
+constexpr float kShortArm = 0.55f;
+constexpr float kFreeToLower = 0.75f;
+constexpr float kSwingTime = 0.3f;
+constexpr float kQuickSwingTime = 0.06f;
+constexpr float kHemmedIn = 1.2f;  // metres of free arm
+constexpr float kSteepest = 80;
+// How far ahead the arm's turn is followed, to draw in before a wall that it turns into.
+constexpr float kLookAhead = 0.3f;    // seconds
+constexpr float kFurthestAhead = 60;  // degrees  // degrees that the view may look up or down at its subject
 
 }  // namespace
 
@@ -32,10 +46,12 @@ void KeepClear::Describe(Fields<KeepClear>& f) {
     f.Field("drawInTime", &KeepClear::drawInTime);
     f.Field("letOutTime", &KeepClear::letOutTime);
     f.Watch("share", &KeepClear::share);
+    f.Watch("swing", &KeepClear::swing);
 }
 
 Vec3 KeepClear::Place(Vec3 wanted, float seconds) {
     if (!subject) return wanted;
+    const Vec3 wantedPlace = wanted;
     Vec3 from = WithRoom(subject->Position());
     if (pivot) {
         // On a short arm a high pivot would leave the subject below the picture.
@@ -44,22 +60,73 @@ Vec3 KeepClear::Place(Vec3 wanted, float seconds) {
         const Vec3 rise = pivot->Position() + drop - from;
         from = WithRoom(from + rise * FreeShare(from, rise));
     }
-    const Vec3 arm = wanted - from;
-    const float free = FreeShare(from, arm);
-    const float goal = std::min(free, ComfortableShare(from, arm));
+    const Vec3 level = wanted - from;
+    if (seconds > 0) {
+        // Hemmed in so closely that the lens would come into the subject, it swings at once.
+        const bool hemmedIn = FreeShare(from, Swing(level, swing) * level) * Length(level) < kHemmedIn;
+        swing = SmoothDamp(swing, WantedSwing(from, level), swingSpeed,
+                           hemmedIn ? kQuickSwingTime : kSwingTime, seconds);
+    }
+    const Vec3 arm = Swing(level, swing) * level;
+    const float free = SeenShare(from, arm, FreeShare(from, arm));
+    const float goal = std::min({free, ComfortableShare(from, arm), AheadShare(from, arm, seconds)});
     if (seconds > 0)
         share = SmoothDamp(share, goal, shareSpeed, goal < share ? drawInTime : letOutTime, seconds);
     if (share > free) {
         share = free;
         shareSpeed = 0;
     }
-    holdingBack = share < 1 - kAtRest;
-    return from + arm * share;
+    holdingBack = share < 1 - kAtRest || swing > kAtRest;
+    const Vec3 placed = from + arm * share;
+    // A camera that looks up from below its subject is held short by the ground, and keeps looking up.
+    if (wantedPlace.y >= subject->Position().y) {
+        Turn(subject->Position() - wantedPlace, subject->Position() - placed);
+    } else {
+        turnedYaw = turnedPitch = 0;
+    }
+    return placed;
+}
+
+void KeepClear::Turn(Vec3 wantedLook, Vec3 look) {
+    const auto yaw = [](Vec3 way) { return std::atan2(way.x, way.z) * kRadToDeg; };
+    const auto pitch = [](Vec3 way) {
+        return std::clamp(std::atan2(-way.y, Length(Flat(way))) * kRadToDeg, -kSteepest, kSteepest);
+    };
+    if (Length(Flat(look)) < kAtRest || Length(Flat(wantedLook)) < kAtRest) return;
+    turnedYaw = DeltaAngle(yaw(wantedLook), yaw(look));
+    turnedPitch = pitch(look) - pitch(wantedLook);
+}
+
+Quat KeepClear::Aim(Quat rotation) const {
+    return AngleAxis(turnedYaw, kUp) * rotation * AngleAxis(turnedPitch, kRight);
+}
+
+float KeepClear::WantedSwing(Vec3 from, Vec3 arm) const {
+    if (arm.y < 0) return 0;
+    float best = 0;
+    float bestFree = -1;
+    for (const float degrees : kSwings) {
+        const Vec3 swung = Swing(arm, degrees) * arm;
+        const float free = std::min(FreeShare(from, swung), ComfortableShare(from, swung));
+        if (free >= (degrees < swing - kAtRest ? kFreeToLower : kShortArm)) return degrees;
+        if (free > bestFree + kAtRest) {
+            best = degrees;
+            bestFree = free;
+        }
+    }
+    return best;
+}
+
+Quat KeepClear::Swing(Vec3 arm, float degrees) {
+    const Vec3 side = Cross(kUp, arm);
+    if (Length(side) < kAtRest) return kNoRotation;
+    return AngleAxis(-degrees, Normalized(side));
 }
 
 bool KeepClear::IsObstacle(const Collider& collider) const {
+    // Loose props are as solid to the view as what stands still, except the body that carries the subject.
     const Ref<Rigidbody> body = collider.AttachedRigidbody();
-    return !body || body->IsKinematic();
+    return !body || body != subject->GetComponentInParent<Rigidbody>();
 }
 
 bool KeepClear::Blocks(const RaycastHit& hit) const {
@@ -96,13 +163,41 @@ float KeepClear::FreeShare(Vec3 from, Vec3 way) const {
     return free / length;
 }
 
+float KeepClear::AheadShare(Vec3 from, Vec3 arm, float seconds) {
+    const auto yaw = [](Vec3 way) { return std::atan2(way.x, way.z) * kRadToDeg; };
+    const float turned = seconds > 0 && Length(Flat(lastArm)) > kAtRest && Length(Flat(arm)) > kAtRest
+                             ? DeltaAngle(yaw(lastArm), yaw(arm)) / seconds
+                             : 0;
+    lastArm = arm;
+    const float ahead = std::clamp(turned * kLookAhead, -kFurthestAhead, kFurthestAhead);
+    if (std::abs(ahead) < 1) return 1;
+    // A few steps along the way, so as not to miss the corner of a wall that the turn passes.
+    float free = 1;
+    for (const float step : {1 / 3.0f, 2 / 3.0f, 1.0f})
+        free = std::min(free, FreeShare(from, AngleAxis(ahead * step, kUp) * arm));
+    return free;
+}
+
+float KeepClear::SeenShare(Vec3 from, Vec3 arm, float most) const {
+    constexpr float kStep = 0.05f;
+    const Vec3 seen = subject->Position();
+    for (float tried = most; tried > 0; tried -= kStep) {
+        const Vec3 sight = from + arm * tried - seen;
+        const auto hit = Physics::Raycast(seen, sight, Length(sight), obstacles);
+        if (!hit || !Blocks(*hit)) return tried;
+    }
+    return 0;
+}
+
 float KeepClear::ComfortableShare(Vec3 from, Vec3 arm) const {
     const float length = Length(arm);
     float comfortable = 1;
-    for (const auto& [degrees, weight] : kWhiskers) {
-        const auto hit = Physics::Raycast(from, AngleAxis(degrees, kUp) * arm, length, obstacles);
+    const auto feel = [&](Quat turn, float weight) {
+        const auto hit = Physics::Raycast(from, turn * arm, length, obstacles);
         if (hit && Blocks(*hit)) comfortable = std::min(comfortable, Lerp(1, hit->distance / length, weight));
-    }
+    };
+    for (const auto& [degrees, weight] : kWhiskers) feel(AngleAxis(degrees, kUp), weight);
+    for (const auto& [degrees, weight] : kHighWhiskers) feel(Swing(arm, degrees), weight);
     return comfortable;
 }
 

@@ -10,14 +10,19 @@ struct RaycastHit;
 
 /// Holds the virtual camera beside it out of walls and the ground, by shortening the arm that runs from the
 /// subject over the pivot to the camera. It draws in early and gently for walls that come up at the side,
-/// at once for those in the way, and lets out slowly. Loose bodies are let through the view, and so is any
-/// layer left out of `obstacles`, such as that of the posts that the camera hides instead.
+/// at once for those in the way, and lets out slowly. Loose props hold it off as walls do, all but the body
+/// that carries the subject; the layers left out of `obstacles`, such as that of the posts that the camera
+/// hides instead, are let through the view. Where the arm would be left too short to see the
+/// subject by, such as with a wall at the subject's back, it swings up over the subject and looks down.
 class KeepClear : public Component {
 public:
     static void Describe(Fields<KeepClear>& f);
 
     /// Where a camera that wants to be at `wanted` can stand, `seconds` after the last call.
     Vec3 Place(Vec3 wanted, float seconds);
+    /// The view's rotation turned so that the subject stands where it would from the wanted place, as of
+    /// the last `Place`.
+    Quat Aim(Quat rotation) const;
     bool IsHoldingBack() const { return holdingBack; }
 
 private:
@@ -27,8 +32,18 @@ private:
     Vec3 WithRoom(Vec3 point) const;
     /// The share of the way that a ball can go.
     float FreeShare(Vec3 from, Vec3 way) const;
+    /// The share of the arm that is free where its turn will have taken it a moment from now.
+    float AheadShare(Vec3 from, Vec3 arm, float seconds);
+    /// The longest share of the arm, up to `most`, from whose end the subject itself can be seen: a low
+    /// wall can stand between the two beneath the arm.
+    float SeenShare(Vec3 from, Vec3 arm, float most) const;
     /// The share of the arm that leaves some warning of the walls on both sides.
     float ComfortableShare(Vec3 from, Vec3 arm) const;
+    /// The least swing up in degrees that leaves the arm long enough, or the one that leaves it longest.
+    float WantedSwing(Vec3 from, Vec3 arm) const;
+    static Quat Swing(Vec3 arm, float degrees);
+    /// Notes how the view must turn to see the subject as it would have from the wanted place.
+    void Turn(Vec3 wantedLook, Vec3 look);
 
     Ref<Object> subject;  // taken to be in the open
     Ref<Object> pivot;    // without one the arm starts at the subject
@@ -39,6 +54,11 @@ private:
 
     float share = 1;  // of the arm that is out
     float shareSpeed = 0;
+    Vec3 lastArm = kZero;
+    float swing = 0;  // degrees
+    float swingSpeed = 0;
+    float turnedYaw = 0;  // degrees
+    float turnedPitch = 0;
     bool holdingBack = false;
 };
 

@@ -25,8 +25,10 @@ void VirtualCamera::OnDisable() {
 
 Shot VirtualCamera::Solve(float seconds) {
     Shot shot{Owner().Position(), Owner().Rotation(), fieldOfView};
-    if (const auto keepClear = GetComponent<KeepClear>())
+    if (const auto keepClear = GetComponent<KeepClear>()) {
         shot.position = keepClear->Place(shot.position, seconds);
+        shot.rotation = keepClear->Aim(shot.rotation);
+    }
     if (lookAt) shot.rotation = LookRotation(lookAt->Position() - shot.position);
     return shot;
 }

@@ -1,5 +1,8 @@
+#include <algorithm>
+
+#include "engine/core/find.h"
 #include "engine/graphics/camera.h"
-#include "engine/graphics/renderer.h"
+#include "engine/graphics/mesh_renderer.h"
 #include "engine/physics/queries.h"
 #include "game/creature/camera/cam_target_controller.h"
 #include "game/creature/camera/camera_rig_changer.h"
@@ -177,6 +180,30 @@ TEST_F(PlayerCamera, CoverIsHiddenOnlyWhileItIsInTheWay) {
     set.Find("Hero")->Translate({6, 0, 0});
     Frames();
     EXPECT_TRUE(shows("Hedge"));
+}
+
+TEST_F(PlayerCamera, TheLensHidesWhatItIsInAndThePiecesOfAWreckInTheWay) {
+    Fracturer& fracturer = *Spawn(R"(object "Fracturer" { Fracturer {} })").GetComponent<Fracturer>();
+    Object& set = Spawn(R"(object "Set" { at = { 50, 5, 0 },
+        object "Eye" { SCCameraCoverTransparent { subject_ = ref "../Hero", coverLayerNameList_ = { "Default", "Fragment" } } },
+        object "Post" { at = { 0.1, 0, 0 }, BoxCollider { size = { 0.1, 3, 0.1 } }, MeshRenderer {} },
+        object "Crate" { at = { 0, 0, 4 }, BoxCollider { size = { 2, 2, 2 } },
+          MeshRenderer { mesh = (function(S) return { S.box { { 2, 2, 2 } } } end)(require "lib/shapes") } },
+        object "Hero" { at = { 0, 0, 12 }, BoxCollider {}, MeshRenderer {} } })");
+    Frames(2);
+    EXPECT_TRUE(set.Find("Post")->GetComponent<Renderer>()->IsLookedThrough());
+
+    fracturer.Explode(*set.Find("Crate"));
+    set.Find("Crate")->SetActive(false);
+    Frames(2);
+    const auto wrecks = FindObjectsOfType<MeshRenderer>();
+    const auto wreck = std::ranges::find_if(
+        wrecks, [](const auto& renderer) { return !renderer->LookedThroughBones().empty(); });
+    ASSERT_NE(wreck, wrecks.end()) << "no piece in the way was hidden";
+    EXPECT_FALSE((*wreck)->IsLookedThrough()) << "the rest of the wreck went too";
+    set.Find("Hero")->Translate({0, 40, 0});
+    Frames();
+    EXPECT_TRUE((*wreck)->LookedThroughBones().empty());
 }
 
 TEST_F(PlayerCamera, WhatTheCoverHidesBreaksAsIfItWereSeen) {

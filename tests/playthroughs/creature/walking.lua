@@ -1,5 +1,5 @@
 -- Running, turning, jumping, slopes, walls and posts, falling and swimming, at both step lengths.
-local deer = require "lib/deer"
+local deer, view = require "lib/deer", require "lib/camera_view"
 
 local function highest_during(seconds)
   local top = -math.huge
@@ -59,14 +59,13 @@ for _, step in ipairs { 0.02, 0.033 } do
   deer.look(180, -10) wait(1)
   assert(named("Main Camera").position.z < box.z - 0.55, "the camera is in the phone box")
 
-  -- Nor does it rise through a shop's awning to look down through the canvas.
+  -- Nor does it rise into a shop's awning, or look down through the canvas.
   local shop, front = named("Shop").position, named("Shop").forward
   local street = math.deg(math.atan(front.x, front.z))
   deer.place(shop.x + front.x * 8, shop.z + front.z * 8, street)
   deer.look(street, 40) wait(1)
-  local eye = named("Main Camera").position
-  local out = (eye.x - shop.x) * front.x + (eye.z - shop.z) * front.z
-  assert(out > 6.9 or eye.y - shop.y < 3, "the camera is in the awning")
+  local fault = view.fault()
+  assert(not fault, fault)
 
   -- Up a hill, leaning with it, while its shadow still falls straight down.
   deer.place(-150, 60, -90)

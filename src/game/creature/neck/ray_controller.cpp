@@ -5,8 +5,10 @@
 
 #include "engine/content/describe.h"
 #include "engine/graphics/camera.h"
+#include "engine/physics/queries.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect.h"
+#include "game/creature/brambok_manager.h"
 #include "game/creature/neck/head_controller.h"
 #include "game/creature/neck/raycast_draw.h"
 #include "game/creature/skins/d_bread.h"
@@ -66,11 +68,19 @@ void RayController::RayCheck() {
         return ray->RayCheck() && IsFit(*ray->Hit.object);
     };
     const auto found = std::ranges::find_if(RaycastDrawsList, finds);
-    const RaycastHit hit = found != RaycastDrawsList.end() ? (*found)->Hit : RaycastHit{};
+    const RaycastHit hit = found != RaycastDrawsList.end() ? Reachable(**found) : RaycastHit{};
     stickObj = hit.object;
     stickPosi = hit.point;
     stickNormal = hit.normal;
     if (TargetMark) UpdateMark();
+}
+
+RaycastHit RayController::Reachable(const RaycastDraw& ray) const {
+    // The aim starts above the creature and ahead of it, which may be beyond a wall that it stands against,
+    // or inside one: then it is that wall that the head meets on its way.
+    const auto first = Physics::Linecast(BrambokManager::DPosition(), ray.Origin(), ~ignoreLayer);
+    if (!first) return ray.Hit;
+    return IsFit(*first->object) ? *first : RaycastHit{};
 }
 
 bool RayController::IsFit(const Object& target) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/physics/queries.h"
 #include "game/shell/scheduling/update_from_ex.h"
 
 namespace engine {
@@ -39,6 +40,8 @@ private:
     void Start() override;
     void RayCheck();
     bool IsFit(const Object& target) const;
+    /// What the ray hit, or what the creature's body meets first on its way to where the ray starts.
+    RaycastHit Reachable(const RaycastDraw& ray) const;
     void UpdateMark();
 
     float TargetBackSpeed = 10;  // how quickly the mark glides, per second

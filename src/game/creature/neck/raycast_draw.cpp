@@ -14,9 +14,7 @@ void RaycastDraw::Describe(Fields<RaycastDraw>& f) {
 }
 
 bool RaycastDraw::RayCheck() {
-    const Vec3 forward = Owner().Forward();
-    const Vec3 origin = Owner().Position() + forward * startDistance;
-    return PhysicsExtentsion::RaycastAndDraw(origin, forward, Hit, distance, ~IgnoreLayer);
+    return PhysicsExtentsion::RaycastAndDraw(Origin(), Owner().Forward(), Hit, distance, ~IgnoreLayer);
 }
 
 }  // namespace game

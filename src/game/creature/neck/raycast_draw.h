@@ -12,6 +12,8 @@ public:
 
     /// Says whether it hit, and leaves what it hit in `Hit`.
     bool RayCheck();
+    /// Where the ray starts.
+    Vec3 Origin() const { return Owner().Position() + Owner().Forward() * startDistance; }
 
     LayerMask IgnoreLayer;
     RaycastHit Hit;

@@ -40,8 +40,10 @@ private:
     void Update() override {
         const float slide = std::abs(controller->SlideSpeed);
         const auto& ground = wheel->PhysicsHit;
+        // A boat's wheels run on the water, which keeps no mark.
+        const bool onLand = ground && ground->object->Layer() != LayerNamed("Water");
         lastIndex =
-            marks && ground && slide > MinimalSkidMarksSlideSpeed
+            marks && onLand && slide > MinimalSkidMarksSlideSpeed
                 ? marks->AddSkidMark(ground->point, ground->normal, slide / MaxSkidIntensity, lastIndex)
                 : SkidmarksManager::kNoMark;
     }
