@@ -61,6 +61,20 @@ TEST_F(Navigation, KeepsItsOrdersWhileStoppedWarpedOrDisabled) {
     EXPECT_NEAR(walker->Position().y, 0, 0.02f) << "on the ground itself, not on the mesh above it";
 }
 
+// Pushed a little, or put back where it stood, it walks on from there: both a nudge that the mesh slides it
+// along and a move too far to slide.
+TEST_F(Navigation, WalksOnFromWhereSomethingElsePutsIt) {
+    for (const Vec3& put : {Vec3(-2, 0, -11.5f), Vec3(-8, 0, -20)}) {
+        agent->SetDestination({-30, 0, -10});
+        Seconds(0.5f);
+        walker->SetPosition(put);
+        Seconds(1);
+        EXPECT_LT(walker->Position().x, put.x - 3) << "put at " << put.x << ", " << put.z;
+        EXPECT_NEAR(walker->Position().z, put.z, 2) << "put at " << put.x << ", " << put.z;
+        agent->Warp({0, 0, -10});
+    }
+}
+
 TEST_F(Navigation, KeepsOutOfAnObstacle) {
     Spawn(R"(object "Deer" { at = { 0, 0, -20 }, NavMeshObstacle { radius = 2 } })");
     agent->SetDestination({0, 0, -20});

@@ -38,11 +38,21 @@ local function stand_at(x, z)
   health().DeerHP = 100  -- sets the stage
 end
 
+-- Sets the stage: police whom the city's rising level sends are sent away as they come, so that none of their
+-- deaths can fall in the frame of the animal's own.
+local POLICE = { Sheep = true, Car_Panda = true, Rabbit = true, SheepMuscle = true }
+local function send_police_away(fought)
+  for _, other in ipairs(all("EnemyController")) do
+    if POLICE[other.enemyType] and other.object ~= fought then destroy(other.object) end
+  end
+end
+
 -- Butts it to death, and gives the thrill that the death brought.
 local function butt_to_death(enemy)
   local before
   local object = enemy.object
   fight.butt_until(function() return object.position end, function()
+    send_police_away(object)
     if alive(enemy) and enemy.HP > 0 then before = thrill() return false end
     return true
   end, 60)

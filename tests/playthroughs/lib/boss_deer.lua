@@ -16,13 +16,13 @@ end
 function boss_deer.health(name) return named(name):get("EnemyController").HP end
 function boss_deer.aim_at(boss) deer.aim_at { x = boss.position.x, y = 1.6, z = boss.position.z } end
 
--- Circles whichever is still up, at a distance, and fires.
+-- Circles whichever is still up, at a distance that one walking after the deer takes a while to close, and fires.
 local function fight(pressing)
   local target = boss_deer.health("Tenth Deer") > 0 and named("Tenth Deer") or named("Eleventh Deer")
   local distance = deer.distance(target.position)
   boss_deer.aim_at(target)
-  key("S", distance < 7)
-  key("W", distance > 14)
+  key("S", distance < 10)
+  key("W", distance > 18)
   key("D", true)
   key("R", pressing)
   if deer.state() == "Ragdoll" then tap("Space") end

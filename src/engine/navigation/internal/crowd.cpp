@@ -115,6 +115,8 @@ void Crowd::Move(NavMeshAgent& agent, Vec3 point) {
     }
     walker.corridor.movePosition(&point.x, &query, &filter);
     std::copy_n(walker.corridor.getPos(), 3, walker.npos);
+    // It walks on from where it was put, so the next step is its own again.
+    agent.placed = agent.Owner().Position();
 }
 
 void Crowd::SeatWaiting() {
