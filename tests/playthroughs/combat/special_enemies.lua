@@ -68,6 +68,8 @@ local function flying()
   return count
 end
 local function loads_missiles(metres)
+  -- A load may be under way already: the deer comes once it has gone, so that it meets a fresh one.
+  wait_until(function() return #all("SheepMissile") == 0 end, 20)
   deer.place(boss.position.x - metres, boss.position.z, 90)  -- sets the stage: near, or far enough for missiles alone
   wait_until(function() return #all("SheepMissile") > 0 end, 30)
   assert(flying() == 0, "a missile went before the word")
