@@ -63,7 +63,7 @@ local elements = {
   held(w.group "MissileTargetParent" {
     each(MISSILE_MARKS, function(i) return w.picture("Mark " .. i) { size = { 64, 64 }, sprite = aim_marks.missile, UIPulse {} } end),
   }),
-  held(w.picture "TargetRobo" { size = { 110, 110 }, sprite = aim_marks.missile, UIAnimation { scaleChange = true },
+  held(w.picture "TargetRobo" { size = { 110, 110 }, sprite = aim_marks.missile, UIAnimation { scaleChange = true }, RoboTargetRotate {},
     w.box "Speed" { anchor = "bottom", at = { 0, -16 }, size = { 110, 8 }, radius = 4, color = style.orange, fill = "Horizontal",
       RoboSpeedMeter { speedMeter = ref ".", maxSpeed = 14 } } }),
   held(w.panel "CivilPanel" {

@@ -50,7 +50,7 @@ void CameraBrain::Update() {
     if (top != current) {
         const bool isFirst = current.GetHandle() == Handle{};
         blendFrom = latest;
-        blendLeft = isFirst ? 0 : top->blendIn;
+        blendLeft = blendTime = isFirst ? 0 : top->blendIn;
         current = top;
     }
     latest = Blended(top->Solve(Time::RealDelta()));
@@ -60,10 +60,19 @@ void CameraBrain::Update() {
     if (Enabled()) Show({latest.position, latest.rotation * impulses.Turn(), latest.fieldOfView});
 }
 
+void CameraBrain::BlendFromHere(float seconds) {
+    const auto camera = GetComponent<Camera>();
+    blendFrom =
+        latest = {Owner().Position(), Owner().Rotation(), camera ? camera->fieldOfView : latest.fieldOfView};
+    blendLeft = blendTime = seconds;
+    current = Service<VirtualCameras>().Top();
+    SetEnabled(true);
+}
+
 Shot CameraBrain::Blended(const Shot& goal) {
     blendLeft = std::max(blendLeft - Time::RealDelta(), 0.0f);
     if (blendLeft <= 0) return goal;
-    const float t = SmoothStep(0, 1, InverseLerp(current->blendIn, 0, blendLeft));
+    const float t = SmoothStep(0, 1, InverseLerp(blendTime, 0, blendLeft));
     return {Lerp(blendFrom.position, goal.position, t), Slerp(blendFrom.rotation, goal.rotation, t),
             Lerp(blendFrom.fieldOfView, goal.fieldOfView, t)};
 }

@@ -14,6 +14,9 @@ public:
     /// Once a frame, enabled or not, before the view is placed: a wall or a jolt calls for the brain.
     Event<> needed;
 
+    /// Enables it, gliding the view from wherever the camera stands now to the top virtual camera.
+    void BlendFromHere(float seconds);
+
 private:
     friend class BrainRunner;
 
@@ -26,6 +29,7 @@ private:
     Ref<VirtualCamera> current;
     Shot latest;  // before jolts
     Shot blendFrom;
+    float blendTime = 0;
     float blendLeft = 0;
 };
 

@@ -42,4 +42,21 @@ function driving.hold(keys, seconds, before_release)
   for _, name in ipairs(keys) do key(name, false) end
 end
 
+-- Degrees of the way a Robo's front (its +X) faces, clockwise from the north.
+function driving.robo_heading(robo)
+  return math.deg(math.atan(robo.forward.x, robo.forward.z)) + 90
+end
+
+-- Turns the ridden Robo by the mouse until its front faces `yaw` and stays there, with the pointer in the middle.
+function driving.face_robo(robo, yaw)
+  local settled = 0
+  wait_until(function()
+    local off = driving.turn_between(driving.robo_heading(robo), yaw)
+    local side = math.abs(off) < 0.5 and 0 or (off < 0 and -1 or 1) * math.max(0.1, math.min(1, math.abs(off) / 30))
+    pointer(640 + side * 640, 360)
+    settled = side == 0 and settled + 1 or 0
+    return settled > 20
+  end, 8)
+end
+
 return driving

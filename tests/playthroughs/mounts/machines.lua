@@ -1,4 +1,4 @@
--- The Robo walks, runs, turns with the camera and jumps; one cow flies on milk, and the other is driven and moos once.
+-- The Robo walks, runs, turns by the mouse and jumps; one cow flies on milk, and the other is driven and moos once.
 local deer, driving = require "lib/deer", require "lib/driving"
 
 local function board(name, x, y, z)
@@ -17,6 +17,7 @@ end
 
 launch { scene = "Proving Ground" }
 local robo = board("robo", 0, 3)
+driving.face_robo(robo, 0)
 local motors = robo:get("CarAudioBySpeed")
 wait(1)
 assert(motors.m_LowDecel.volume > 0.99 and motors.m_HighAccel.volume < 0.01, "the Robo's motors do not idle when it stands")
@@ -27,8 +28,7 @@ local ran = travelled(robo, { "W", "Left Shift" }, function()
 end)
 assert(walked > 14 and ran > 1.5 * walked, ("walked %.1f m and ran %.1f m"):format(walked, ran))
 screenshot("robo")
-deer.look(90)
-wait_until(function() return robo.forward.z > 0.98 end, 2)
+driving.face_robo(robo, 90)
 driving.hold({ "Space" }, 0.6)
 assert(robo.position.y < 2.7, "it did not crouch")
 wait_until(function() return robo.position.y > 8 end, 2)
@@ -64,7 +64,7 @@ local function planted_heights()
 end
 
 robo = board("robo", -250, 3, 186)
-deer.look(0, 25)
+driving.face_robo(robo, 0)
 wait(1)
 local stood_on, uneven, highest = {}, false, 0
 key("W", true)

@@ -1,4 +1,4 @@
--- It faces wherever the camera looks, and the stick moves it from there.
+-- It turns by the look input and carries the camera behind it, and the stick moves it from there.
 local art, driver, parts = require "models/mounts/robo", require "lib/vehicles/driver", require "lib/vehicles/parts"
 
 return object "Robo" {
@@ -21,8 +21,8 @@ return object "Robo" {
   -- Whatever breakable thing it stands over takes a blow at every step.
   object "Belly" { HitScanner { direction = { 0, -1, 0 }, distance = 2 * art.HEIGHT }, FireTest {} },
   object "Control" {
-    FocusGrabber {}, RoboTargetRotate {},
-    MoveControl5 { stepper = ref "..", isCamMove = false, height = art.HEIGHT, speed = 7, inclineBodyToLegsRatio = 0.6,
+    FocusGrabber {},
+    MoveControl5 { stepper = ref "..", height = art.HEIGHT, speed = 7, inclineBodyToLegsRatio = 0.6, camPosition = { -9, 3, 0 },
       jumpMotor = { distanceToSpeed = 16, maxSpeed = 19, speedDiffToAccel = 25, maxAccel = 250 } },
   },
   DVehicle { vehicleType = "Robo", dHitColliderSpecial = ref "Ram" }, DVehicleController { ridePosition = ref "Seat" },

@@ -2,6 +2,8 @@
 #include "engine/graphics/camera.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/platform/screen.h"
+#include "game/creature/camera/camera_rig_changer.h"
+#include "game/creature/camera/d_free_look_camera.h"
 #include "game/shell/input/input_utility.h"
 #include "game/shell/scheduling/update_from_ex.h"
 #include "kits/legs/stepper.h"
@@ -16,6 +18,7 @@ public:
 private:
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
     void FixedUpdateMe() override;
 
     bool HasFocus() const { return focusGrabber && focusGrabber->focus; }
@@ -25,7 +28,9 @@ private:
     void AdvanceJump();
     Vec3 ReadInput(float topSpeed);
     void MoveTo(Vec3 target, bool moving) const;
-    float ReadPointer();
+    float ReadLook();
+    float YawInput();
+    void HoldCamera(bool held);
     void PlaceCamera(Quat frame, float targetHeight);
     void TurnTo(Quat frame) const;
 
@@ -43,7 +48,10 @@ private:
     bool quantCenter = false;  // at rest, the target moves only by more than `quantSize`
     float quantSize = 0.5f;
 
-    bool isCamMove = true;  // the pointer steers, and this places the camera
+    bool isCamMove = true;  // the look input steers, and this places the camera
+    bool holdsCamera = false;
+    bool pointerSteers = false;  // the mouse has moved since it was ridden or a pad or finger was used
+    InputKind lastUsed = InputKind::Keyboard;
     Vec3 camPosition{-6, 2, 0};
     float camApproachFactor = 0.04f;
     float camPitch = 0;  // -1 to 1
@@ -94,6 +102,22 @@ void MoveControl5::Awake() {
 void MoveControl5::OnEnable() {
     UpdateFromEx::OnEnable();
     if (const auto camera = Camera::Main()) oldCam = camera->Owner().Position();
+    pointerSteers = false;
+    lastUsed = Input::LastUsed();
+}
+
+void MoveControl5::OnDisable() {
+    HoldCamera(false);
+}
+
+void MoveControl5::HoldCamera(bool held) {
+    if (held == holdsCamera) return;
+    holdsCamera = held;
+    if (held) {
+        CameraRigChanger::LendCamera();
+    } else {
+        CameraRigChanger::ReturnCamera();
+    }
 }
 
 void MoveControl5::FixedUpdateMe() {
@@ -106,8 +130,9 @@ void MoveControl5::FixedUpdateMe() {
     MoveTo(Flat(stepper->Center() + move) + kUp * targetHeight, move != kZero);
 
     const bool ownsCamera = HasFocus() && isCamMove;
+    HoldCamera(ownsCamera);
     const Vec3 front = Flat(bodyRigid->Owner().TransformDirection(kRight));
-    const Quat frame = AngleAxis(ownsCamera ? ReadPointer() : 0, kUp) * LookRotation(Cross(front, kUp));
+    const Quat frame = AngleAxis(ownsCamera ? ReadLook() : 0, kUp) * LookRotation(Cross(front, kUp));
     if (ownsCamera) PlaceCamera(frame, targetHeight);
     TurnTo(frame);
     stepper->targetPosition = Owner().Position();
@@ -170,13 +195,36 @@ void MoveControl5::MoveTo(Vec3 target, bool moving) const {
 }
 
 /// Pitches the camera, and gives the degrees to turn in this step.
-float MoveControl5::ReadPointer() {
-    constexpr float kPitchGain = 0.02f, kFastestTurn = 10;
-    camPitch = Clamp(camPitch - kPitchGain * Input::Axis("Mouse Y") / Time::Scale(), -1, 1);
-    float side = (Input::MousePosition().x / static_cast<float>(Service<Screen>().size.x) - 0.5f) * 2;
+float MoveControl5::ReadLook() {
+    constexpr float kPitchGain = 0.02f, kStickPitchRate = 1.5f, kFastestTurn = 10;
+    const float lookUp = DFreeLookCamera::LookInput().y;
+    const float pitchBy = lookUp != 0 ? -kStickPitchRate * lookUp * Time::FixedStep()
+                                      : -kPitchGain * Input::Axis("Mouse Y") / Time::Scale();
+    camPitch = Clamp(camPitch + pitchBy, -1, 1);
+    const float side = YawInput();
+    return Sign(side) * SmoothStep(0, 1, std::abs(side)) * kFastestTurn;
+}
+
+/// From -1 to 1. The look stick or a drag turns it on any device; so does the mouse pointer's offset from
+/// the middle of the screen, but only once the mouse has moved since the Robo was boarded or a pad or a
+/// finger was last used, so that a pointer left aside does not spin it.
+float MoveControl5::YawInput() {
+    if (Input::LastUsed() != lastUsed) {
+        lastUsed = Input::LastUsed();
+        if (lastUsed != InputKind::Keyboard) pointerSteers = false;
+    }
+    const Pointer& mouse = Input::Pointers().front();
+    if (mouse.delta != Vec2{}) pointerSteers = true;
+
+    float side = DFreeLookCamera::LookInput().x;
+    if (side != 0) {
+        side = Clamp(side, -1, 1);
+    } else if (pointerSteers) {
+        side = Clamp((mouse.position.x / static_cast<float>(Service<Screen>().size.x) - 0.5f) * 2, -1, 1);
+    }
     if (debugRotateRight) side = 0.5f;
     if (debugFreezeRotation) side = 0;
-    return Sign(side) * SmoothStep(0, 1, std::abs(side)) * kFastestTurn;
+    return side;
 }
 
 void MoveControl5::PlaceCamera(Quat frame, float targetHeight) {

@@ -34,7 +34,7 @@ private:
     TweenHandle warp;
 };
 
-/// Points its object's +X, which is the Robo's front, the way the camera looks.
+/// Turns the Robo's target mark about its upright as the camera turns.
 class RoboTargetRotate : public UpdateFromEx {
     void LateUpdateMe() override {
         const auto camera = Camera::Main();

@@ -2,6 +2,7 @@
 
 #include "engine/content/describe.h"
 #include "engine/graphics/camera.h"
+#include "game/creature/camera/orbit_rig.h"
 #include "kits/camera_rig/camera_brain.h"
 
 namespace game {
@@ -36,14 +37,39 @@ void CameraRigChanger::DisableCameraRigBrainOnTimeline() {
     if (const auto changer = OnMainCamera()) changer->isTimelineFinished = true;
 }
 
+void CameraRigChanger::LendCamera() {
+    const auto changer = OnMainCamera();
+    if (!changer || changer->isLent) return;
+    changer->isLent = true;
+    if (changer->rig) changer->rig->SetEnabled(false);
+    changer->brain->SetEnabled(false);
+}
+
+void CameraRigChanger::ReturnCamera() {
+    const auto changer = OnMainCamera();
+    if (!changer || !changer->isLent) return;
+    changer->isLent = false;
+    if (changer->rig) {
+        const Vec3 position = changer->Owner().Position();
+        const Quat rotation = changer->Owner().Rotation();
+        changer->rig->SetEnabled(true);
+        changer->rig->CatchUp(changer->Owner());
+        changer->Owner().SetPose(position, rotation);
+    }
+    changer->timer = 0;
+    changer->brain->BlendFromHere(RETURN_TIME);
+}
+
 void CameraRigChanger::Awake() {
     brain = GetComponent<CameraBrain>();
+    rig = GetComponentInParent<OrbitRig>();
     // The orbit rig's line does not notice a wall that is only grazed, nor a jolt.
     brain->needed.Add(*this, [this] { RestartTimer(); });
     isInitialized = true;
 }
 
 void CameraRigChanger::UpdateMe() {
+    if (isLent) return;
     if (isTimeline) {
         if (!isTimelineFinished) return;
         isTimeline = isTimelineFinished = false;
@@ -56,6 +82,7 @@ void CameraRigChanger::UpdateMe() {
 }
 
 void CameraRigChanger::RestartTimer() {
+    if (isLent) return;
     timer = 0;
     brain->SetEnabled(true);
 }

@@ -8,6 +8,8 @@ class CameraBrain;
 
 namespace game {
 
+class OrbitRig;
+
 /// On the main camera: hands the view to the camera brain, and takes it back a while later.
 class CameraRigChanger : public UpdateFromEx {
 public:
@@ -21,6 +23,12 @@ public:
     /// Until the end of the cut-scene is reported.
     static void EnableCameraRigBrainOnTimeline();
     static void DisableCameraRigBrainOnTimeline();
+    /// Until it is given back, neither the rig nor the brain moves the camera, which the caller places.
+    static void LendCamera();
+    /// The rig takes over again, and the view glides there from where the borrower left it.
+    static void ReturnCamera();
+
+    static constexpr float RETURN_TIME = 0.8f;  // seconds
 
 private:
     static Ref<CameraRigChanger> OnMainCamera();
@@ -31,6 +39,8 @@ private:
     void SwitchBrainOff();
 
     Ref<CameraBrain> brain;
+    Ref<OrbitRig> rig;
+    bool isLent = false;
     bool isInitialized = false;
     bool isTimeline = false;
     bool isTimelineFinished = false;

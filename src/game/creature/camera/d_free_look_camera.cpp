@@ -32,16 +32,18 @@ void DFreeLookCamera::Awake() {
     After(kStickIgnoredAtStart, [this] { IsEnable = true; });
 }
 
+Vec2 DFreeLookCamera::LookInput() {
+    const Settings* settings = SettingsManager::DSettings();
+    if (!settings) return {};
+    const Vec2 stick = InputUtility::RightStick();
+    return {settings->CameraInverse_X ? -stick.x : stick.x, settings->CameraInverse_Y ? stick.y : -stick.y};
+}
+
 void DFreeLookCamera::ReadStick() {
     const Settings* settings = SettingsManager::DSettings();
     if (!IsEnable || !settings) return;
     const float m_TurnSpeed = settings->CameraSpeed;
-    const bool invertX = settings->CameraInverse_X;
-    const bool invertY = settings->CameraInverse_Y;
-
-    const Vec2 stick = InputUtility::RightStick();
-    const Vec2 wanted{invertX ? -stick.x : stick.x, invertY ? stick.y : -stick.y};
-    Turn(wanted * (m_TurnSpeed * Time::Delta() * m_TurnTimeScale));
+    Turn(LookInput() * (m_TurnSpeed * Time::Delta() * m_TurnTimeScale));
 }
 
 void DFreeLookCamera::OnFollowed() {

@@ -9,6 +9,9 @@ class DFreeLookCamera : public OrbitRig {
 public:
     static void Describe(Fields<DFreeLookCamera>& f);
 
+    /// The look stick, or a drag, as the settings have it: positive to the right and upward.
+    static Vec2 LookInput();
+
 private:
     void Awake() override;
     void ReadStick() override;

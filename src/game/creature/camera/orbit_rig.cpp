@@ -46,6 +46,12 @@ void OrbitRig::AimPivot(float yaw) {
     pivot->SetLocalEulerAngles({m_TiltAngle, yaw, m_PivotEulers.z});
 }
 
+void OrbitRig::CatchUp(const Object& view) {
+    if (m_Target) Owner().SetPosition(m_Target->Position());
+    m_LookAngle += DeltaAngle(pivot->EulerAngles().y, view.EulerAngles().y);
+    Owner().SetLocalRotation(Euler(0, m_LookAngle, 0));
+}
+
 void OrbitRig::UpdateMe() {
     if (Time::Scale() > 0) ReadStick();
     FollowOn(EachFrame);

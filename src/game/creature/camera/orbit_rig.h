@@ -14,6 +14,8 @@ public:
     Ref<Object> Cam() const { return cam; }
     Ref<Object> Pivot() const { return pivot; }
     void SetTarget(Ref<Object> target) { m_Target = target; }
+    /// Jumps to the target and turns to look the way `view` does, after something else held the camera.
+    void CatchUp(const Object& view);
 
 protected:
     void Awake() override;
