@@ -22,7 +22,7 @@ return object "Robo" {
   object "Belly" { HitScanner { direction = { 0, -1, 0 }, distance = 2 * art.HEIGHT }, FireTest {} },
   object "Control" {
     FocusGrabber {},
-    MoveControl5 { stepper = ref "..", height = art.HEIGHT, speed = 7, inclineBodyToLegsRatio = 0.6, camPosition = { -9, 3, 0 },
+    MoveControl5 { stepper = ref "..", height = art.HEIGHT, speed = 7, inclineBodyToLegsRatio = 0.6, camPosition = { -9, 4.5, 0 },
       jumpMotor = { distanceToSpeed = 16, maxSpeed = 19, speedDiffToAccel = 25, maxAccel = 250 } },
   },
   DVehicle { vehicleType = "Robo", dHitColliderSpecial = ref "Ram" }, DVehicleController { ridePosition = ref "Seat" },
