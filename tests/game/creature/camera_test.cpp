@@ -132,6 +132,27 @@ TEST_F(PlayerCamera, BlendsToACutSceneAndIsBackInPlaceAfterIt) {
     EXPECT_GT(Camera::Main()->fieldOfView, 50);
 }
 
+TEST_F(PlayerCamera, ALentCameraStaysWhereItIsPutAndGlidesBackWhenGivenBack) {
+    const float open = Reach();
+    CameraRigChanger::LendCamera();
+    const Vec3 placed{30, 6, 30};
+    camera->SetPose(placed, Euler(10, 135, 0));
+    body->Translate({0, 0, 10});
+    Spawn(R"(object "Stomp" { ImpulseSource { strength = 3 } })")
+        .GetComponent<ImpulseSource>()
+        ->GenerateImpulse();
+    Seconds(2);
+    EXPECT_LT(Distance(camera->Position(), placed), 0.001f) << "the rig or a jolt took the camera back";
+    EXPECT_FALSE(brain->Enabled());
+
+    CameraRigChanger::ReturnCamera();
+    EXPECT_LT(LongestStep(kFrame), 0.1f) << "it jumped when given back";
+    EXPECT_LT(LongestStep(CameraRigChanger::RETURN_TIME), 2) << "no glide";
+    Seconds(4);
+    EXPECT_FALSE(brain->Enabled());
+    EXPECT_NEAR(Reach(), open, 0.01f);
+}
+
 TEST_F(PlayerCamera, ShakesAndJoltsShowAndThenLeaveNoTrace) {
     const Vec3 home = camera->Position();
     const Quat facing = camera->Rotation();
