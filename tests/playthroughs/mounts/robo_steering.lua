@@ -74,6 +74,19 @@ pad("rightx", 0)
 wait(0.2)
 assert(math.abs(turned(robo, 1)) < 1, "with the pad in hand, the pointer aside spun the Robo")
 
+-- A finger dragged to the right across the screen turns it right.
+local before = heading(robo)
+touch(1, 500, 560)
+for i = 1, 30 do
+  frames(1)
+  touch(1, 500 + 12 * i, 560)
+end
+touch(1)
+local by_drag = driving.turn_between(before, heading(robo))
+assert(by_drag > 5, ("a drag turned it %.1f degrees"):format(by_drag))
+wait(0.5)
+assert(math.abs(turned(robo, 1)) < 1, "after a drag, the pointer aside spun the Robo")
+
 -- Getting off: the view glides back to the orbit from where the Robo left it.
 local last = camera().position
 local largest = 0

@@ -49,6 +49,8 @@ void CameraRigChanger::ReturnCamera() {
     const auto changer = OnMainCamera();
     if (!changer || !changer->isLent) return;
     changer->isLent = false;
+    // A scene that is being left takes the rig with it.
+    if (changer->IsDoomed()) return;
     if (changer->rig) {
         const Vec3 position = changer->Owner().Position();
         const Quat rotation = changer->Owner().Rotation();
