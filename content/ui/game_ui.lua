@@ -63,7 +63,8 @@ local elements = {
   held(w.group "MissileTargetParent" {
     each(MISSILE_MARKS, function(i) return w.picture("Mark " .. i) { size = { 64, 64 }, sprite = aim_marks.missile, UIPulse {} } end),
   }),
-  held(w.picture "TargetRobo" { size = { 110, 110 }, sprite = aim_marks.missile, UIAnimation { scaleChange = true }, RoboTargetRotate {},
+  held(w.group "TargetRobo" { size = { 110, 110 }, UIAnimation { scaleChange = true },
+    w.picture "Robo Mark" { size = { 110, 110 }, sprite = aim_marks.missile, RoboTargetRotate {} },
     w.box "Speed" { anchor = "bottom", at = { 0, -16 }, size = { 110, 8 }, radius = 4, color = style.orange, fill = "Horizontal",
       RoboSpeedMeter { speedMeter = ref ".", maxSpeed = 14 } } }),
   held(w.panel "CivilPanel" {

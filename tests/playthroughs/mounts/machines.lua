@@ -4,6 +4,8 @@ local deer, driving = require "lib/deer", require "lib/driving"
 local function board(name, x, y, z)
   spawn("prefabs/vehicles/city/" .. name, { x = x, y = y, z = z or 0 })
   deer.place(x + 2.1, z or 0)
+  pointer(640, 360)
+  wait(0.1)
   tap("F")
   assert(deer.state() == "Ride", "did not board " .. name)
   return find("DVehicleController").object

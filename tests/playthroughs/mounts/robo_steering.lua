@@ -40,8 +40,8 @@ assert(math.abs(driving.turn_between(from, heading(robo))) < 1, "with the pointe
 assert(math.sqrt(walked.x ^ 2 + walked.z ^ 2) > 6, "it did not walk")
 assert(math.abs(driving.turn_between(from, math.deg(math.atan(walked.x, walked.z)))) < 5, "it did not walk straight ahead")
 
-local mark = named("TargetRobo")
-local mark_from = mark.rotation.y
+local mark = named("Robo Mark")
+local mark_from = mark.rotation.z
 pointer(MIDDLE_X + 320, MIDDLE_Y)
 key("W", true)
 strip("robo_turning", 6, 0.25)
@@ -58,8 +58,8 @@ local eye, body = camera().position, robo.position
 local behind = (body.x - eye.x) * math.sin(math.rad(heading(robo))) + (body.z - eye.z) * math.cos(math.rad(heading(robo)))
 assert(math.abs(driving.turn_between(heading(robo), yaw_of(camera()))) < 2, "the camera does not look the Robo's way")
 assert(behind > 6 and behind < 12 and eye.y > body.y, ("the camera is %.1f m behind the Robo"):format(behind))
-assert(math.abs(driving.turn_between(yaw_of(camera()) - 90, mark.rotation.y)) < 1, "the mark does not turn with the camera")
-assert(math.abs(driving.turn_between(mark_from, mark.rotation.y)) > 10, "the mark stood still")
+assert(math.abs(driving.turn_between(90 - yaw_of(camera()), mark.rotation.z)) < 1, "the mark does not turn with the camera")
+assert(math.abs(driving.turn_between(mark_from, mark.rotation.z)) > 10, "the mark stood still")
 screenshot("robo_riding")
 
 -- A pad: its right stick turns it, and with the pad in hand the pointer off to the side does nothing.

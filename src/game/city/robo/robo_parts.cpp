@@ -34,13 +34,14 @@ private:
     TweenHandle warp;
 };
 
-/// Turns the Robo's target mark about its upright as the camera turns.
+/// Spins the Robo's target mark as the camera turns. It turns in the screen's plane: about its
+/// upright, a flat mark would be edge-on and gone whenever the camera looks along the Z axis.
 class RoboTargetRotate : public UpdateFromEx {
     void LateUpdateMe() override {
         const auto camera = Camera::Main();
         if (!camera) return;
         const Vec3 angles = Owner().EulerAngles();
-        Owner().SetEulerAngles({angles.x, camera->Owner().EulerAngles().y - 90, angles.z});
+        Owner().SetEulerAngles({angles.x, angles.y, 90 - camera->Owner().EulerAngles().y});
     }
 };
 
