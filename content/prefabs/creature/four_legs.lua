@@ -32,6 +32,8 @@ return object "Character" {
   Rigidbody { mass = 60, continuous = true, freeze = { position = "y", rotation = "xyz" } },
   -- It rides clear of kerbs and steps, which the pivots' rays carry it over.
   CapsuleCollider { radius = 0.34, height = 1.45, center = { 0, 0.82, 0.08 }, axis = { 0, 0, 1 }, friction = 0 },
+  -- The legs, down to a car's sill and the knees of a stride, but still over a kerb.
+  object "Legs" { layer = "Deer", CapsuleCollider { radius = 0.22, height = 1.6, center = { 0, 0.52, 0.1 }, axis = { 0, 0, 1 }, friction = 0 } },
   GravityController { localGravity = { 0, -11, 0 } },
   Animator { "animation/creature/deer" },
   AudioSource {},
