@@ -18,13 +18,13 @@ bool IsTaken(const BoxCollider& box, Vec3 shift, const Object& body,
     const Vec3 halfSize = glm::max(glm::abs(box.Size() * owner.WorldScale()) / 2.0f - kSkin, Vec3(0));
     const Vec3 center = owner.TransformPoint(box.Center()) + shift;
     const LayerMask touches = Service<LayerTable>().CollidesWith(owner.Layer());
-    return std::ranges::any_of(
-        OverlapBox(center, halfSize, owner.Rotation(), touches), [&](const Ref<Collider>& other) {
-            const Object& there = other->Owner();
-            return !there.IsUnder(body) && std::ranges::none_of(besides, [&](const Object* who) {
-                return who && there.IsUnder(*who);
-            });
-        });
+    const Ref<Rigidbody> own = box.AttachedRigidbody();
+    const auto isApart = [&](const Ref<Collider>& other) {
+        const Object& there = other->Owner();
+        if (there.IsUnder(body) || (own && other->AttachedRigidbody() == own)) return false;
+        return std::ranges::none_of(besides, [&](const Object* who) { return who && there.IsUnder(*who); });
+    };
+    return std::ranges::any_of(OverlapBox(center, halfSize, owner.Rotation(), touches), isApart);
 }
 
 // Up first, then round the compass.

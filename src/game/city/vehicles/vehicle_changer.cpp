@@ -95,8 +95,9 @@ void VehicleChanger::RideOnly() {
     controller.MeshChange(meshIndex);
     if (const auto driving = newObj->GetComponent<SolidController>()) driving->EnableControls(0);
     Owner().SetActive(false);
-    Physics::MakeRoom(*newObj, kRoomReach, kRoomStep);
     newObj->GetComponent<DVehicle>()->RideOn();
+    // After what it carries has come aboard.
+    Physics::MakeRoom(*newObj, kRoomReach, kRoomStep);
     if (const auto body = newObj->GetComponent<Rigidbody>()) body->SetContinuous(true);
     SetDeer(true, controller.RidePosition());
     CargoTruckCheck();
