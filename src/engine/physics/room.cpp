@@ -5,12 +5,14 @@
 #include "engine/core/layers.h"
 #include "engine/core/service.h"
 #include "engine/physics/queries.h"
+#include "engine/physics/rigidbody.h"
 
 namespace engine::Physics {
 namespace {
 
 constexpr float kSkin = 0.05f;  // metres
 constexpr int kSides = 8;
+constexpr float kLight = 0.1f;  // of its own mass
 
 bool IsTaken(const BoxCollider& box, Vec3 shift, const Object& body,
              std::initializer_list<const Object*> besides) {
@@ -21,7 +23,10 @@ bool IsTaken(const BoxCollider& box, Vec3 shift, const Object& body,
     const Ref<Rigidbody> own = box.AttachedRigidbody();
     const auto isApart = [&](const Ref<Collider>& other) {
         const Object& there = other->Owner();
-        if (there.IsUnder(body) || (own && other->AttachedRigidbody() == own)) return false;
+        const Ref<Rigidbody> theirs = other->AttachedRigidbody();
+        if (there.IsUnder(body) || (own && theirs == own)) return false;
+        // What is light enough for it to push out of the way gently, such as a limp figure, does not count.
+        if (own && theirs && !theirs->IsKinematic() && theirs->Mass() < own->Mass() * kLight) return false;
         return std::ranges::none_of(besides, [&](const Object* who) { return who && there.IsUnder(*who); });
     };
     return std::ranges::any_of(OverlapBox(center, halfSize, owner.Rotation(), touches), isApart);
