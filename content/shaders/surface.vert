@@ -13,7 +13,7 @@ out vec3 shaded;
 out vec3 fromEye;
 out vec3 shadowPoint;
 out vec2 texturePoint;
-out vec4 outline;  // of a sprite; w: how far it only adds light
+out vec4 outline;  // of a sprite, or a beam's normal in the world; w: how far it only adds light
 
 #ifdef BODY_COLORS
 uniform vec4 _SkinColor, _EyeColor, _HairColor, _UnderpantsColor;
@@ -97,6 +97,8 @@ void main() {
 
 #if defined(SHADER_sprite)
   sunlit.rgb *= mix(min(sqrt(skyLight.rgb + sunLight.rgb * 0.75), 1.0), vec3(1.0), vertexFinish.x);
+#elif defined(SHADER_beam)
+  outline.xyz = worldNormal(rows);
 #elif !defined(SHADER_unlit)
   vec3 facing = worldNormal(rows);
   light(sunlit.rgb, facing);

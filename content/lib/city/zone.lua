@@ -15,7 +15,7 @@ function zone.ring(type, at, color, radius)
   end
   return object "Zone" {
     at = at, layer = "Sensor", EventZone { zoneType = type }, SphereCollider { radius = radius, center = { 0, 0.6, 0 }, isTrigger = true },
-    light("Ring", RING, "materials/unlit"), light("Shaft", SHAFT, "materials/additive"),
+    light("Ring", RING, "materials/unlit"), light("Shaft", SHAFT, "materials/beam"),
   }
 end
 

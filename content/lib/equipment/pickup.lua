@@ -23,6 +23,6 @@ return function(type)
     },
     object "Display" { scale = 1.9, AutoRotate { RotationSpeed = { 0, 100, 0 } }, Model { { row.shape }, drawDistance = 70 } },
     light("Ring", RING, "materials/unlit", color),
-    light("Shaft", SHAFT, "materials/additive", color),
+    light("Shaft", SHAFT, "materials/beam", color),
   }
 end

@@ -165,8 +165,10 @@ local function effects(design)
   }
 end
 
+-- A car's solid clears the kerbs. A boat's reaches down to the water line, so that a quay's wall stops it: one that
+-- clears it is lifted onto the top.
 function vehicle.ridable(design)
-  local size, center = box(design, CLEARANCE)
+  local size, center = box(design, design.floats and 0 or CLEARANCE)
   return object(design.name) {
     layer = "Ridden", tag = design.tag,
     BoxCollider { size = size, center = center, friction = 0, bounce = 0.15 },

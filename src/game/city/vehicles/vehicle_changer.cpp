@@ -3,6 +3,7 @@
 #include "engine/content/describe.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/room.h"
 #include "game/city/cutscenes/city_timeline_manager.h"
 #include "game/city/eras/era_manager.h"
 #include "game/city/traffic/car_path.h"
@@ -29,6 +30,9 @@ constexpr float kWreckMass = 1000;  // kg
 // Metres.
 constexpr float kAboveSeat = 0.5f;
 constexpr float kLeapOut = 2;
+// How far from where it would appear inside something a vehicle is given room, and in what steps.
+constexpr float kRoomReach = 4;
+constexpr float kRoomStep = 0.25f;
 
 Quat YawOf(const Object& object) {
     return Euler(0, object.EulerAngles().y, 0);
@@ -92,6 +96,8 @@ void VehicleChanger::RideOnly() {
     if (const auto driving = newObj->GetComponent<SolidController>()) driving->EnableControls(0);
     Owner().SetActive(false);
     newObj->GetComponent<DVehicle>()->RideOn();
+    // After what it carries has come aboard.
+    Physics::MakeRoom(*newObj, kRoomReach, kRoomStep);
     if (const auto body = newObj->GetComponent<Rigidbody>()) body->SetContinuous(true);
     SetDeer(true, controller.RidePosition());
     CargoTruckCheck();
@@ -138,6 +144,7 @@ void VehicleChanger::GetOff() {
     const Object& place = given ? *given : *newObj;
     Owner().SetPose(place.Position(), place.Rotation());
     Owner().SetActive(true);
+    Physics::MakeRoom(Owner(), kRoomReach, kRoomStep, {newObj.Get(), &BrambokManager::Instance()->Owner()});
     newObj->GetComponent<DVehicle>()->RideOff();
     if (const auto setter = GetComponent<VehiclePostionSetter>()) setter->PositionInit();
     if (cityVehicleType == CityVehicleType::AKIRA) Level(Owner());
