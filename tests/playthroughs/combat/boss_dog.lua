@@ -5,12 +5,9 @@ launch { scene = "City", seed = 1 }
 wait(1)
 zones.enter("BossDog")
 assert(find("UIManager").CautionZone_Dog.object.active and not named("Dog Sit") and not find("BossDog"))
-find("SaveDataManager"):Save("ReachedLV_A", true)
-quit()
 
 -- Standing still is fatal, and the retry finds the dog seated again.
-launch { scene = "City", seed = 1 }
-wait(1)
+boss_dog.reach_level_a()
 find("DStatus").Durability = 0.5
 boss_dog.challenge()
 wait(0.5) tap("Escape")
@@ -70,7 +67,7 @@ boss_dog.watch_fall("fall")
 -- Down for good, it no longer does the splits: its sheep feet take butts without giving way.
 boss_dog.butt_a_sheep()
 for _, box in ipairs(all("BossDogHitBox")) do
-  if box.hitType == "Sheep" then assert(box.HP == 100 and box.canDestroy, "a sheep still gives way once the dog is down") end
+  if box.hitType == "Sheep" then assert(box.HP == 100 and box.canDestroy, "a sheep still gives way once the dog is down") end  -- reads only
 end
 assert(boss.object:get("StateGraph").state == "Dead", "a felled sheep got the dog up again")
 boss_dog.finish()

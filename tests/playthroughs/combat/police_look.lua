@@ -48,10 +48,7 @@ assert(shot_down.You_Sheep, "the antlers shot nothing down")
 -- The boss dog's gate, opened by a saved level (the stage); the fight is the antlers' alone. The dog that leaps off
 -- to spin is checked with the giant, on which it waits.
 launch { scene = "City", seed = 1 }
-find("SaveDataManager"):Save("ReachedLV_A", true)
-quit()
-launch { scene = "City", seed = 1 }
-wait(1)
+boss_dog.reach_level_a()
 find("DStatus").Durability = 1000
 boss_dog.challenge()
 zones.watch_cutscene("entrance", 1.1)

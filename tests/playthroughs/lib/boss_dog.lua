@@ -3,6 +3,14 @@ local deer, zones = require "lib/deer", require "lib/zones"
 
 local boss_dog = {}
 
+-- Sets the stage: a saved level A opens the gate, and the City is launched again to find it open.
+function boss_dog.reach_level_a()
+  find("SaveDataManager"):Save("ReachedLV_A", true)
+  quit()
+  launch { scene = "City", seed = 1 }
+  wait(1)
+end
+
 -- Clears the town, and walks through the open gate until the fight's cut-scene stops the game.
 function boss_dog.challenge()
   for _, name in ipairs { "Civilians", "Residents", "Traffic" } do named(name).active = false end
