@@ -18,7 +18,8 @@ return function(o)
     AudioSource { "sound/enemies/koala_beam", loop = true, spatialBlend = 0.8, minDistance = 30 },
     override "Body//Head" {
       eye("LeftEye", art.eye), eye("RightEye", art.eye:mirrored()),
-      object "Glints" { active = false, glint("Left", art.eye), glint("Right", art.eye:mirrored()) },
+      -- The glint of its waking eyes is the first sign of the beams, and is marked on the screen's edge.
+      object "Glints" { active = false, DangerMark { color = o.color }, glint("Left", art.eye), glint("Right", art.eye:mirrored()) },
     },
   }
 end

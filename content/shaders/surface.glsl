@@ -36,6 +36,7 @@ void emit(vec4 paint, float additive) {
   float depth = saturate((length(fromEye) - haze.x) * haze.y);
   float hazy = depth * (2.0 - depth);
 #ifdef BLENDED
+  if (finish.w > 0.0) paint.a *= smoothstep(0.25 * finish.w, finish.w, length(fromEye));
   vec3 seen = mix(min(paint.rgb, 1.0), horizon.rgb * (1.0 - additive), hazy);
   pixel = vec4(seen, 1.0 - additive) * paint.a;
 #else

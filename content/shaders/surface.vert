@@ -5,7 +5,8 @@
 uniform vec4 _Color;
 uniform vec4 _EmissionColor;
 uniform vec4 _Emissive_Color; // what windows and lamps shine with, given the keyword _OWN_LAMPLIGHT
-uniform vec4 finish;          // the least glow, the least gloss, and 1 when it adds to what lies behind
+uniform vec4 finish;          // the least glow, the least gloss, 1 when it adds to what lies behind, and the
+                              // metres from the lens within which a blended surface fades out
 uniform vec4 textureMapping;  // scale and offset
 
 out vec4 sunlit;  // a: opacity

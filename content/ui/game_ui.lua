@@ -1,6 +1,7 @@
 -- Everything that a game scene shows over the world: the HUD, the pause menu and the panels that it opens.
 -- It stands at the world's origin, because the maps measure from two points below it.
 local aim_marks = require "ui/hud/aim_marks"
+local danger_arrows = require "ui/hud/danger_arrows"
 local debug = require "ui/hud/debug_panel"
 local icons = require "ui/icons"
 local map = require("lib/city/plan").map
@@ -78,6 +79,7 @@ local elements = {
     w.prompt "Key" { anchor = "bottom", pivot = "top", at = { 0, -10 }, size = { 56, 26 }, action = "Menu", KeepLabelsOff {} },
   },
   require("ui/hud/boss_bar").widget,
+  danger_arrows,
   held(died),
   debug.panel,
 }

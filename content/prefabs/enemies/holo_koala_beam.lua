@@ -1,3 +1,1 @@
-return prefab "prefabs/effects/beam_shot" {
-  override "Body" { layer = "Enemy", EnemyHitColliderSpecial { enemyType = "Koala_Big_Future" } },
-}
+return require "lib/enemy_beam" "Koala_Big_Future"

@@ -27,6 +27,7 @@ void Material::Describe(Fields<Material>& f) {
     f.Field("doubleSided", &Material::doubleSided);
     f.Field("glow", &Material::glow);
     f.Field("gloss", &Material::gloss);
+    f.Field("nearFade", &Material::nearFade);
     f.Field("texture", &Material::texture);
     f.Field("textureScale", &Material::textureScale);
     f.Field("textureOffset", &Material::textureOffset);

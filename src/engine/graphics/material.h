@@ -47,6 +47,9 @@ struct Material {
     // From 0 to 1: the least that any vertex has.
     float glow = 0;
     float gloss = 0;
+    /// Metres. A blended surface fades out within this of the lens, so that a glow that sweeps past the
+    /// camera does not cover the view. At 0 it never fades.
+    float nearFade = 0;
 
     Asset<Texture> texture;
     Vec2 textureScale{1, 1};

@@ -7,6 +7,7 @@
 #include "engine/core/time.h"
 #include "engine/graphics/renderer.h"
 #include "engine/physics/queries.h"
+#include "kits/danger_marks/danger_marks.h"
 
 namespace engine {
 namespace {
@@ -48,6 +49,7 @@ void BeamShot::Describe(Fields<BeamShot>& f) {
 void BeamShot::Start() {
     param = GetComponent<BeamParam>();
     for (const Ref<Renderer>& renderer : coloured) renderer->tint = param->BeamColor;
+    if (const auto mark = GetComponent<DangerMark>()) mark->color = param->BeamColor;
 }
 
 void BeamShot::LateUpdate() {

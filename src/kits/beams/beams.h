@@ -25,7 +25,8 @@ public:
     bool bEnd = false;
 };
 
-/// A beam along +Z, beside a `BeamParam`. It grows until something stops it.
+/// A beam along +Z, beside a `BeamParam`. It grows until something stops it. A `DangerMark` beside it takes
+/// the beam's colour.
 class BeamShot : public Behaviour {
 public:
     static void Describe(Fields<BeamShot>& f);

@@ -1,3 +1,1 @@
-return prefab "prefabs/effects/beam_shot" {
-  override "Body" { layer = "Enemy", EnemyHitColliderSpecial { enemyType = "You_Koala" } },
-}
+return require "lib/enemy_beam" "You_Koala"

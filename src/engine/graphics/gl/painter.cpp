@@ -250,7 +250,8 @@ bool Painter::UseMaterial(const Material& material, int bonesPerVertex, bool sha
     if (!program.Use()) return false;
 
     program.SetAll([&](const std::string& name) { return material.GetVector(name); });
-    program.Set("finish", {material.glow, material.gloss, material.blend == BlendMode::Additive, 0});
+    program.Set("finish",
+                {material.glow, material.gloss, material.blend == BlendMode::Additive, material.nearFade});
     program.Set("textureMapping", {material.textureScale, material.textureOffset});
     if (material.texture) BindTexture(kMainUnit, textures.Get(material.texture.Shared()).name);
     Switch(GL_CULL_FACE, !material.doubleSided);
