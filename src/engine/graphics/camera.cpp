@@ -83,6 +83,11 @@ Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
     return {Vec2(eye) / (Vec2(view.aspect, 1) * view.HalfHeightAt(ahead)) * 0.5f + 0.5f, eye.z};
 }
 
+bool Camera::Shows(Vec3 world) const {
+    const Vec3 seen = WorldToViewportPoint(world);
+    return seen.z > 0 && seen.x >= 0 && seen.x <= 1 && seen.y >= 0 && seen.y <= 1;
+}
+
 Vec3 Camera::ViewportToWorldPoint(Vec3 point) const {
     const View view = GetView();
     const Vec2 across = (Vec2(point) * 2.0f - 1.0f) * Vec2(view.aspect, 1) * view.HalfHeightAt(point.z);

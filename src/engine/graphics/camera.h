@@ -21,6 +21,8 @@ public:
     Vec3 WorldToViewportPoint(Vec3 world) const;
     Vec3 ScreenToWorldPoint(Vec3 screen) const;
     Vec3 ViewportToWorldPoint(Vec3 point) const;
+    /// Whether a point lies ahead and within the view.
+    bool Shows(Vec3 world) const;
     /// Starts on the near plane.
     Ray ScreenPointToRay(Vec2 screen) const;
 

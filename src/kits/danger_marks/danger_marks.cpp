@@ -39,21 +39,20 @@ void DangerArrows::Describe(Fields<DangerArrows>& f) {
     f.Field("together", &DangerArrows::together);
 }
 
-std::optional<std::pair<Vec2, Vec2>> DangerArrows::EdgeTowards(const Camera& camera, Vec3 world,
-                                                               Vec2 margin) {
-    const Vec3 seen = camera.WorldToViewportPoint(world);
-    if (seen.z > 0 && seen.x >= 0 && seen.x <= 1 && seen.y >= 0 && seen.y <= 1) return std::nullopt;
+std::optional<DangerArrows::Edge> DangerArrows::EdgeTowards(const Camera& camera, Vec3 world, Vec2 margin) {
+    if (camera.Shows(world)) return std::nullopt;
 
     // The way across the screen is the way in the camera's own frame. What is behind it is seen as from
     // above, the nearer the bottom edge the more it is behind, however high it stands.
-    const Vec3 local = camera.Owner().InverseTransformDirection(world - camera.Owner().Position());
+    const View view = camera.GetView();
+    const Vec3 local = Inverse(view.rotation) * (world - view.position);
     const Vec2 across = local.z >= 0 ? Vec2(local) : Vec2(local.x, local.z);
     const Vec2 way = Length(across) > 1e-4f ? Normalized(across) : Vec2(0, -1);
     const Rect screen = camera.PixelRect();
     const Vec2 half = glm::max(screen.Size() * 0.5f - margin, Vec2(1));
     const float reach = std::min(way.x != 0 ? half.x / std::abs(way.x) : INFINITY,
                                  way.y != 0 ? half.y / std::abs(way.y) : INFINITY);
-    return std::pair(screen.Center() + way * reach, way);
+    return Edge{screen.Center() + way * reach, way};
 }
 
 void DangerArrows::LateUpdate() {
@@ -69,16 +68,16 @@ void DangerArrows::LateUpdate() {
             continue;
         marked.push_back(place);
         if (const auto edge = EdgeTowards(*camera, place, margin * FrameOf(Owner()).Scale())) {
-            Point(**arrow++, edge->first, edge->second, mark->color);
+            Point(**arrow++, *edge, mark->color);
         }
     }
     for (; arrow != end; ++arrow) (*arrow)->SetActive(false);
 }
 
-void DangerArrows::Point(Object& arrow, Vec2 at, Vec2 way, Color color) {
+void DangerArrows::Point(Object& arrow, const Edge& edge, Color color) {
     arrow.SetActive(true);
-    arrow.GetComponent<UIRect>()->SetScreenPosition(at);
-    arrow.SetEulerAngles({0, 0, std::atan2(way.y, way.x) * kRadToDeg - 90});
+    arrow.GetComponent<UIRect>()->SetScreenPosition(edge.at);
+    arrow.SetEulerAngles({0, 0, std::atan2(edge.way.y, edge.way.x) * kRadToDeg - 90});
     if (const auto graphic = arrow.GetComponent<UIGraphic>()) graphic->SetColor(color);
 }
 

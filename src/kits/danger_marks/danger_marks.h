@@ -28,13 +28,17 @@ class DangerArrows : public Behaviour {
 public:
     static void Describe(Fields<DangerArrows>& f);
 
-    /// Where on the screen, in pixels, an arrow towards `world` goes, and which way it points; nothing when
-    /// the camera shows the place.
-    static std::optional<std::pair<Vec2, Vec2>> EdgeTowards(const Camera& camera, Vec3 world, Vec2 margin);
+    struct Edge {
+        Vec2 at;   // pixels
+        Vec2 way;  // a unit across the screen
+    };
+    /// Where an arrow towards `world` goes, `margin` pixels in from the edge of the screen, and which way it
+    /// points; nothing when the camera shows the place.
+    static std::optional<Edge> EdgeTowards(const Camera& camera, Vec3 world, Vec2 margin);
 
 private:
     void LateUpdate() override;
-    static void Point(Object& arrow, Vec2 at, Vec2 way, Color color);
+    static void Point(Object& arrow, const Edge& edge, Color color);
 
     /// Canvas units between an arrow's middle and the sides of the screen, and its top and bottom, where
     /// the HUD's bars are.

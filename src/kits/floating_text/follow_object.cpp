@@ -35,13 +35,14 @@ void UIFollowObject::Follow(Object& object) {
 void UIFollowObject::LateUpdate() {
     if (target) place = target->Position();
     const Ref<Camera> camera = Camera::Main();
-    const Vec3 seen = camera ? camera->WorldToViewportPoint(place + kUp * height) : kZero;
+    const Vec3 over = place + kUp * height;
     CanvasGroup& group = *GetComponent<CanvasGroup>();
     // What is out of the view says nothing from the edge of the screen, where the HUD is.
-    const bool inView = seen.z > 0 && seen.x >= 0 && seen.x <= 1 && seen.y >= 0 && seen.y <= 1;
+    const bool inView = camera && camera->Shows(over);
     group.alpha = inView ? opacity : 0;
     if (!inView) return;
 
+    const Vec3 seen = camera->WorldToViewportPoint(over);
     const Rect screen = camera->PixelRect();
     UIRect& rect = *GetComponent<UIRect>();
     rect.SetScreenPosition(screen.min + glm::clamp(Vec2(seen), margin, 1 - margin) * screen.Size());

@@ -33,8 +33,8 @@ TEST_F(DangerArrowsAt, TheEdgeOnTheWayToWhatTheCameraDoesNotShow) {
         SCOPED_TRACE(c.where);
         const auto edge = DangerArrows::EdgeTowards(camera, c.world, {10, 10});
         ASSERT_TRUE(edge);
-        EXPECT_TRUE(Near({edge->first, 0}, {c.at, 0}, 0.01f));
-        EXPECT_TRUE(Near({edge->second, 0}, {c.way, 0}));
+        EXPECT_TRUE(Near({edge->at, 0}, {c.at, 0}, 0.01f));
+        EXPECT_TRUE(Near({edge->way, 0}, {c.way, 0}));
     }
 }
 
