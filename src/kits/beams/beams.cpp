@@ -33,6 +33,7 @@ void BeamParam::SetBeamParam(const BeamParam& other) {
     BeamColor = other.BeamColor;
     Scale = other.Scale;
     MaxLength = other.MaxLength;
+    if (const auto mark = GetComponent<DangerMark>()) mark->color = BeamColor;
 }
 
 REGISTER_TYPE(BeamShot);
@@ -49,7 +50,6 @@ void BeamShot::Describe(Fields<BeamShot>& f) {
 void BeamShot::Start() {
     param = GetComponent<BeamParam>();
     for (const Ref<Renderer>& renderer : coloured) renderer->tint = param->BeamColor;
-    if (const auto mark = GetComponent<DangerMark>()) mark->color = param->BeamColor;
 }
 
 void BeamShot::LateUpdate() {

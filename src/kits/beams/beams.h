@@ -15,6 +15,7 @@ class BeamParam : public Component {
 public:
     static void Describe(Fields<BeamParam>& f);
 
+    /// Copies what the beam is like, and gives its colour to a `DangerMark` beside this.
     void SetBeamParam(const BeamParam& other);
 
     Color BeamColor;
@@ -25,8 +26,7 @@ public:
     bool bEnd = false;
 };
 
-/// A beam along +Z, beside a `BeamParam`. It grows until something stops it. A `DangerMark` beside it takes
-/// the beam's colour.
+/// A beam along +Z, beside a `BeamParam`. It grows until something stops it.
 class BeamShot : public Behaviour {
 public:
     static void Describe(Fields<BeamShot>& f);
