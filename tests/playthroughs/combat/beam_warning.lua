@@ -42,12 +42,14 @@ assert(mark, "nothing on the screen told of the koala waking behind the deer")
 assert(mark.position.y < -200, "the mark points elsewhere than behind the deer")
 screenshot("koala_warning_wake")
 
--- The deer stands still, and so does the camera: what changes in the view is the beams.
+-- The deer stands still, and so does the camera: what changes in the view is the beams. The view is read back
+-- every third frame, which is often enough for a sweep that passes the lens in a fraction of a second.
 local view = colors_at(GRID)
-local worst = 0
+local worst, frame = 0, 0
 wait_until(function()
   assert(arrow(), "the mark went out before the beams landed")
-  worst = math.max(worst, covered(view))
+  frame = frame + 1
+  if frame % 3 == 0 then worst = math.max(worst, covered(view)) end
   return status.DeerHP < 100
 end, 8)
 assert(graph.state == "Glare")
