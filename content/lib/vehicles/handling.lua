@@ -35,7 +35,7 @@ function handling.components(design, size, middle)
       CenterOfMass = { 0, BALANCE - middle, 0 }, ForwardForceHeight = 0.05, GroundDistance = 1.2,
       RadiusWheel = design.wheels.radius, RestLength = TRAVEL,
       SpringConstant = spring, DamperConstant = DAMPING * math.sqrt(spring * mass),
-      JumpForce = drive.jump or 9.5, animator = ref "Driver",
+      JumpForce = drive.jump or 9.5, animator = ref "Driver", floats = design.floats,
     },
     -- A lorry's spin is damped far less in flight.
     design.flies and DVehicleFly {

@@ -18,6 +18,7 @@ local particles = require "lib/particles"
 local vehicle = { HEIGHT = 0.5 }
 
 local ON_ROAD, CLEARANCE, FAR = { 0, -vehicle.HEIGHT, 0 }, 0.35, 45
+local KEEL = { inset = 0.4, depth = 0.1, below = 0.05, friction = 3 }
 
 local function wheel_places(wheels)
   local places = {}
@@ -165,13 +166,24 @@ local function effects(design)
   }
 end
 
+-- A boat's flat bottom, a little inside and below the rest of its solid, which slides along a wall. It drags on the
+-- ground that the boat runs onto, so that the boat runs aground there.
+local function keel(size, center)
+  return object "Keel" {
+    layer = "Ridden",
+    BoxCollider { size = { size[1] - 2 * KEEL.inset, KEEL.depth, size[3] - 2 * KEEL.inset },
+      center = { center[1], center[2] - size[2] / 2 - KEEL.depth / 2 + KEEL.below, center[3] }, friction = KEEL.friction },
+  }
+end
+
 -- A car's solid clears the kerbs. A boat's reaches down to the water line, so that a quay's wall stops it: one that
--- clears it is lifted onto the top.
+-- clears it is lifted onto the top. Both slide off whatever they hit.
 function vehicle.ridable(design)
   local size, center = box(design, design.floats and 0 or CLEARANCE)
   return object(design.name) {
     layer = "Ridden", tag = design.tag,
     BoxCollider { size = size, center = center, friction = 0, bounce = 0.15 },
+    design.floats and keel(size, center) or false,
     handling.components(design, size, center[2] + vehicle.HEIGHT),
     DVehicle { vehicleType = design.type or "Car", dHitColliderSpecial = ref "Ram" },
     DVehicleController { meshTransform = ref "Paints", ridePosition = ref "Seat" },
