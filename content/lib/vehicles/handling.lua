@@ -12,8 +12,8 @@ local BALANCE = 0.15                           -- the centre of mass is this nea
 -- How far above the road a wheel's spring hangs.
 function handling.mount_height(radius) return radius + TRAVEL - SAG end
 
--- `size` and `middle` are its collider's, and that one's height above the road.
-function handling.components(design, size, middle)
+-- `size` and `center` are its box collider's, and `middle` that one's height above the road.
+function handling.components(design, size, middle, center)
   local drive = design.drive
   local mass, gravity, is_bike = drive.mass, drive.gravity or GRAVITY, not design.wheels.x
   local inertia = (size[1] ^ 2 + size[3] ^ 2) / 12  -- about the upright axis, for each kg
@@ -24,7 +24,9 @@ function handling.components(design, size, middle)
   local roll_stiffness = spring / mass * (is_bike and 2 * 0.7 ^ 2 or 4 * design.wheels.x ^ 2)
   local function gain(acceleration) return acceleration / (STEP * FORCE_GAIN * STEERING) end
   return {
-    Rigidbody { mass = mass, drag = DRAG, angularDrag = SPIN_DRAG, useGravity = false, inertiaScale = is_bike and 3 or 1 },
+    -- A boat's keel and prow add to its box, and would move the balance.
+    Rigidbody { mass = mass, drag = DRAG, angularDrag = SPIN_DRAG, useGravity = false, inertiaScale = is_bike and 3 or 1,
+      centerOfMass = design.floats and center or nil },
     GravityController { localGravity = { 0, -gravity, 0 } },
     SpeedLimitter { MaxMagnitude = drive.top * 1.15, RigidbodyList = { ref "." } },
     SolidController {

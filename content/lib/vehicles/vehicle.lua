@@ -5,10 +5,12 @@
 --   hulls       bodies for lib/vehicles/coachwork, which also give the far mesh
 --   paints      the tints of its variants
 --   size        of its collider
+--   prow        the outline { x, z } of a bow that stands out ahead of `size`, which the collider takes in up to its top
 --   wheels      { radius, x, back, front, width, model }; without `x` there are two, in line
 --   driver      a pose for lib/vehicles/driver
 --   drive       see lib/vehicles/handling; also its `attack`, the `pitch` of its `sound`, and the colour of a `trail`
---   durability  false for never       flies   in the future       floats   it is never left as a loose body
+--   durability  false for never       flies   in the future
+--   floats      borne by water alone, and never left as a loose body
 --   propeller   shapes that spin `at` a place       exhaust   where the smoke leaves
 local S, P, C = require "lib/shapes", require "lib/palette", require "lib/vehicles/coachwork"
 local driver, handling, parts = require "lib/vehicles/driver", require "lib/vehicles/handling", require "lib/vehicles/parts"
@@ -104,9 +106,16 @@ function vehicle.driver(design)
   return with(driver(design.driver), { at = ON_ROAD })
 end
 
+-- Things meet the bow where it is seen, rather than under it.
+local function prow(design, size, center, friction)
+  return design.prow and MeshCollider {
+    mesh = S.extrude { outline = design.prow, axis = "y", depth = size[2], at = { 0, center[2], 0 } }, convex = true, friction = friction,
+  } or false
+end
+
 function vehicle.city(design)
   local size, center = box(design, 0)
-  local solid = BoxCollider { size = size, center = center, friction = 0.5 }
+  local solid = { BoxCollider { size = size, center = center, friction = 0.5 }, prow(design, size, center, 0.5) }
   return object(design.name) {
     -- A flying car folds its tyres away when it starts; left, it comes down on them again.
     design.flies and VehiclePostionSetter { Targets = each(wheel_places(design.wheels), function(_, i) return ref("Wheels/Tyre" .. i) end) } or false,
@@ -167,7 +176,7 @@ local function effects(design)
 end
 
 -- A boat's flat bottom, a little inside and below the rest of its solid, which slides along a wall. It drags on the
--- ground that the boat runs onto, so that the boat runs aground there.
+-- ground that the boat runs onto, as its prow does, so that the boat runs aground there.
 local function keel(size, center)
   return object "Keel" {
     layer = "Ridden",
@@ -183,8 +192,9 @@ function vehicle.ridable(design)
   return object(design.name) {
     layer = "Ridden", tag = design.tag,
     BoxCollider { size = size, center = center, friction = 0, bounce = 0.15 },
+    design.prow and object "Prow" { layer = "Ridden", prow(design, size, center, KEEL.friction) } or false,
     design.floats and keel(size, center) or false,
-    handling.components(design, size, center[2] + vehicle.HEIGHT),
+    handling.components(design, size, center[2] + vehicle.HEIGHT, center),
     DVehicle { vehicleType = design.type or "Car", dHitColliderSpecial = ref "Ram" },
     DVehicleController { meshTransform = ref "Paints", ridePosition = ref "Seat" },
     DVehicleDeformer { minMaxCollisionVelocity = { 4, 22 }, minMaxDeformationRange = { 0.2 * math.min(size[1], 2), 0.5 * math.min(size[1], 2) },

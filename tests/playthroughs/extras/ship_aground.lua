@@ -1,17 +1,10 @@
 -- Sailed along the quay and turned in to it, the sushi ship is pushed off its wall and stays in the water.
-local deer, extras = require "lib/deer", require "lib/extras"
+local extras = require "lib/extras"
 
 local QUAY = { west = 56, east = 128, wall = -168 }
 extras.launch()
-local ship = find("DLCShip")
+local ship = extras.board_ship()
 local function at() return ship.object.position end
-wait(12)
-
-local plate = ship.shipSwitch.object.position
-deer.place(plate.x, plate.z + 8, 180)
-deer.run_to(plate, 1.2, 5)
-tap("F")
-wait_until(function() return deer.state() == "Ride" end, 2)
 local afloat = at().y
 -- The quay's wall runs along the port side: gather way, then put the helm over to it.
 key("W", true) wait(2) key("A", true)

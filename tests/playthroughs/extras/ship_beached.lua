@@ -7,14 +7,8 @@ local PAST_THE_QUAY = 140  -- x, clear of its east end
 local function run_aground(step)
   extras.launch()
   fixed_step(step)
-  local ship = find("DLCShip")
+  local ship = extras.board_ship()
   local function at() return ship.object.position end
-  wait(12)
-  local plate = ship.shipSwitch.object.position
-  deer.place(plate.x, plate.z + 8, 180)
-  deer.run_to(plate, 1.2, 5)
-  tap("F")
-  wait_until(function() return deer.state() == "Ride" end, 2)
   local afloat = at().y
 
   key("W", true)
