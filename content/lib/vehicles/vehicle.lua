@@ -106,6 +106,13 @@ function vehicle.driver(design)
   return with(driver(design.driver), { at = ON_ROAD })
 end
 
+-- How far the prow stands out ahead of the box.
+local function prow_reach(design, size)
+  local tip = size[3] / 2
+  for _, point in ipairs(design.prow or {}) do tip = math.max(tip, point[2]) end
+  return tip - size[3] / 2
+end
+
 -- Things meet the bow where it is seen, rather than under it.
 local function prow(design, size, center, friction)
   return design.prow and MeshCollider {
@@ -186,7 +193,7 @@ local function keel(size, center)
 end
 
 -- A car's solid clears the kerbs. A boat's reaches down to the water line, so that a quay's wall stops it: one that
--- clears it is lifted onto the top. Both slide off whatever they hit.
+-- clears it is lifted onto the top. Both boxes slide off whatever they hit.
 function vehicle.ridable(design)
   local size, center = box(design, design.floats and 0 or CLEARANCE)
   return object(design.name) {
@@ -204,7 +211,7 @@ function vehicle.ridable(design)
     object "Seat" { at = { 0, design.size[2] - 0.6 - vehicle.HEIGHT, 0 } },
     vehicle.driver(design), running_gear(design), effects(design),
     propeller(design, TweenAnimation { kind = "RotateBy", to = { 0, 0, 360 }, duration = 0.17, loops = -1, ease = "Linear" }),
-    parts.ram(size, center, design.drive.attack or "Car_Tackle"),
+    parts.ram(size, center, design.drive.attack or "Car_Tackle", prow_reach(design, size)),
   }
 end
 
