@@ -19,8 +19,10 @@ function handling.components(design, size, middle, center)
   local inertia = (size[1] ^ 2 + size[3] ^ 2) / 12  -- about the upright axis, for each kg
   local torque = math.rad(drive.turn) * SPIN_DRAG * inertia
   local spring = mass * gravity / 4 / SAG
-  -- The roll that full lock gives at top speed, in radians: a bike leans in, and the rest out.
-  local lean = is_bike and -0.21 or 0.065
+  -- The roll that full lock gives at top speed, in radians: a bike leans in, and the rest out, but a wide one no further
+  -- than lifts its inside wheels by half their sag. Wheels that left the ground would let it heel over onto the others
+  -- and spring up off them.
+  local lean = is_bike and -0.21 or math.min(0.065, SAG / 2 / design.wheels.x)
   local roll_stiffness = spring / mass * (is_bike and 2 * 0.7 ^ 2 or 4 * design.wheels.x ^ 2)
   local function gain(acceleration) return acceleration / (STEP * FORCE_GAIN * STEERING) end
   return {

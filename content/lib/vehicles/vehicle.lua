@@ -20,7 +20,7 @@ local particles = require "lib/particles"
 local vehicle = { HEIGHT = 0.5 }
 
 local ON_ROAD, CLEARANCE, FAR = { 0, -vehicle.HEIGHT, 0 }, 0.35, 45
-local KEEL = { inset = 0.4, depth = 0.1, below = 0.05, friction = 3 }
+local KEEL = { inset = 0.4, depth = 0.1, below = 0.05, friction = 5 }
 
 local function wheel_places(wheels)
   local places = {}

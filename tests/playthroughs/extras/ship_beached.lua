@@ -1,8 +1,9 @@
--- Sailed past the end of the quay and straight at the beach, the sushi ship runs aground at both lengths of the
--- physics step: its hull drags on the sand and stops it, rather than climbing the beach as if it ran on wheels.
+-- Sailed out from its berth, round past the end of the quay and at the beach, the sushi ship runs aground at both
+-- lengths of the physics step: its hull drags on the sand and stops it, rather than climbing the beach as if it ran on
+-- wheels.
 local deer, extras = require "lib/deer", require "lib/extras"
 
-local PAST_THE_QUAY = 140  -- x, clear of its east end
+local OUT_TO_SEA = 90  -- x, where it turns away from the quay
 
 local function run_aground(step)
   extras.launch()
@@ -11,11 +12,16 @@ local function run_aground(step)
   local function at() return ship.object.position end
   local afloat = at().y
 
+  -- Along the quay, out to sea, and round to port past its end.
   key("W", true)
-  wait_until(function() return at().x > PAST_THE_QUAY end, 10)
-  key("A", true)
-  wait_until(function() return ship.object.forward.z > 0.95 end, 6)
-  key("A", false)
+  wait_until(function() return at().x > OUT_TO_SEA end, 10)
+  local function turn(side, done)
+    key(side, true)
+    wait_until(function() return done(ship.object.forward) end, 8)
+    key(side, false)
+  end
+  turn("D", function(ahead) return ahead.z < -0.7 end)
+  turn("A", function(ahead) return ahead.z > 0.95 end)
   local highest, last = -math.huge, {}
   for i = 1, 24 do
     wait(0.25)
