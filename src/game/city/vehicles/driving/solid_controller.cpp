@@ -79,7 +79,7 @@ void SolidController::FixedUpdate() {
     if (IsGrounded) {
         Grip(gain);
         Steer(gain);
-    } else if (Speed() > MinimalTurningSpeed) {
+    } else if (!floats && Speed() > MinimalTurningSpeed) {
         Body().AddRelativeTorque(kUp * (CurrentSteeringAmount * SteeringSpeed * gain));
     }
 }

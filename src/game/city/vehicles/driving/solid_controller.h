@@ -75,7 +75,7 @@ private:
     float SpringTorqueForce = 1000;
     float jumpInterval = 0.5f;  // seconds
     float JumpForce = 0;        // m/s
-    bool floats = false;        // borne and driven by water alone
+    bool floats = false;        // borne, driven and steered by water alone
     Ref<Animator> animator;
 
     Gears CurrentGear = Gears::forward;
