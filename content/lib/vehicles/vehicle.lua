@@ -5,10 +5,12 @@
 --   hulls       bodies for lib/vehicles/coachwork, which also give the far mesh
 --   paints      the tints of its variants
 --   size        of its collider
+--   prow        the outline { x, z } of a bow that stands out ahead of `size`, which the collider takes in up to its top
 --   wheels      { radius, x, back, front, width, model }; without `x` there are two, in line
 --   driver      a pose for lib/vehicles/driver
 --   drive       see lib/vehicles/handling; also its `attack`, the `pitch` of its `sound`, and the colour of a `trail`
---   durability  false for never       flies   in the future       floats   it is never left as a loose body
+--   durability  false for never       flies   in the future
+--   floats      borne by water alone, and never left as a loose body
 --   propeller   shapes that spin `at` a place       exhaust   where the smoke leaves
 local S, P, C = require "lib/shapes", require "lib/palette", require "lib/vehicles/coachwork"
 local driver, handling, parts = require "lib/vehicles/driver", require "lib/vehicles/handling", require "lib/vehicles/parts"
@@ -18,6 +20,7 @@ local particles = require "lib/particles"
 local vehicle = { HEIGHT = 0.5 }
 
 local ON_ROAD, CLEARANCE, FAR = { 0, -vehicle.HEIGHT, 0 }, 0.35, 45
+local KEEL = { inset = 0.4, depth = 0.1, below = 0.05, friction = 5 }
 
 local function wheel_places(wheels)
   local places = {}
@@ -103,9 +106,23 @@ function vehicle.driver(design)
   return with(driver(design.driver), { at = ON_ROAD })
 end
 
+-- How far the prow stands out ahead of the box.
+local function prow_reach(design, size)
+  local tip = size[3] / 2
+  for _, point in ipairs(design.prow or {}) do tip = math.max(tip, point[2]) end
+  return tip - size[3] / 2
+end
+
+-- Things meet the bow where it is seen, rather than under it.
+local function prow(design, size, center, friction)
+  return design.prow and MeshCollider {
+    mesh = S.extrude { outline = design.prow, axis = "y", depth = size[2], at = { 0, center[2], 0 } }, convex = true, friction = friction,
+  } or false
+end
+
 function vehicle.city(design)
   local size, center = box(design, 0)
-  local solid = BoxCollider { size = size, center = center, friction = 0.5 }
+  local solid = { BoxCollider { size = size, center = center, friction = 0.5 }, prow(design, size, center, 0.5) }
   return object(design.name) {
     -- A flying car folds its tyres away when it starts; left, it comes down on them again.
     design.flies and VehiclePostionSetter { Targets = each(wheel_places(design.wheels), function(_, i) return ref("Wheels/Tyre" .. i) end) } or false,
@@ -165,14 +182,26 @@ local function effects(design)
   }
 end
 
+-- A boat's flat bottom, a little inside and below the rest of its solid, which slides along a wall. It drags on the
+-- ground that the boat runs onto, as its prow does, so that the boat runs aground there.
+local function keel(size, center)
+  return object "Keel" {
+    layer = "Ridden",
+    BoxCollider { size = { size[1] - 2 * KEEL.inset, KEEL.depth, size[3] - 2 * KEEL.inset },
+      center = { center[1], center[2] - size[2] / 2 - KEEL.depth / 2 + KEEL.below, center[3] }, friction = KEEL.friction },
+  }
+end
+
 -- A car's solid clears the kerbs. A boat's reaches down to the water line, so that a quay's wall stops it: one that
--- clears it is lifted onto the top.
+-- clears it is lifted onto the top. Both boxes slide off whatever they hit.
 function vehicle.ridable(design)
   local size, center = box(design, design.floats and 0 or CLEARANCE)
   return object(design.name) {
     layer = "Ridden", tag = design.tag,
     BoxCollider { size = size, center = center, friction = 0, bounce = 0.15 },
-    handling.components(design, size, center[2] + vehicle.HEIGHT),
+    design.prow and object "Prow" { layer = "Ridden", prow(design, size, center, KEEL.friction) } or false,
+    design.floats and keel(size, center) or false,
+    handling.components(design, size, center[2] + vehicle.HEIGHT, center),
     DVehicle { vehicleType = design.type or "Car", dHitColliderSpecial = ref "Ram" },
     DVehicleController { meshTransform = ref "Paints", ridePosition = ref "Seat" },
     DVehicleDeformer { minMaxCollisionVelocity = { 4, 22 }, minMaxDeformationRange = { 0.2 * math.min(size[1], 2), 0.5 * math.min(size[1], 2) },
@@ -182,7 +211,7 @@ function vehicle.ridable(design)
     object "Seat" { at = { 0, design.size[2] - 0.6 - vehicle.HEIGHT, 0 } },
     vehicle.driver(design), running_gear(design), effects(design),
     propeller(design, TweenAnimation { kind = "RotateBy", to = { 0, 0, 360 }, duration = 0.17, loops = -1, ease = "Linear" }),
-    parts.ram(size, center, design.drive.attack or "Car_Tackle"),
+    parts.ram(size, center, design.drive.attack or "Car_Tackle", prow_reach(design, size)),
   }
 end
 

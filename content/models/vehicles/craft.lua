@@ -52,6 +52,7 @@ craft.jet = {
 }
 
 -- Its deck is level with the quay, and clear for prefabs/city/extras/sushi_ship.
+local SHIP_PROW = { { -3, 11 }, { 3, 11 }, { 0, 15 } }
 craft.ship = {
   name = "Ship", kind = "Ship", type = "Ship", durability = false, floats = true,
   hulls = {
@@ -59,11 +60,11 @@ craft.ship = {
       { 1.2, 4.55, -11.05, 11.2, color = P.tan }, { 1.13, 4.3, -10.8, 11 } },
     { color = P.white, { 1.1, 1.7, 6.5, 9.8 }, { 2.4, 1.7, 6.5, 9.8, glass = true }, { 3.3, 1.65, 6.55, 9.6, color = P.red }, { 3.55, 1.9, 6.3, 9.9 } },
   },
-  S.extrude { { -3, 11 }, { 3, 11 }, { 0, 15 }, axis = "y", depth = 0.5, at = { 0, 0.93, 0 }, color = P.white },
+  S.extrude { outline = SHIP_PROW, axis = "y", depth = 0.5, at = { 0, 0.93, 0 }, color = P.white },
   S.extrude { { 9, -0.5 }, { 14.6, 0.7 }, { 9, 0.7 }, axis = "x", depth = 0.9, color = P.navy },
   S.lathe { { 0.75, 0, P.yellow }, { 0.7, 3.4, P.black }, { 0.68, 4 }, at = { 2.9, 1.1, 7.4 }, segments = 10 },
   S.torus { radius = 0.4, thickness = 0.12, sides = 4, segments = 8, axis = "x", at = { 1.75, 1.8, 8.6 }, color = P.orange, mirror = true },
-  size = { 9, 1.15, 22 }, wheels = { radius = 0.5, x = 3.6, back = -8, front = 8, model = false }, exhaust = { 2.9, 5.2, 7.4 },
+  size = { 9, 1.15, 22 }, prow = SHIP_PROW, wheels = { radius = 0.5, x = 3.6, back = -8, front = 8, model = false }, exhaust = { 2.9, 5.2, 7.4 },
   driver = { hips = { 0, 3.7, 7.8 }, hands = { -0.95, 4.35, 8 }, feet = { -0.25, 3.6, 8.6 }, reach = 0.9 },
   drive = { mass = 20000, top = 20, turn = 50, pitch = 0.6, attack = "Truck_Tackle" },
 }

@@ -1,4 +1,4 @@
--- Open tarmac for vehicles, with a wall to the east.
+-- Open tarmac for vehicles, with a wall to the east and a basin of water beyond its southern edge.
 local S, P = require "lib/shapes", require "lib/palette"
 
 local function block(name, size, at, color, layer)
@@ -25,7 +25,22 @@ local function rough()
   return stones
 end
 
+-- Waist-deep for the creature, and a boat's water line is the tarmac's height.
+local BASIN = { at = { 0, -600 }, size = 300, depth = 1 }
+local function basin()
+  local size, x, z = BASIN.size, BASIN.at[1], BASIN.at[2]
+  return object "Basin" {
+    block("Bed", { size, 2, size }, { x, -BASIN.depth - 1, z }, P.sand, "Ground"),
+    object "Water" {
+      layer = "Water", at = { x, 0, z },
+      MeshRenderer { mesh = S.quad { { size, size }, facing = "up", color = P.water }, materials = { { shader = "water" } } },
+      BoxCollider { size = { size, BASIN.depth, size }, center = { 0, -BASIN.depth / 2, 0 }, isTrigger = true },
+    },
+  }
+end
+
 return {
+  basin(),
   block("Tarmac", { 900, 2, 900 }, { 0, -1, 0 }, P.grey, "Ground"),
   rough(),
   block("Wall", { 2, 8, 30 }, { 300, 4, 0 }, P.brick),

@@ -30,6 +30,18 @@ function extras.walk_to_box(type)
   frames(3)
 end
 
+-- Waits for the sushi ship to come in, then walks across its deck to its switch and takes the helm.
+function extras.board_ship()
+  local ship = find("DLCShip")
+  wait(12)
+  local plate = ship.shipSwitch.object.position
+  deer.place(plate.x, plate.z + 8, 180)
+  deer.run_to(plate, 1.2, 5)
+  tap("F")
+  wait_until(function() return deer.state() == "Ride" end, 2)
+  return ship
+end
+
 -- Sits through the cut-scene that a first gun starts.
 function extras.take(type)
   extras.walk_to_box(type)

@@ -5,8 +5,9 @@ local deer, driving, equipment = require "lib/deer", require "lib/driving", requ
 local VEHICLES = { "small_car", "large_car", "van", "truck", "cargo_truck", "bus", "tram", "bike", "scooter", "red_bike",
   "propeller_plane", "jet", "ship", "cow_car" }
 
+-- A boat is driven in the basin, the rest on the tarmac.
 local function drive(name)
-  local parked = driving.park(name, -100, -150)
+  local parked = name == "ship" and driving.park(name, 0, -600) or driving.park(name, -100, -150)
   local car = driving.board()
   assert(not parked.active and not named("Head Mount"), "the city vehicle or the gun still shows")
   local start = car.object.position

@@ -36,6 +36,7 @@ void SolidController::Describe(Fields<SolidController>& f) {
     f.Field("jumpInterval", &SolidController::jumpInterval);
     f.Field("JumpForce", &SolidController::JumpForce);
     f.Field("animator", &SolidController::animator);
+    f.Field("floats", &SolidController::floats);
     f.Watch("CurrentGear", &SolidController::CurrentGear);
     f.Watch("SlideSpeed", &SolidController::SlideSpeed);
     f.Watch("IsOffRoad", &SolidController::IsOffRoad);
@@ -54,7 +55,7 @@ std::optional<RaycastHit> SolidController::FindGround(Vec3 origin, Vec3 directio
     const auto solid = Physics::Raycast(origin, direction, distance, mask);
     const auto water = Physics::Raycast(origin, direction, solid ? solid->distance : distance, mask & kWater,
                                         Triggers::Collide);
-    return water ? water : solid;
+    return water || floats ? water : solid;
 }
 
 float SolidController::ForwardNormalizedSpeed() const {
@@ -78,7 +79,7 @@ void SolidController::FixedUpdate() {
     if (IsGrounded) {
         Grip(gain);
         Steer(gain);
-    } else if (Speed() > MinimalTurningSpeed) {
+    } else if (!floats && Speed() > MinimalTurningSpeed) {
         Body().AddRelativeTorque(kUp * (CurrentSteeringAmount * SteeringSpeed * gain));
     }
 }

@@ -22,7 +22,8 @@ public:
     bool Jump();
     /// Back to where it was made.
     void Respawn();
-    /// What a wheel would stand on. That includes the surface of water.
+    /// What a wheel would stand on. That includes the surface of water, and for a boat it is nothing else:
+    /// aground, it lies on its hull.
     std::optional<RaycastHit> FindGround(Vec3 origin, Vec3 direction, float distance) const;
 
     bool IsOffRoad() const { return groundObject && groundObject->HasTag("OffRoad"); }
@@ -74,6 +75,7 @@ private:
     float SpringTorqueForce = 1000;
     float jumpInterval = 0.5f;  // seconds
     float JumpForce = 0;        // m/s
+    bool floats = false;        // borne, driven and steered by water alone
     Ref<Animator> animator;
 
     Gears CurrentGear = Gears::forward;
