@@ -29,10 +29,23 @@ constexpr float kFreeToLower = 0.75f;
 constexpr float kSwingTime = 0.3f;
 constexpr float kQuickSwingTime = 0.06f;
 constexpr float kHemmedIn = 1.2f;  // metres of free arm
-constexpr float kSteepest = 80;
-// How far ahead the arm's turn is followed, to draw in before a wall that it turns into.
-constexpr float kLookAhead = 0.3f;    // seconds
-constexpr float kFurthestAhead = 60;  // degrees  // degrees that the view may look up or down at its subject
+constexpr float kSteepest = 80;    // degrees that the view may look up or down at its subject
+// How far ahead the arm's turn and the subject's way are followed, to draw in before a wall that they come
+// to.
+constexpr float kLookAhead = 0.4f;          // seconds
+constexpr float kFurthestAhead = 60;        // degrees
+constexpr float kShortestTravel = 0.2f;     // metres
+constexpr float kVelocitySmoothing = 0.1f;  // seconds
+constexpr int kAheadSteps = 5;
+constexpr float kEarly = 0.5f;        // of the time until a wall on the way, by which the arm has drawn in
+constexpr float kFastestDrawIn = 48;  // metres a second
+constexpr float kFastest = 60;        // metres a second, beyond which the subject was put somewhere else
+constexpr float kSlowest = 1;         // metres a second for a subject that is on its way
+constexpr float kSharpestBend = 360;  // degrees a second
+
+float Yaw(Vec3 way) {
+    return std::atan2(way.x, way.z) * kRadToDeg;
+}
 
 }  // namespace
 
@@ -52,14 +65,15 @@ void KeepClear::Describe(Fields<KeepClear>& f) {
 Vec3 KeepClear::Place(Vec3 wanted, float seconds) {
     if (!subject) return wanted;
     const Vec3 wantedPlace = wanted;
-    Vec3 from = WithRoom(subject->Position());
+    const Vec3 at = WithRoom(subject->Position());
+    Vec3 rise = kZero;
     if (pivot) {
         // On a short arm a high pivot would leave the subject below the picture.
-        const Vec3 drop = kUp * ((pivot->Position().y - from.y) * Lerp(kLowestPivot - 1, 0, share));
+        const Vec3 drop = kUp * ((pivot->Position().y - at.y) * Lerp(kLowestPivot - 1, 0, share));
         wanted += drop;
-        const Vec3 rise = pivot->Position() + drop - from;
-        from = WithRoom(from + rise * FreeShare(from, rise));
+        rise = pivot->Position() + drop - at;
     }
+    const Vec3 from = Start(at, rise);
     const Vec3 level = wanted - from;
     if (seconds > 0) {
         // Hemmed in so closely that the lens would come into the subject, it swings at once.
@@ -69,9 +83,14 @@ Vec3 KeepClear::Place(Vec3 wanted, float seconds) {
     }
     const Vec3 arm = Swing(level, swing) * level;
     const float free = SeenShare(from, arm, FreeShare(from, arm));
-    const float goal = std::min({free, ComfortableShare(from, arm), AheadShare(from, arm, seconds)});
+    const Ahead ahead = LookAhead(at, rise, arm, seconds);
+    const float goal = std::min({free, ComfortableShare(from, arm), ahead.free});
     if (seconds > 0)
         share = SmoothDamp(share, goal, shareSpeed, goal < share ? drawInTime : letOutTime, seconds);
+    if (share > ahead.most) {
+        share = ahead.most;
+        shareSpeed = std::min(shareSpeed, 0.0f);
+    }
     if (share > free) {
         share = free;
         shareSpeed = 0;
@@ -88,12 +107,11 @@ Vec3 KeepClear::Place(Vec3 wanted, float seconds) {
 }
 
 void KeepClear::Turn(Vec3 wantedLook, Vec3 look) {
-    const auto yaw = [](Vec3 way) { return std::atan2(way.x, way.z) * kRadToDeg; };
     const auto pitch = [](Vec3 way) {
         return std::clamp(std::atan2(-way.y, Length(Flat(way))) * kRadToDeg, -kSteepest, kSteepest);
     };
     if (Length(Flat(look)) < kAtRest || Length(Flat(wantedLook)) < kAtRest) return;
-    turnedYaw = DeltaAngle(yaw(wantedLook), yaw(look));
+    turnedYaw = DeltaAngle(Yaw(wantedLook), Yaw(look));
     turnedPitch = pitch(look) - pitch(wantedLook);
 }
 
@@ -163,19 +181,67 @@ float KeepClear::FreeShare(Vec3 from, Vec3 way) const {
     return free / length;
 }
 
-float KeepClear::AheadShare(Vec3 from, Vec3 arm, float seconds) {
-    const auto yaw = [](Vec3 way) { return std::atan2(way.x, way.z) * kRadToDeg; };
-    const float turned = seconds > 0 && Length(Flat(lastArm)) > kAtRest && Length(Flat(arm)) > kAtRest
-                             ? DeltaAngle(yaw(lastArm), yaw(arm)) / seconds
-                             : 0;
+Vec3 KeepClear::Start(Vec3 at, Vec3 rise) const {
+    if (Length(rise) < kAtRest) return at;
+    return WithRoom(at + rise * FreeShare(at, rise));
+}
+
+void KeepClear::Track(float seconds) {
+    const Vec3 seen = subject->Position();
+    const Vec3 was = velocity;
+    const Vec3 now = (seen - lastSeen) / seconds;
+    lastSeen = seen;
+    if (Length(now) > kFastest) {
+        velocity = kZero;
+        bend = 0;
+        return;
+    }
+    // Smoothed over a few frames, since the subject may move only on some of them.
+    velocity = Lerp(velocity, now, seconds / (seconds + kVelocitySmoothing));
+    const bool moving = Length(Flat(was)) > kSlowest && Length(Flat(velocity)) > kSlowest;
+    const float bent = moving ? DeltaAngle(Yaw(was), Yaw(velocity)) / seconds : 0;
+    bend =
+        std::clamp(Lerp(bend, bent, seconds / (seconds + kVelocitySmoothing)), -kSharpestBend, kSharpestBend);
+}
+
+KeepClear::Ahead KeepClear::LookAhead(Vec3 at, Vec3 rise, Vec3 arm, float seconds) {
+    const bool going = seconds > 0 && Length(Flat(lastArm)) > kAtRest && Length(Flat(arm)) > kAtRest;
+    const float turned = going ? DeltaAngle(Yaw(lastArm), Yaw(arm)) / seconds : 0;
     lastArm = arm;
+    if (going) {
+        Track(seconds);
+    } else {
+        lastSeen = subject->Position();
+    }
     const float ahead = std::clamp(turned * kLookAhead, -kFurthestAhead, kFurthestAhead);
-    if (std::abs(ahead) < 1) return 1;
-    // A few steps along the way, so as not to miss the corner of a wall that the turn passes.
-    float free = 1;
-    for (const float step : {1 / 3.0f, 2 / 3.0f, 1.0f})
-        free = std::min(free, FreeShare(from, AngleAxis(ahead * step, kUp) * arm));
-    return free;
+    // Steps along the way, so as not to miss the corner of a wall that the turn or the subject passes. Each
+    // is a time by which the arm must have drawn in, and it draws in evenly until then, but no faster than a
+    // guess should make it.
+    Ahead found;
+    const float quickest = share - kFastestDrawIn * seconds / std::max(Length(arm), kAtRest);
+    Vec3 place = at;
+    float go = 1;
+    for (int step = 1; step <= kAheadSteps; ++step) {
+        const float part = static_cast<float>(step) / kAheadSteps;
+        // The subject bends its way as it has been doing, up to the first wall on it, so that running at a
+        // wall does not pull the camera in.
+        if (go == 1) {
+            const float bent = bend * kLookAhead * (part - 0.5f / kAheadSteps);
+            const Vec3 way = AngleAxis(bent, kUp) * velocity * (kLookAhead / kAheadSteps);
+            go = FreeShare(place, way);
+            place += way * go;
+        }
+        if (std::abs(ahead * part) < 1 && Distance(place, at) < kShortestTravel) continue;
+        // The arm starts where it would there: low in a doorway that the subject goes through.
+        const float free = FreeShare(Start(WithRoom(place), rise), AngleAxis(ahead * part, kUp) * arm);
+        found.free = std::min(found.free, free);
+        if (free < share && seconds > 0) {
+            const float due = kLookAhead * part * kEarly;
+            found.most = std::min(found.most,
+                                  std::max(share - (share - free) * std::min(seconds / due, 1.0f), quickest));
+        }
+    }
+    return found;
 }
 
 float KeepClear::SeenShare(Vec3 from, Vec3 arm, float most) const {
