@@ -3,6 +3,8 @@
 #include "engine/content/describe.h"
 #include "engine/physics/physics.h"
 
+#include <span>
+
 namespace engine {
 namespace {
 
@@ -21,15 +23,21 @@ constexpr float kSpareRoom = 0.04f;
 constexpr float kLowestPivot = 0.4f;  // of its height over the subject
 constexpr float kAtRest = 0.001f;
 
-// Swings up that are tried, in degrees, when less than this share of the arm is free; the lowest that frees
-// the arm wins. Coming back down asks for more room, so that the arm does not rock between two swings.
-constexpr float kSwings[] = {0, 15, 30, 45, 60};
+// Swings up that are tried in turn, in degrees, when less than this share of the arm is free; the first that
+// frees the arm wins: a little lower first, to stay under an awning rather than go up into it, then higher
+// and higher. Coming back toward level asks for more room, so that the arm does not rock between two swings.
+constexpr float kSwings[] = {0, -10, 15, 30, 45, 60};
 constexpr float kShortArm = 0.55f;
 constexpr float kFreeToLower = 0.75f;
 constexpr float kSwingTime = 0.3f;
 constexpr float kQuickSwingTime = 0.06f;
 constexpr float kHemmedIn = 1.2f;  // metres of free arm
-constexpr float kSteepest = 80;    // degrees that the view may look up or down at its subject
+// Where even a swing up leaves the arm short, as with a wall at the subject's back, the arm slides round
+// along the wall, as far from it as one of these of the way out for every metre along, when that frees this
+// much more of it.
+constexpr float kOffTheWall[] = {0.2f, 0.6f};
+constexpr float kRoomToSidestep = 0.15f;
+constexpr float kSteepest = 80;  // degrees that the view may look up or down at its subject
 // How far ahead the arm's turn and the subject's way are followed, to draw in before a wall that they come
 // to.
 constexpr float kLookAhead = 0.4f;          // seconds
@@ -60,6 +68,7 @@ void KeepClear::Describe(Fields<KeepClear>& f) {
     f.Field("letOutTime", &KeepClear::letOutTime);
     f.Watch("share", &KeepClear::share);
     f.Watch("swing", &KeepClear::swing);
+    f.Watch("sidestep", &KeepClear::sidestep);
 }
 
 Vec3 KeepClear::Place(Vec3 wanted, float seconds) {
@@ -74,7 +83,10 @@ Vec3 KeepClear::Place(Vec3 wanted, float seconds) {
         rise = pivot->Position() + drop - at;
     }
     const Vec3 from = Start(at, rise);
-    const Vec3 level = wanted - from;
+    if (seconds > 0)
+        sidestep =
+            SmoothDamp(sidestep, WantedSidestep(from, wanted - from), sidestepSpeed, kSwingTime, seconds);
+    const Vec3 level = AngleAxis(sidestep, kUp) * (wanted - from);
     if (seconds > 0) {
         // Hemmed in so closely that the lens would come into the subject, it swings at once.
         const bool hemmedIn = FreeShare(from, Swing(level, swing) * level) * Length(level) < kHemmedIn;
@@ -84,7 +96,7 @@ Vec3 KeepClear::Place(Vec3 wanted, float seconds) {
     const Vec3 arm = Swing(level, swing) * level;
     const float free = SeenShare(from, arm, FreeShare(from, arm));
     const Ahead ahead = LookAhead(at, rise, arm, seconds);
-    const float goal = std::min({free, ComfortableShare(from, arm), ahead.free});
+    const float goal = std::min({free, ComfortableShare(from, arm, WallSide(sidestep)), ahead.free});
     if (seconds > 0)
         share = SmoothDamp(share, goal, shareSpeed, goal < share ? drawInTime : letOutTime, seconds);
     if (share > ahead.most) {
@@ -119,14 +131,56 @@ Quat KeepClear::Aim(Quat rotation) const {
     return AngleAxis(turnedYaw, kUp) * rotation * AngleAxis(turnedPitch, kRight);
 }
 
+float KeepClear::Room(Vec3 from, Vec3 arm, float degrees, float wall) const {
+    const Vec3 swung = Swing(arm, degrees) * arm;
+    return std::min(FreeShare(from, swung), ComfortableShare(from, swung, wall));
+}
+
+float KeepClear::BestRoom(Vec3 from, Vec3 arm, float wall) const {
+    float best = 0;
+    for (const float degrees : arm.y < 0 ? std::span(kSwings, 1) : std::span(kSwings)) {
+        best = std::max(best, Room(from, arm, degrees, wall));
+        if (best >= kFreeToLower) break;
+    }
+    return best;
+}
+
+float KeepClear::WantedSidestep(Vec3 from, Vec3 arm) const {
+    const bool aside = std::abs(sidestep) > kAtRest;
+    const float here = BestRoom(from, arm, 0);
+    if (here >= (aside ? kFreeToLower : kShortArm)) return 0;
+    // The wall that leaves the arm short, seen level from where the arm starts.
+    const Vec3 ahead = Normalized(Flat(arm));
+    const auto wall = Physics::Raycast(from, ahead, Length(arm), obstacles);
+    if (!wall || !Blocks(*wall)) return aside ? sidestep : 0;
+    const Vec3 out = Normalized(Flat(wall->normal));
+    const Vec3 along = Normalized(Cross(kUp, out));
+    // Along the wall either way, a little out from it, or further out past what stands along it; the way that
+    // it already takes, and then the nearer to the wall, wins a tie.
+    float best = 0;
+    float bestRoom = here + kRoomToSidestep;
+    for (const float side : {1.0f, -1.0f}) {
+        for (const float off : kOffTheWall) {
+            const float degrees = SignedAngle(ahead, Normalized(along * side + out * off), kUp);
+            const float room = BestRoom(from, AngleAxis(degrees, kUp) * arm, WallSide(degrees)) -
+                               off * kAtRest + (aside && degrees * sidestep > 0 ? kRoomToSidestep : 0);
+            if (room > bestRoom) {
+                best = degrees;
+                bestRoom = room;
+            }
+        }
+    }
+    return best;
+}
+
 float KeepClear::WantedSwing(Vec3 from, Vec3 arm) const {
     if (arm.y < 0) return 0;
     float best = 0;
     float bestFree = -1;
     for (const float degrees : kSwings) {
-        const Vec3 swung = Swing(arm, degrees) * arm;
-        const float free = std::min(FreeShare(from, swung), ComfortableShare(from, swung));
-        if (free >= (degrees < swing - kAtRest ? kFreeToLower : kShortArm)) return degrees;
+        const float free = Room(from, arm, degrees, WallSide(sidestep));
+        if (free >= (std::abs(degrees) < std::abs(swing) - kAtRest ? kFreeToLower : kShortArm))
+            return degrees;
         if (free > bestFree + kAtRest) {
             best = degrees;
             bestFree = free;
@@ -255,16 +309,25 @@ float KeepClear::SeenShare(Vec3 from, Vec3 arm, float most) const {
     return 0;
 }
 
-float KeepClear::ComfortableShare(Vec3 from, Vec3 arm) const {
+float KeepClear::ComfortableShare(Vec3 from, Vec3 arm, float wall) const {
     const float length = Length(arm);
     float comfortable = 1;
     const auto feel = [&](Quat turn, float weight) {
         const auto hit = Physics::Raycast(from, turn * arm, length, obstacles);
         if (hit && Blocks(*hit)) comfortable = std::min(comfortable, Lerp(1, hit->distance / length, weight));
     };
-    for (const auto& [degrees, weight] : kWhiskers) feel(AngleAxis(degrees, kUp), weight);
+    // An arm that has slid round along a wall needs no warning of that wall, nor of the eaves over it.
+    for (const auto& [degrees, weight] : kWhiskers) {
+        if (degrees * wall <= 0) feel(AngleAxis(degrees, kUp), weight);
+    }
+    if (wall != 0) return comfortable;
     for (const auto& [degrees, weight] : kHighWhiskers) feel(Swing(arm, degrees), weight);
     return comfortable;
+}
+
+float KeepClear::WallSide(float sidestep) {
+    // The arm turned away from the wall, so that the wall lies the other way.
+    return std::abs(sidestep) > kAtRest ? -Sign(sidestep) : 0;
 }
 
 }  // namespace engine

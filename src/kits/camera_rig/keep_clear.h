@@ -14,7 +14,8 @@ struct RaycastHit;
 /// that nothing foretold, and lets out slowly. Loose props hold it off as walls do, all but the body
 /// that carries the subject; the layers left out of `obstacles`, such as that of the posts that the camera
 /// hides instead, are let through the view. Where the arm would be left too short to see the
-/// subject by, such as with a wall at the subject's back, it swings up over the subject and looks down.
+/// subject by, it dips a little under an awning, or swings up over the subject and looks down, or, with a
+/// wall at the subject's back, slides round along the wall.
 class KeepClear : public Component {
 public:
     static void Describe(Fields<KeepClear>& f);
@@ -47,7 +48,17 @@ private:
     /// wall can stand between the two beneath the arm.
     float SeenShare(Vec3 from, Vec3 arm, float most) const;
     /// The share of the arm that leaves some warning of the walls on both sides.
-    float ComfortableShare(Vec3 from, Vec3 arm) const;
+    float ComfortableShare(Vec3 from, Vec3 arm, float wall) const;
+    /// The side of the arm, -1 or 1 as its turns about the up axis go, on which the wall lies that it has
+    /// slid along, or 0.
+    static float WallSide(float sidestep);
+    /// The share of the arm swung up by `degrees` that is free and leaves some warning of walls at the side.
+    float Room(Vec3 from, Vec3 arm, float degrees, float wall) const;
+    /// The most room at any swing, or enough.
+    float BestRoom(Vec3 from, Vec3 arm, float wall) const;
+    /// The turn in degrees that slides the arm round along a wall behind the subject, where it is too short
+    /// to see by at any swing.
+    float WantedSidestep(Vec3 from, Vec3 arm) const;
     /// The least swing up in degrees that leaves the arm long enough, or the one that leaves it longest.
     float WantedSwing(Vec3 from, Vec3 arm) const;
     static Quat Swing(Vec3 arm, float degrees);
@@ -69,6 +80,8 @@ private:
     float bend = 0;         // of the subject's way, in degrees a second
     float swing = 0;        // degrees
     float swingSpeed = 0;
+    float sidestep = 0;  // degrees
+    float sidestepSpeed = 0;
     float turnedYaw = 0;  // degrees
     float turnedPitch = 0;
     bool holdingBack = false;

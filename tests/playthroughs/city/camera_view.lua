@@ -15,12 +15,31 @@ local function watch(name, seconds, step)
   for _, fault in ipairs(found) do faults[#faults + 1] = name .. " " .. fault.frame .. ": " .. fault.fault end
 end
 
--- On foot along the high street's north side, the camera turned to the shop fronts and under their awnings.
+-- Sets the left stick to go `way` on the ground, as it is from the camera.
+local function walk(way)
+  local ahead = view.camera().forward
+  local flat = math.sqrt(ahead.x ^ 2 + ahead.z ^ 2)
+  local x, z = ahead.x / flat, ahead.z / flat
+  pad("leftx", way.x * z - way.z * x)
+  pad("lefty", -(way.x * x + way.z * z))
+end
+
+-- On foot along the high street's north side, hugging the shop fronts under their awnings, with the camera
+-- turned from them to the street: it has to find room between the deer and the walls, and still show the deer
+-- whole and some of the way on.
 deer.place(-8, -6.6, -90)
-deer.look(0)
-key("A", true)
-watch("shop fronts", 7, function() deer.look(0) return deer.position().x < -52 end)
-key("A", false)
+local frame = 0
+watch("shop fronts", 7, function()
+  deer.look(0)
+  walk({ x = -1, z = -0.3 })
+  frame = frame + 1
+  -- A second to find its place.
+  local crowding = frame > 60 and view.crowding()
+  if crowding then faults[#faults + 1] = "shop fronts " .. frame .. ": " .. crowding end
+  return deer.position().x < -52
+end)
+pad("leftx", 0)
+pad("lefty", 0)
 screenshot("shop_fronts")
 
 -- Into the shop fronts, and the camera round while the deer is pressed against them.

@@ -60,6 +60,19 @@ function view.fault()
   return nil
 end
 
+-- Nil when the picture shows the subject whole and some of the way ahead, or what is wrong with it: from nearer
+-- than `near` metres the subject fills the picture, and looking down more steeply than `steepest` degrees it
+-- sees little but the ground at the subject's feet.
+local near, steepest = 2.5, 50
+function view.crowding()
+  local camera = view.camera()
+  local away = length(between(view.subject().position, camera.position))
+  if away < near then return string.format("the camera is %.2f m from the subject", away) end
+  local down = math.deg(math.asin(-camera.forward.y))
+  if down > steepest then return string.format("the camera looks down at %.0f degrees", down) end
+  return nil
+end
+
 -- A camera draws in fast for a wall that comes in the way, but over a few frames, not in one: its distance from
 -- its subject may change by at most `pull` metres in a frame. Nor does it rock between two places: a step of
 -- more than `jump` metres in a frame, beside its subject, that undoes one of the last `rocking` frames is a fault.
