@@ -278,11 +278,13 @@ KeepClear::Ahead KeepClear::LookAhead(Vec3 at, Vec3 rise, Vec3 arm, float second
     for (int step = 1; step <= kAheadSteps; ++step) {
         const float part = static_cast<float>(step) / kAheadSteps;
         // The subject bends its way as it has been doing, up to the first wall on it, so that running at a
-        // wall does not pull the camera in.
-        if (go == 1) {
-            const float bent = bend * kLookAhead * (part - 0.5f / kAheadSteps);
-            const Vec3 way = AngleAxis(bent, kUp) * velocity * (kLookAhead / kAheadSteps);
-            go = FreeShare(place, way);
+        // wall does not pull the camera in. A thin line, since the subject brushes past what a ball would
+        // not.
+        const float bent = bend * kLookAhead * (part - 0.5f / kAheadSteps);
+        const Vec3 way = AngleAxis(bent, kUp) * velocity * (kLookAhead / kAheadSteps);
+        if (go == 1 && Length(way) > kAtRest) {
+            const auto wall = Physics::Raycast(place, way, Length(way), obstacles);
+            go = wall && Blocks(*wall) ? wall->distance / Length(way) : 1;
             place += way * go;
         }
         if (std::abs(ahead * part) < 1 && Distance(place, at) < kShortestTravel) continue;
