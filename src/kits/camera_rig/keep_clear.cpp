@@ -37,6 +37,7 @@ constexpr float kHemmedIn = 1.2f;  // metres of free arm
 // much more of it.
 constexpr float kOffTheWall[] = {0.2f, 0.6f};
 constexpr float kRoomToSidestep = 0.15f;
+constexpr float kLeaving = 1;    // metres a second from the wall
 constexpr float kSteepest = 80;  // degrees that the view may look up or down at its subject
 // How far ahead the arm's turn and the subject's way are followed, to draw in before a wall that they come
 // to.
@@ -107,7 +108,7 @@ Vec3 KeepClear::Place(Vec3 wanted, float seconds) {
         share = free;
         shareSpeed = 0;
     }
-    holdingBack = share < 1 - kAtRest || swing > kAtRest;
+    holdingBack = share < 1 - kAtRest || std::abs(swing) > kAtRest || std::abs(sidestep) > kAtRest;
     const Vec3 placed = from + arm * share;
     // A camera that looks up from below its subject is held short by the ground, and keeps looking up.
     if (wantedPlace.y >= subject->Position().y) {
@@ -151,9 +152,13 @@ float KeepClear::WantedSidestep(Vec3 from, Vec3 arm) const {
     if (here >= (aside ? kFreeToLower : kShortArm)) return 0;
     // The wall that leaves the arm short, seen level from where the arm starts.
     const Vec3 ahead = Normalized(Flat(arm));
+    if (ahead == kZero) return 0;
     const auto wall = Physics::Raycast(from, ahead, Length(arm), obstacles);
-    if (!wall || !Blocks(*wall)) return aside ? sidestep : 0;
-    const Vec3 out = Normalized(Flat(wall->normal));
+    const Vec3 out = wall && Blocks(*wall) ? Normalized(Flat(wall->normal)) : kZero;
+    if (out == kZero) return aside ? sidestep : 0;
+    // A subject that is on its way from the wall soon leaves the arm room behind it: the arm does not start
+    // to slide round, which would turn the view, and the way that the stick leads, while the subject runs.
+    if (Dot(velocity, out) > kLeaving) return aside ? sidestep : 0;
     const Vec3 along = Normalized(Cross(kUp, out));
     // Along the wall either way, a little out from it, or further out past what stands along it; the way that
     // it already takes, and then the nearer to the wall, wins a tie.
@@ -162,8 +167,8 @@ float KeepClear::WantedSidestep(Vec3 from, Vec3 arm) const {
     for (const float side : {1.0f, -1.0f}) {
         for (const float off : kOffTheWall) {
             const float degrees = SignedAngle(ahead, Normalized(along * side + out * off), kUp);
-            const float room = BestRoom(from, AngleAxis(degrees, kUp) * arm, WallSide(degrees)) -
-                               off * kAtRest + (aside && degrees * sidestep > 0 ? kRoomToSidestep : 0);
+            const float room = BestRoom(from, AngleAxis(degrees, kUp) * arm, WallSide(degrees)) +
+                               (aside && degrees * sidestep > 0 ? kRoomToSidestep : 0);
             if (room > bestRoom) {
                 best = degrees;
                 bestRoom = room;
