@@ -37,7 +37,7 @@ constexpr float kHemmedIn = 1.2f;  // metres of free arm
 // much more of it.
 constexpr float kOffTheWall[] = {0.2f, 0.6f};
 constexpr float kRoomToSidestep = 0.15f;
-constexpr float kLeaving = 1;    // metres a second from the wall
+constexpr float kLeaving = 2;    // metres a second
 constexpr float kSteepest = 80;  // degrees that the view may look up or down at its subject
 // How far ahead the arm's turn and the subject's way are followed, to draw in before a wall that they come
 // to.
@@ -156,9 +156,10 @@ float KeepClear::WantedSidestep(Vec3 from, Vec3 arm) const {
     const auto wall = Physics::Raycast(from, ahead, Length(arm), obstacles);
     const Vec3 out = wall && Blocks(*wall) ? Normalized(Flat(wall->normal)) : kZero;
     if (out == kZero) return aside ? sidestep : 0;
-    // A subject that is on its way from the wall soon leaves the arm room behind it: the arm does not start
-    // to slide round, which would turn the view, and the way that the stick leads, while the subject runs.
-    if (Dot(velocity, out) > kLeaving) return aside ? sidestep : 0;
+    // The arm starts to slide round only for a subject that stands or creeps against the wall, and comes back
+    // when the subject runs from the wall: sliding would turn the view, and the way that the stick leads,
+    // under a running subject, which soon leaves the arm room behind it.
+    if (aside ? Dot(velocity, -ahead) > kLeaving : Length(Flat(velocity)) > kLeaving) return 0;
     const Vec3 along = Normalized(Cross(kUp, out));
     // Along the wall either way, a little out from it, or further out past what stands along it; the way that
     // it already takes, and then the nearer to the wall, wins a tie.
@@ -253,6 +254,7 @@ void KeepClear::Track(float seconds) {
     if (Length(now) > kFastest) {
         velocity = kZero;
         bend = 0;
+        sidestep = sidestepSpeed = 0;  // the wall that it slid along is elsewhere
         return;
     }
     // Smoothed over a few frames, since the subject may move only on some of them.
