@@ -10,10 +10,12 @@ struct RaycastHit;
 
 /// Holds the virtual camera beside it out of walls and the ground, by shortening the arm that runs from the
 /// subject over the pivot to the camera. It draws in early and gently for walls that come up at the side,
-/// at once for those in the way, and lets out slowly. Loose props hold it off as walls do, all but the body
+/// over a few frames for those that its turn or the subject's way is bringing into it, at once only for one
+/// that nothing foretold, and lets out slowly. Loose props hold it off as walls do, all but the body
 /// that carries the subject; the layers left out of `obstacles`, such as that of the posts that the camera
 /// hides instead, are let through the view. Where the arm would be left too short to see the
-/// subject by, such as with a wall at the subject's back, it swings up over the subject and looks down.
+/// subject by, it dips a little under an awning, or swings up over the subject and looks down, or, with a
+/// wall at the subject's back, slides round along the wall.
 class KeepClear : public Component {
 public:
     static void Describe(Fields<KeepClear>& f);
@@ -32,13 +34,31 @@ private:
     Vec3 WithRoom(Vec3 point) const;
     /// The share of the way that a ball can go.
     float FreeShare(Vec3 from, Vec3 way) const;
-    /// The share of the arm that is free where its turn will have taken it a moment from now.
-    float AheadShare(Vec3 from, Vec3 arm, float seconds);
+    struct Ahead {
+        float free = 1;  // the least share of the arm that is free on the way
+        float most = 1;  // of the arm that may stay out now, to draw in evenly before the walls on the way
+    };
+    /// Where the arm's turn and the subject's way will take it a moment from now, for a subject at `at`.
+    Ahead LookAhead(Vec3 at, Vec3 rise, Vec3 arm, float seconds);
+    /// Follows the subject's way and how it bends.
+    void Track(float seconds);
+    /// Where the arm starts for a subject at `at`: as far toward the pivot as there is room.
+    Vec3 Start(Vec3 at, Vec3 rise) const;
     /// The longest share of the arm, up to `most`, from whose end the subject itself can be seen: a low
     /// wall can stand between the two beneath the arm.
     float SeenShare(Vec3 from, Vec3 arm, float most) const;
     /// The share of the arm that leaves some warning of the walls on both sides.
-    float ComfortableShare(Vec3 from, Vec3 arm) const;
+    float ComfortableShare(Vec3 from, Vec3 arm, float wall) const;
+    /// The side of the arm, -1 or 1 as its turns about the up axis go, on which the wall lies that it has
+    /// slid along, or 0.
+    static float WallSide(float sidestep);
+    /// The share of the arm swung up by `degrees` that is free and leaves some warning of walls at the side.
+    float Room(Vec3 from, Vec3 arm, float degrees, float wall) const;
+    /// The most room at any swing, or enough.
+    float BestRoom(Vec3 from, Vec3 arm, float wall) const;
+    /// The turn in degrees that slides the arm round along a wall behind the subject, where it is too short
+    /// to see by at any swing.
+    float WantedSidestep(Vec3 from, Vec3 arm) const;
     /// The least swing up in degrees that leaves the arm long enough, or the one that leaves it longest.
     float WantedSwing(Vec3 from, Vec3 arm) const;
     static Quat Swing(Vec3 arm, float degrees);
@@ -55,8 +75,13 @@ private:
     float share = 1;  // of the arm that is out
     float shareSpeed = 0;
     Vec3 lastArm = kZero;
-    float swing = 0;  // degrees
+    Vec3 lastSeen = kZero;  // the subject's place
+    Vec3 velocity = kZero;  // the subject's
+    float bend = 0;         // of the subject's way, in degrees a second
+    float swing = 0;        // degrees
     float swingSpeed = 0;
+    float sidestep = 0;  // degrees
+    float sidestepSpeed = 0;
     float turnedYaw = 0;  // degrees
     float turnedPitch = 0;
     bool holdingBack = false;

@@ -1,6 +1,7 @@
 -- Two minutes in the City against its walls, on foot and at the wheel: along the high street's shop fronts and
--- under their awnings, pressed into a corner with the camera going round, and driving along the kerb and into
--- buildings. No frame may show the inside of anything, or hide the deer or its car behind something solid.
+-- under their awnings, backed up to a shop, pressed into a corner with the camera going round, and driving along
+-- the kerb and into buildings. No frame may show the inside of anything, hide the deer or its car behind
+-- something solid, or leap in; by the shops the picture also shows the deer whole.
 local deer, driving, view = require "lib/deer", require "lib/driving", require "lib/camera_view"
 
 launch { scene = "City" }
@@ -15,13 +16,48 @@ local function watch(name, seconds, step)
   for _, fault in ipairs(found) do faults[#faults + 1] = name .. " " .. fault.frame .. ": " .. fault.fault end
 end
 
--- On foot along the high street's north side, the camera turned to the shop fronts and under their awnings.
+-- A watch in which the picture must also show the deer whole and some of the way on, once the camera has had a
+-- second to find its place.
+local function watch_uncrowded(name, seconds, step)
+  local frame = 0
+  watch(name, seconds, function()
+    frame = frame + 1
+    local crowding = frame > 60 and view.crowding()
+    if crowding then faults[#faults + 1] = name .. " " .. frame .. ": " .. crowding end
+    return step()
+  end)
+end
+
+-- Sets the left stick to go `way` on the ground, as it is from the camera.
+local function walk(way)
+  local ahead = view.camera().forward
+  local flat = math.sqrt(ahead.x ^ 2 + ahead.z ^ 2)
+  local x, z = ahead.x / flat, ahead.z / flat
+  pad("leftx", way.x * z - way.z * x)
+  pad("lefty", -(way.x * x + way.z * z))
+end
+
+-- On foot along the high street's north side, hugging the shop fronts under their awnings, with the camera
+-- turned from them to the street: it has to find room between the deer and the walls, and still show the deer
+-- whole and some of the way on.
 deer.place(-8, -6.6, -90)
-deer.look(0)
-key("A", true)
-watch("shop fronts", 7, function() deer.look(0) return deer.position().x < -52 end)
-key("A", false)
+watch_uncrowded("shop fronts", 7, function()
+  deer.look(0)
+  walk({ x = -1, z = -0.3 })
+  return deer.position().x < -52
+end)
+pad("leftx", 0)
+pad("lefty", 0)
 screenshot("shop_fronts")
+
+-- Back to a shop under its awning, walking at the camera until the shop front stops the deer, and standing there.
+deer.place(-42, -6.6, 0)
+deer.look(0)
+key("S", true)
+watch("backing to a shop", 1.5, function() deer.look(0) end)
+key("S", false)
+watch_uncrowded("backed to a shop", 2, function() deer.look(0) end)
+screenshot("backed_to_a_shop")
 
 -- Into the shop fronts, and the camera round while the deer is pressed against them.
 deer.place(-30, -6.6, 180)

@@ -60,10 +60,24 @@ function view.fault()
   return nil
 end
 
--- A camera may draw in at once for a wall that comes in the way, but never rocks between two places: a step of
+-- Nil when the picture shows the subject whole and some of the way ahead, or what is wrong with it: from nearer
+-- than `near` metres the subject fills the picture, and looking down more steeply than `steepest` degrees it
+-- sees little but the ground at the subject's feet.
+local near, steepest = 2.5, 50
+function view.crowding()
+  local camera = view.camera()
+  local away = length(between(view.subject().position, camera.position))
+  if away < near then return string.format("the camera is %.2f m from the subject", away) end
+  local down = math.deg(math.asin(-camera.forward.y))
+  if down > steepest then return string.format("the camera looks down at %.0f degrees", down) end
+  return nil
+end
+
+-- A camera draws in fast for a wall that comes in the way, but over a few frames, not in one: its distance from
+-- its subject may change by at most `pull` metres in a frame. Nor does it rock between two places: a step of
 -- more than `jump` metres in a frame, beside its subject, that undoes one of the last `rocking` frames is a fault.
 -- The first frames after the stage has been set are left out, while the camera catches up.
-local jump, rocking, settling = 0.5, 20, 5
+local pull, jump, rocking, settling = 1, 0.5, 20, 5
 
 -- Runs `step` every frame for `seconds`, or until it gives true, and gives the frames whose view was at
 -- fault, as `{ frame =, fault = }`. With a `name` the first of them is kept as a picture of that name.
@@ -73,6 +87,9 @@ function view.watch(seconds, step, name)
     local fault = view.fault()
     local offset = between(view.subject().position, view.camera().position)
     local moved = last and between(last, offset)
+    if frame > settling and math.abs(length(offset) - length(last)) > pull then
+      fault = fault or string.format("the camera jumped from %.2f to %.2f m away", length(last), length(offset))
+    end
     if frame > settling and length(moved) > jump then
       for _, earlier in ipairs(jumps) do
         if frame - earlier.frame <= rocking and dot(earlier.moved, moved) < 0 then fault = fault or "the camera rocked" end

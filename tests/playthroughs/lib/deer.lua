@@ -45,11 +45,18 @@ function deer.place(x, z, yaw, y)
   if not y then wait(0.7) end
 end
 
--- Holds forward, steering with the camera, until within `near` metres on the map.
+-- How far the view on the screen is turned from the camera rig, in degrees, as when the camera has slid round
+-- along a wall: forward goes the way that the view faces.
+local function view_turn()
+  local yaw = function(way) return math.deg(math.atan(way.x, way.z)) end
+  return (yaw(find("DFreeLookCamera").object.forward) - yaw(find("CameraBrain").object.forward) + 180) % 360 - 180
+end
+
+-- Holds forward, steering with the camera by what the screen shows, until within `near` metres on the map.
 function deer.run_to(point, near, seconds)
   key("W", true)
   wait_until(function()
-    deer.look(deer.bearing(point))
+    deer.look(deer.bearing(point) + view_turn())
     return deer.distance({ x = point.x, y = deer.position().y, z = point.z }) < (near or 1)
   end, seconds or 20)
   key("W", false)
