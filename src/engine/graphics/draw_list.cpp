@@ -50,6 +50,7 @@ void DrawList::Begin(const View& from, const Atmosphere& air, std::span<const Re
     bones.clear();
     sprites.vertices.clear();
     sprites.indices.clear();
+    pieces.clear();
     // Sprites are already in the world, and all use the first instance.
     instances.assign(1, {.rows = ToRows(Mat4(1))});
     figures.clear();
@@ -71,21 +72,23 @@ void DrawList::Cull(std::span<const RenderScene::Entry> entries) {
         Sighting sighting{.distance = Distance(entry.center, view.position), .radius = entry.radius};
         const float halfHeight = baseHeight + heightPerMetre * sighting.distance;
         sighting.inView = eye.Touches(entry.center, entry.extents);
-        if (hasShadows && entry.radius > halfHeight * kSmallestCaster &&
+        if (hasShadows && entry.leastRadius > halfHeight * kSmallestCaster &&
             sun.Touches(entry.center, entry.extents)) {
             const float drop = std::max(entry.center.y, 0.0f) + entry.extents.y + 1;
             const Vec3 half = sweep * (drop / 2);
             sighting.inShadowMap =
                 (sighting.inView || eye.Touches(entry.center + half, entry.extents + glm::abs(half))) &&
-                entry.renderer->castShadows;
+                entry.CastsShadows();
         }
         if (!sighting.inView && !sighting.inShadowMap) continue;
 
-        const float limit = view.fullDetail ? 0 : entry.renderer->drawDistance;
+        const float limit = view.fullDetail ? 0 : entry.DrawDistance();
         const bool shown =
-            limit > 0 ? sighting.distance < limit : entry.radius >= halfHeight * kSmallestShown;
+            limit > 0 ? sighting.distance < limit : entry.leastRadius >= halfHeight * kSmallestShown;
         if (!shown) continue;
-        if (entry.renderer->IsFigure()) {
+        if (entry.merged) {
+            entry.merged->Submit(*this, sighting);
+        } else if (entry.renderer->IsFigure()) {
             figures.push_back({entry.renderer, sighting});
         } else {
             entry.renderer->Submit(*this, sighting);
@@ -120,7 +123,7 @@ int DrawList::DropTrifles(int triangles) {
     int dropped = 0;
     for (Item& item : opaqueItems) {
         if (dropped >= triangles) break;
-        if (Length(item.mesh->bounds.Extents()) > kLargestTrifle) continue;
+        if (item.size > kLargestTrifle) continue;
         dropped += static_cast<int>(std::exchange(item.indexCount, 0) / 3);
     }
     std::erase_if(opaqueItems, [](const Item& item) { return item.indexCount == 0; });
@@ -165,12 +168,21 @@ void DrawList::AddMesh(const std::shared_ptr<const Mesh>& mesh, size_t slot, con
         .push_back({{mesh.get(), &material, run.firstIndex, run.indexCount, mirrored},
                     &mesh,
                     Keep(instance),
-                    sighting.distance + sighting.radius});
+                    sighting.distance + sighting.radius,
+                    Length(mesh->bounds.Extents())});
 }
 
 void DrawList::AddShadow(const std::shared_ptr<const Mesh>& mesh, const Instance& instance, bool mirrored) {
     const auto count = static_cast<uint32_t>(mesh->indices.size());
     if (count > 0) shadowItems.push_back({{mesh.get(), nullptr, 0, count, mirrored}, &mesh, Keep(instance)});
+}
+
+void DrawList::AddPart(const std::shared_ptr<const Mesh>& mesh, Mesh::Slot run, const Material* material,
+                       const Sighting& sighting, float size) {
+    if (run.indexCount == 0) return;
+    const Kind kind{mesh.get(), material, run.firstIndex, run.indexCount, false, true};
+    (material ? opaqueItems : shadowItems)
+        .push_back({kind, &mesh, 0, sighting.distance + sighting.radius, size});
 }
 
 void DrawList::AddSprite(const std::array<SpriteCorner, 4>& corners, const SpriteStyle& style,
@@ -206,20 +218,38 @@ void DrawList::Gather(const std::vector<Item>& items, std::vector<Batch>& batche
     std::vector<size_t> batchOfItem;
     batchOfItem.reserve(items.size());
     for (const Item& item : items) {
-        const auto [found, isNew] = batchOfKind.try_emplace(item, batches.size());
-        if (isNew) batches.push_back({item, item.owner});
-        ++batches[found->second].instanceCount;
+        // The parts of a merged mesh share one copy, and add up their indices.
+        Kind kind = item;
+        if (item.pieced) kind.firstIndex = kind.indexCount = 0;
+        const auto [found, isNew] = batchOfKind.try_emplace(kind, batches.size());
+        if (isNew) batches.push_back({kind, item.owner});
         batchOfItem.push_back(found->second);
+        Batch& batch = batches[found->second];
+        item.pieced ? void(batch.indexCount += item.indexCount) : void(++batch.instanceCount);
     }
     auto next = static_cast<uint32_t>(instances.size());
     for (Batch& batch : batches) {
+        if (batch.pieced) {
+            // The first copy is where the world is.
+            batch.firstIndex = static_cast<uint32_t>(pieces.size());
+            pieces.resize(pieces.size() + std::exchange(batch.indexCount, 0));
+            batch.instanceCount = 1;
+            continue;
+        }
         batch.firstInstance = next;
         next += std::exchange(batch.instanceCount, 0);
     }
     instances.resize(next);
     for (size_t i = 0; i < items.size(); ++i) {
+        const Item& item = items[i];
         Batch& batch = batches[batchOfItem[i]];
-        instances[batch.firstInstance + batch.instanceCount++] = submitted[items[i].instance];
+        if (item.pieced) {
+            const auto from = item.mesh->indices.begin() + item.firstIndex;
+            std::copy(from, from + item.indexCount, pieces.begin() + batch.firstIndex + batch.indexCount);
+            batch.indexCount += item.indexCount;
+        } else {
+            instances[batch.firstInstance + batch.instanceCount++] = submitted[item.instance];
+        }
     }
 }
 

@@ -127,6 +127,20 @@ const std::shared_ptr<const Mesh>& MeshRenderer::Shaped() const {
     return shaped = std::move(made);
 }
 
+bool MeshRenderer::CanMerge() const {
+    const auto solid = [](const Material& material) {
+        return material.blend == BlendMode::Opaque && material.color.a >= 1 &&
+               std::ranges::count(material.keywords, "_SHIES_AWAY") == 0;
+    };
+    const bool plain = tint.a == 1 && std::max({tint.r, tint.g, tint.b}) <= 1 &&
+                       std::min({tint.r, tint.g, tint.b}) >= 0 && (!farMesh || farMesh->skin.empty());
+    if (!mesh || IsRestless() || !plain || IsLookedThrough() || Shaped() != mesh.Shared()) return false;
+    for (size_t slot = 0; slot < mesh->slots.size(); ++slot) {
+        if (!solid(*GetSharedMaterial(slot))) return false;
+    }
+    return true;
+}
+
 bool MeshRenderer::IsRestless() const {
     return mesh && !mesh->skin.empty();
 }

@@ -50,6 +50,8 @@ public:
     /// A figure heeds `Sighting::detail`, and can tell how many triangles it would submit.
     virtual bool IsFigure() const { return false; }
     virtual int Triangles(const View&, const Sighting&) const { return 0; }
+    /// Whether it may be merged with others into a batch while it stands still.
+    virtual bool CanMerge() const { return false; }
 
     /// Multiplies its colours, and fades it by its alpha, at no cost in draw calls.
     Color tint;
@@ -64,16 +66,21 @@ protected:
     void OnLayerChanged() override { BoundsChanged(); }
 
     void BoundsChanged();
+    /// Takes it out of any batch, to be drawn by itself until it is enabled again; one that waits to join
+    /// waits afresh.
+    void Unmerge();
     /// Whether its bounds may change without notice, and must be asked for in every frame.
     virtual bool IsRestless() const { return false; }
     virtual const SharedMaterial& DefaultMaterial() const;
 
 private:
     friend class RenderScene;
+    friend class StaticBatches;
 
     std::vector<SharedMaterial> materials;
     uint32_t ownedSlots = 0;  // a bit each
     bool lookedThrough = false;
+    bool batched = false;  // merged or waiting to be
     mutable int sceneSlot = -1;
 };
 

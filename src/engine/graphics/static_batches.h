@@ -1,0 +1,115 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/graphics/material.h"
+#include "engine/mesh/mesh.h"
+
+namespace engine {
+
+class DrawList;
+class RenderScene;
+class Renderer;
+struct Sighting;
+
+/// What stands on one patch of ground in a merged mesh: it is culled as one, and the parts of one mesh that
+/// a view shows are drawn in one call.
+struct MergedPart {
+    void Submit(DrawList& list, const Sighting& sighting) const;
+
+    std::shared_ptr<const Mesh> mesh;  // placed in the world, and shared with the rest of its region
+    const Material* material = nullptr;
+    bool castShadows = true;
+    float drawDistance = 0;
+    float farDistance = 0;         // 0 when what it holds has no far meshes
+    std::vector<Mesh::Slot> runs;  // its indices
+    std::vector<Mesh::Slot> farRuns;
+    Bounds bounds;
+    /// Of the smallest thing in it: it is left out once that looks tiny, and is a trifle if that is one.
+    float leastRadius = 0;
+    float leastSize = 0;  // before any scale
+    mutable int sceneSlot = -1;
+};
+
+/// Merges renderers that stand still, by material, into one mesh for each region of the ground. One joins
+/// with the scene that brings it, or once it has stood still for a moment, and is taken out again, to be
+/// drawn by itself, as soon as it moves, changes or goes. A service.
+class StaticBatches {
+public:
+    /// One that can be merged, newly enabled.
+    void Add(Renderer& renderer);
+    /// Takes it out of its batches, or stops it waiting for one.
+    void Remove(Renderer& renderer);
+    /// It moved before it joined: it waits afresh.
+    void Wait(const Renderer& renderer);
+    bool IsMerged(const Renderer& renderer) const;
+
+    /// Merges what has settled, takes out what was changed, and remakes the regions that were joined.
+    /// Before the views are listed.
+    void Update(RenderScene& scene);
+
+private:
+    /// What shares a mesh.
+    struct RegionKey {
+        int x = 0;
+        int z = 0;
+        int layer = 0;
+        const Material* material = nullptr;
+        bool castShadows = true;
+
+        auto operator<=>(const RegionKey&) const = default;
+    };
+    /// What is culled as one: things of about one size, on a patch that grows with them.
+    struct CellKey {
+        int x = 0;
+        int z = 0;
+        int size = 0;  // a power of two of the radius
+        float drawDistance = 0;
+        float farDistance = 0;
+
+        auto operator<=>(const CellKey&) const = default;
+    };
+    struct Piece {
+        const Renderer* renderer = nullptr;
+        Mesh::Slot run;
+        Mesh::Slot far;
+    };
+    struct Cell {
+        MergedPart part;
+        std::vector<Piece> pieces;
+    };
+    struct Region {
+        SharedMaterial material;
+        std::map<CellKey, Cell> cells;
+        bool joined = false;  // by something that is not in its mesh yet
+    };
+    /// What it looked like when it joined: code may change these fields without a word.
+    struct Looks {
+        Color tint;
+        bool castShadows = true;
+        float drawDistance = 0;
+
+        bool operator==(const Looks&) const = default;
+    };
+    struct Member {
+        int64_t since = 0;  // the frame from which it has stood still
+        bool merged = false;
+        Looks looks;
+        std::vector<std::pair<RegionKey, CellKey>> places;
+    };
+
+    void Merge(Renderer& renderer, Member& member);
+    void TakeOut(const Renderer& renderer, RegionKey regionKey, CellKey cellKey, RenderScene& scene);
+    void Remake(const RegionKey& key, Region& region, RenderScene& scene);
+
+    std::unordered_map<Renderer*, Member> members;
+    std::map<RegionKey, Region> regions;
+    std::vector<Renderer*> merging;  // this frame, to leave the scene
+    std::string sceneName;
+};
+
+}  // namespace engine
