@@ -19,6 +19,7 @@ void Renderer::Describe(Fields<Renderer>& f) {
     f.Field("drawDistance", &Renderer::drawDistance);
     f.Watch("isVisible", &Renderer::IsVisible);
     f.Watch("isLookedThrough", &Renderer::IsLookedThrough);
+    f.Watch("isMerged", &Renderer::IsMerged);
 }
 
 bool Renderer::IsVisible() const {
@@ -86,11 +87,13 @@ void Renderer::BoundsChanged() {
     if (sceneSlot >= 0) Service<RenderScene>().MarkStale(*this);
 }
 
+bool Renderer::IsMerged() const {
+    return batched && Service<StaticBatches>().IsMerged(*this);
+}
+
 void Renderer::Unmerge() {
-    if (!batched) return;
-    StaticBatches& batches = Service<StaticBatches>();
-    if (!batches.IsMerged(*this)) return batches.Wait(*this);
-    batches.Remove(*this);
+    if (!IsMerged()) return;
+    Service<StaticBatches>().Remove(*this);
     if (!lookedThrough && IsLive()) Service<RenderScene>().Add(*this);
 }
 

@@ -35,6 +35,8 @@ public:
     /// its object looks like to anything that asks, such as a break.
     void SetLookedThrough(bool value);
     bool IsLookedThrough() const { return lookedThrough; }
+    /// Drawn as part of a batch of what stands still.
+    bool IsMerged() const;
 
     /// The material of a slot, which others may wear too. A slot without one wears the default.
     const SharedMaterial& GetSharedMaterial(size_t slot = 0) const;
@@ -66,8 +68,7 @@ protected:
     void OnLayerChanged() override { BoundsChanged(); }
 
     void BoundsChanged();
-    /// Takes it out of any batch, to be drawn by itself until it is enabled again; one that waits to join
-    /// waits afresh.
+    /// Takes it out of its batch, to be drawn by itself from then on.
     void Unmerge();
     /// Whether its bounds may change without notice, and must be asked for in every frame.
     virtual bool IsRestless() const { return false; }
@@ -80,7 +81,7 @@ private:
     std::vector<SharedMaterial> materials;
     uint32_t ownedSlots = 0;  // a bit each
     bool lookedThrough = false;
-    bool batched = false;  // merged or waiting to be
+    bool batched = false;  // merged, or about to be if it came with a scene
     mutable int sceneSlot = -1;
 };
 

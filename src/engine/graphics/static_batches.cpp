@@ -5,7 +5,6 @@
 
 #include "engine/content/scenes.h"
 #include "engine/core/service.h"
-#include "engine/core/time.h"
 #include "engine/graphics/draw_list.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/render_scene.h"
@@ -13,9 +12,6 @@
 namespace engine {
 namespace {
 
-// Frames that a renderer enabled in a running scene must stand still before it joins, so that what moves, or
-// only comes to rest, does not remake its region over and over.
-constexpr int64_t kSettleFrames = 30;
 // Metres across a region, which shares one mesh for each material. Joining remakes the region's mesh.
 constexpr float kRegion = 256;
 // Things of about one size share a cell, which grows with them: from 16 metres for what is a metre or less
@@ -118,7 +114,7 @@ void MergedPart::Submit(DrawList& list, const Sighting& sighting) const {
 }
 
 void StaticBatches::Add(Renderer& renderer) {
-    members[&renderer] = {.since = Time::FrameCount()};
+    members[&renderer] = {};
     renderer.batched = true;
 }
 
@@ -144,41 +140,30 @@ void StaticBatches::TakeOut(const Renderer& renderer, RegionKey regionKey, CellK
     if (region.cells.empty()) regions.erase(regionKey);
 }
 
-void StaticBatches::Wait(const Renderer& renderer) {
-    members.at(const_cast<Renderer*>(&renderer)).since = Time::FrameCount();
-}
-
 bool StaticBatches::IsMerged(const Renderer& renderer) const {
     const auto found = members.find(const_cast<Renderer*>(&renderer));
     return found != members.end() && found->second.merged;
 }
 
 void StaticBatches::Update(RenderScene& scene) {
-    const int64_t now = Time::FrameCount();
-    // What a scene brings joins as soon as it is there.
     const bool arrived = Scenes::ActiveName() != sceneName;
-    if (arrived) sceneName = Scenes::ActiveName();
-    std::vector<Renderer*> changed;
+    sceneName = Scenes::ActiveName();
+    std::vector<Renderer*> leaving;
     for (auto& [renderer, member] : members) {
         const Looks looks{renderer->tint, renderer->castShadows, renderer->drawDistance};
-        if (member.merged && looks != member.looks) changed.push_back(renderer);
-        if (!member.merged && (arrived || now - member.since >= kSettleFrames)) {
-            member.looks = looks;
-            Merge(*renderer, member);
-        }
+        if (member.merged ? looks != member.looks : !arrived || !Merge(*renderer, member))
+            leaving.push_back(renderer);
+        member.looks = looks;
     }
-    for (Renderer* renderer : changed) renderer->Unmerge();
+    for (Renderer* renderer : leaving) IsMerged(*renderer) ? renderer->Unmerge() : Remove(*renderer);
     for (Renderer* renderer : std::exchange(merging, {})) scene.Remove(*renderer);
     for (auto& [key, region] : regions) {
         if (region.joined) Remake(key, region, scene);
     }
 }
 
-void StaticBatches::Merge(Renderer& renderer, Member& member) {
-    if (!renderer.CanMerge()) {
-        member.since = Time::FrameCount();
-        return;
-    }
+bool StaticBatches::Merge(Renderer& renderer, Member& member) {
+    if (!renderer.CanMerge()) return false;
     const Bounds bounds = renderer.GetBounds();
     const int size = SizeOf(Length(bounds.Extents()));
     const glm::ivec2 region = Square(bounds.Center(), kRegion);
@@ -202,6 +187,7 @@ void StaticBatches::Merge(Renderer& renderer, Member& member) {
     }
     member.merged = true;
     merging.push_back(&renderer);
+    return true;
 }
 
 void StaticBatches::Remake(const RegionKey& key, Region& region, RenderScene& scene) {

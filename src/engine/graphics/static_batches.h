@@ -40,16 +40,14 @@ struct MergedPart {
 /// drawn by itself, as soon as it moves, changes or goes. A service.
 class StaticBatches {
 public:
-    /// One that can be merged, newly enabled.
+    /// One that can be merged, newly enabled: it joins if it came with a scene.
     void Add(Renderer& renderer);
-    /// Takes it out of its batches, or stops it waiting for one.
+    /// Takes it out of its batches.
     void Remove(Renderer& renderer);
-    /// It moved before it joined: it waits afresh.
-    void Wait(const Renderer& renderer);
     bool IsMerged(const Renderer& renderer) const;
 
-    /// Merges what has settled, takes out what was changed, and remakes the regions that were joined.
-    /// Before the views are listed.
+    /// Merges what a newly active scene brought, and takes out what code changed. Before the views are
+    /// listed.
     void Update(RenderScene& scene);
 
 private:
@@ -96,13 +94,12 @@ private:
         bool operator==(const Looks&) const = default;
     };
     struct Member {
-        int64_t since = 0;  // the frame from which it has stood still
         bool merged = false;
         Looks looks;
         std::vector<std::pair<RegionKey, CellKey>> places;
     };
 
-    void Merge(Renderer& renderer, Member& member);
+    bool Merge(Renderer& renderer, Member& member);
     void TakeOut(const Renderer& renderer, RegionKey regionKey, CellKey cellKey, RenderScene& scene);
     void Remake(const RegionKey& key, Region& region, RenderScene& scene);
 

@@ -2,6 +2,8 @@
 #include <functional>
 #include <set>
 
+#include "engine/content/content.h"
+#include "engine/content/scenes.h"
 #include "engine/core/service.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/draw_list.h"
@@ -12,15 +14,22 @@
 namespace engine {
 namespace {
 
-/// A camera at the origin that looks along +Z, and two props of different meshes that can share a batch.
+/// A camera at the origin that looks along +Z, which stays for a scene of props of two meshes that can share
+/// a batch.
 class StaticBatching : public WorldTest {
 protected:
     void SetUp() override {
         AddFile("models/cube", R"(return { require("lib/shapes").box { { 1, 1, 1 } } })");
         AddFile("models/cone", R"(return { require("lib/shapes").cone { radius = 0.5, height = 1 } })");
+        AddFile("street", "return {}");
+        Service<Content>().AddScene("Street", "street");
         camera = Spawn(R"(object "Camera" { Camera { background = "Color", shadowDistance = 0 } })")
                      .GetComponent<Camera>();
+        KeepAcrossScenes(camera->Owner());
     }
+
+    /// A scene that brings what `make` makes.
+    static void Arrive(const std::function<void()>& make) { Scenes::Start("Street", make); }
 
     MeshRenderer& Prop(const std::string& model, Vec3 at) {
         Object& prop = Spawn(R"(object "Prop" { MeshRenderer { mesh = "models/)" + model + "\" } }");
@@ -33,9 +42,6 @@ protected:
         list.End();
         return list;
     }
-
-    /// Long enough to stand still for a batch.
-    void Settle() { Frames(40); }
 
     /// Every triangle that the view shows, as its corners in the world and the colour of its first, turned
     /// so that the corners run the way that the eye sees them.
@@ -81,17 +87,22 @@ protected:
     DrawList list;
 };
 
-TEST_F(StaticBatching, PropsThatStandStillAreDrawnInOneCallJustAsThey) {
-    MeshRenderer& turned = Prop("cube", {2, 0, 9});
-    turned.Owner().SetRotation(AngleAxis(30, kUp));
-    turned.Owner().SetLocalScale({-1, 2, 0.5f});  // a mirror image
-    turned.tint = {0.5f, 0.8f, 1};
-    for (int i = 0; i < 6; ++i) Prop(i % 2 ? "cube" : "cone", {i * 3 + 1.0f, 0, 20.0f + i * 9});
-    Prop("cube", {0, 0, -10});  // behind the eye
+TEST_F(StaticBatching, WhatASceneBringsIsDrawnInOneCallJustAsItStands) {
+    const auto props = [this] {
+        MeshRenderer& turned = Prop("cube", {2, 0, 9});
+        turned.Owner().SetRotation(AngleAxis(30, kUp));
+        turned.Owner().SetLocalScale({-1, 2, 0.5f});  // a mirror image
+        turned.tint = {0.5f, 0.8f, 1};
+        for (int i = 0; i < 6; ++i) Prop(i % 2 ? "cube" : "cone", {i * 3 + 1.0f, 0, 20.0f + i * 9});
+        Prop("cube", {0, 0, -10});  // behind the eye
+    };
+    props();
     const std::multiset<Triangle> apart = Shown();
-    EXPECT_EQ(list.Stats().drawCalls, 3);
+    EXPECT_EQ(list.Stats().drawCalls, 3) << "what is made in a running scene stays apart";
+    Frames();
+    EXPECT_EQ(List().Stats().drawCalls, 3);
 
-    Settle();
+    Arrive(props);
     EXPECT_EQ(Shown(), apart);
     EXPECT_EQ(list.Stats().drawCalls, 1);
     EXPECT_TRUE(list.opaqueBatches[0].pieced);
@@ -116,27 +127,32 @@ TEST_F(StaticBatching, APropThatMovesOrChangesIsDrawnByItselfAndTheBatchNoLonger
     for (const auto& [change, make] : changes) {
         Restart();
         SetUp();
-        MeshRenderer& prop = Prop("cube", {0, 0, 10});
-        Prop("cone", {3, 0, 10});
-        Settle();
+        MeshRenderer* prop = nullptr;
+        Arrive([&] {
+            prop = &Prop("cube", {0, 0, 10});
+            Prop("cone", {3, 0, 10});
+        });
         EXPECT_EQ(List().Stats().drawCalls, 1) << change;
+        EXPECT_TRUE(prop->IsMerged()) << change;
 
-        make(prop);
+        make(*prop);
         const std::multiset<Triangle> shown = Shown();
-        const int cubes = prop.Owner().IsActive() ? 1 : 0;
+        const int cubes = prop->Owner().IsActive() ? 1 : 0;
+        EXPECT_FALSE(prop->IsMerged()) << change;
         EXPECT_EQ(list.Stats().drawCalls, 1 + cubes) << change;
         ASSERT_EQ(list.opaqueBatches.size(), 1u + cubes) << change;
         const auto& batch = *std::ranges::find(list.opaqueBatches, true, &DrawList::Batch::pieced);
         const auto cone = static_cast<uint32_t>(Prop("cone", {0, 0, -50}).GetMesh()->indices.size());
         EXPECT_EQ(batch.indexCount, cone) << change << ": the batch still draws it";
         if (cubes == 1) {
-            EXPECT_EQ(std::ranges::count(list.opaqueBatches, prop.GetMesh().Get(), &DrawList::Batch::mesh), 1)
+            EXPECT_EQ(std::ranges::count(list.opaqueBatches, prop->GetMesh().Get(), &DrawList::Batch::mesh),
+                      1)
                 << change;
         }
-        // It stays by itself: moving things would otherwise remake their batches over and over.
-        Settle();
-        EXPECT_EQ(List().Stats().drawCalls, 1 + cubes) << change;
+        // It stays by itself: a thing that moves would otherwise remake its region over and over.
+        Frames(60);
         EXPECT_EQ(Shown(), shown) << change;
+        EXPECT_EQ(list.Stats().drawCalls, 1 + cubes) << change;
     }
 }
 
