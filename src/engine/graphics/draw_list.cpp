@@ -6,6 +6,7 @@
 
 #include "engine/core/showing.h"
 #include "engine/graphics/image.h"
+#include "engine/graphics/placing.h"
 
 namespace engine {
 namespace {
@@ -17,6 +18,10 @@ constexpr float kSmallestCaster = 0.03f;
 constexpr int kTrianglesAView = 135000;
 constexpr int kAlwaysInFull = 6;
 constexpr int kLeastForFigures = 30000;
+// A mesh of at most this many vertices that is the only one of its kind in a view is placed in the world as
+// the view is listed, and drawn with the rest of them in its material: debris above all, whose every piece is
+// a mesh of its own.
+constexpr size_t kLooseVertices = 300;
 
 struct KindHash {
     size_t operator()(const DrawList::Kind& kind) const {
@@ -36,6 +41,10 @@ Vec3 Outline(ParticleShape shape) {
 MatrixRows ToRows(const Mat4& matrix) {
     const Mat4 rows = glm::transpose(matrix);
     return {rows[0], rows[1], rows[2]};
+}
+
+Mat4 FromRows(const MatrixRows& rows) {
+    return glm::transpose(Mat4(rows[0], rows[1], rows[2], Vec4(0, 0, 0, 1)));
 }
 
 void DrawList::Begin(const View& from, const Atmosphere& air, std::span<const RenderScene::Entry> entries) {
@@ -206,8 +215,10 @@ void DrawList::AddSprite(const std::array<SpriteCorner, 4>& corners, const Sprit
 }
 
 void DrawList::End() {
+    GatherLoose(shadowItems);
     Gather(shadowItems, shadowBatches);
     std::ranges::sort(opaqueItems, {}, &Item::depth);
+    GatherLoose(opaqueItems);
     Gather(opaqueItems, opaqueBatches);
     std::ranges::stable_sort(blendedItems, std::greater(), &Item::depth);
     GatherBlended();
@@ -251,6 +262,37 @@ void DrawList::Gather(const std::vector<Item>& items, std::vector<Batch>& batche
             instances[batch.firstInstance + batch.instanceCount++] = submitted[item.instance];
         }
     }
+}
+
+// They go into the sprites' mesh, which is made afresh for each view, and take the place of the nearest of
+// them.
+void DrawList::GatherLoose(std::vector<Item>& items) {
+    const auto isLoose = [](const Item& item) {
+        return item.owner && !item.pieced && item.mesh->skin.empty() &&
+               item.mesh->vertices.size() <= kLooseVertices;
+    };
+    std::unordered_map<Kind, int, KindHash> copies;
+    for (const Item& item : items) copies[item] += isLoose(item) ? 1 : 0;
+    std::unordered_map<const Material*, std::vector<Item*>> byMaterial;
+    for (Item& item : items) {
+        if (isLoose(item) && copies[item] == 1 && CanBakeTint(submitted[item.instance].tint))
+            byMaterial[item.material].push_back(&item);
+    }
+    for (const auto& [material, loose] : byMaterial) {
+        if (loose.size() < 2) continue;
+        const auto start = static_cast<uint32_t>(sprites.indices.size());
+        for (Item* item : loose) {
+            const Instance& copy = submitted[item->instance];
+            AppendPlaced(sprites, *item->mesh, {item->firstIndex, item->indexCount}, FromRows(copy.rows),
+                         copy.tint);
+            item->indexCount = 0;
+        }
+        const auto count = static_cast<uint32_t>(sprites.indices.size()) - start;
+        const uint32_t world = Keep({.rows = ToRows(Mat4(1))});
+        *loose.front() = {
+            {&sprites, material, start, count}, nullptr, world, loose.front()->depth, loose.front()->size};
+    }
+    std::erase_if(items, [](const Item& item) { return item.indexCount == 0; });
 }
 
 // Their order must be kept, so only neighbours can share a call.

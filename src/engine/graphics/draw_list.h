@@ -102,6 +102,8 @@ private:
     int DropTrifles(int triangles);
     void ShareOutDetail(int allowance);
     uint32_t Keep(const Instance& instance);
+    /// Merges the small meshes that are alone in their kind, in the world, by material.
+    void GatherLoose(std::vector<Item>& items);
     void Gather(const std::vector<Item>& items, std::vector<Batch>& batches);
     void GatherBlended();
     void AppendSprites(const Item& item);

@@ -8,6 +8,7 @@
 #include "engine/graphics/coarse_meshes.h"
 #include "engine/graphics/draw_list.h"
 #include "engine/graphics/per_asset.h"
+#include "engine/graphics/placing.h"
 #include "engine/mesh/mesh.h"
 
 namespace engine {
@@ -132,8 +133,7 @@ bool MeshRenderer::CanMerge() const {
         return material.blend == BlendMode::Opaque && material.color.a >= 1 &&
                std::ranges::count(material.keywords, "_SHIES_AWAY") == 0;
     };
-    const bool plain = tint.a == 1 && std::max({tint.r, tint.g, tint.b}) <= 1 &&
-                       std::min({tint.r, tint.g, tint.b}) >= 0 && (!farMesh || farMesh->skin.empty());
+    const bool plain = CanBakeTint(tint) && (!farMesh || farMesh->skin.empty());
     if (!mesh || IsRestless() || !plain || IsLookedThrough() || Shaped() != mesh.Shared()) return false;
     for (size_t slot = 0; slot < mesh->slots.size(); ++slot) {
         if (!solid(*GetSharedMaterial(slot))) return false;

@@ -16,12 +16,12 @@ class RenderScene;
 class Renderer;
 struct Sighting;
 
-/// What stands on one patch of ground in a merged mesh: it is culled as one, and the parts of one mesh that
-/// a view shows are drawn in one call.
+/// What stands on one patch of ground in a merged mesh, in one material: it is culled as one, and the parts
+/// of one mesh that a view shows in one material are drawn in one call, and their shadows in one more.
 struct MergedPart {
     void Submit(DrawList& list, const Sighting& sighting) const;
 
-    std::shared_ptr<const Mesh> mesh;  // placed in the world, and shared with the rest of its region
+    std::shared_ptr<const Mesh> mesh;  // placed in the world, and shared with the rest of its layer
     const Material* material = nullptr;
     bool castShadows = true;
     float drawDistance = 0;
@@ -35,9 +35,10 @@ struct MergedPart {
     mutable int sceneSlot = -1;
 };
 
-/// Merges renderers that stand still, by material, into one mesh for each region of the ground. One joins
-/// with the scene that brings it, or once it has stood still for a moment, and is taken out again, to be
-/// drawn by itself, as soon as it moves, changes or goes. A service.
+/// Merges what a scene brings into one mesh for each layer, whose parts are culled by patches of ground. A
+/// renderer is taken out again, to be drawn by itself from then on, as soon as it moves, changes or goes.
+/// What is made later is never merged: it is what moves, and joining would remake the layer's mesh. A
+/// service.
 class StaticBatches {
 public:
     /// One that can be merged, newly enabled: it joins if it came with a scene.
@@ -51,21 +52,13 @@ public:
     void Update(RenderScene& scene);
 
 private:
-    /// What shares a mesh.
-    struct RegionKey {
-        int x = 0;
-        int z = 0;
-        int layer = 0;
-        const Material* material = nullptr;
-        bool castShadows = true;
-
-        auto operator<=>(const RegionKey&) const = default;
-    };
-    /// What is culled as one: things of about one size, on a patch that grows with them.
+    /// What is culled as one: things of about one size, on a patch that grows with them, that look alike.
     struct CellKey {
         int x = 0;
         int z = 0;
         int size = 0;  // a power of two of the radius
+        const Material* material = nullptr;
+        bool castShadows = true;
         float drawDistance = 0;
         float farDistance = 0;
 
@@ -77,11 +70,12 @@ private:
         Mesh::Slot far;
     };
     struct Cell {
+        SharedMaterial material;
         MergedPart part;
         std::vector<Piece> pieces;
     };
-    struct Region {
-        SharedMaterial material;
+    /// All that is merged on one layer, in one mesh.
+    struct Layer {
         std::map<CellKey, Cell> cells;
         bool joined = false;  // by something that is not in its mesh yet
     };
@@ -96,15 +90,15 @@ private:
     struct Member {
         bool merged = false;
         Looks looks;
-        std::vector<std::pair<RegionKey, CellKey>> places;
+        std::vector<std::pair<int, CellKey>> places;  // the layer and the cell
     };
 
     bool Merge(Renderer& renderer, Member& member);
-    void TakeOut(const Renderer& renderer, RegionKey regionKey, CellKey cellKey, RenderScene& scene);
-    void Remake(const RegionKey& key, Region& region, RenderScene& scene);
+    void TakeOut(const Renderer& renderer, int layer, CellKey cellKey, RenderScene& scene);
+    void Remake(int layer, Layer& merged, RenderScene& scene);
 
     std::unordered_map<Renderer*, Member> members;
-    std::map<RegionKey, Region> regions;
+    std::map<int, Layer> layers;
     std::vector<Renderer*> merging;  // this frame, to leave the scene
     std::string sceneName;
 };

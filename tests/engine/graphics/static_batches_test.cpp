@@ -108,6 +108,27 @@ TEST_F(StaticBatching, WhatASceneBringsIsDrawnInOneCallJustAsItStands) {
     EXPECT_TRUE(list.opaqueBatches[0].pieced);
 }
 
+TEST_F(StaticBatching, SmallPiecesEachOfItsOwnMeshShareACallJustAsTheyLie) {
+    std::multiset<Triangle> expected;
+    for (int i = 0; i < 5; ++i) {
+        const std::string name = "chip" + std::to_string(i);
+        AddFile("models/" + name, "return { require('lib/shapes').box { { " + std::to_string(0.3 + i * 0.1) +
+                                      ", 0.5, 0.5 } } }");
+        MeshRenderer& chip = Prop(name, {i - 2.0f, 0, 6});
+        chip.Owner().SetRotation(AngleAxis(i * 40.0f, kRight));
+        chip.Owner().SetLocalScale({i == 3 ? -1.0f : 1.0f, 1, 1});
+        chip.tint = Color::FromHsv(i / 5.0f, 0.5f, 1);
+        const Mesh& mesh = *chip.GetMesh();
+        const Mat4& matrix = chip.Owner().WorldMatrix();
+        for (size_t corner = 0; corner < mesh.indices.size(); corner += 3) {
+            expected.insert(Seen(mesh, {ToRows(matrix), chip.tint}, glm::determinant(glm::mat3(matrix)) < 0,
+                                 std::span(mesh.indices).subspan(corner, 3)));
+        }
+    }
+    EXPECT_EQ(Shown(), expected);
+    EXPECT_EQ(list.Stats().drawCalls, 1);
+}
+
 TEST_F(StaticBatching, APropThatMovesOrChangesIsDrawnByItselfAndTheBatchNoLongerDrawsIt) {
     const std::vector<std::pair<std::string, std::function<void(MeshRenderer&)>>> changes{
         {"moved",
