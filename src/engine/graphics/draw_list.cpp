@@ -15,7 +15,7 @@ namespace {
 constexpr float kSmallestShown = 0.011f;
 constexpr float kSmallestCaster = 0.03f;
 // A crowd gives up detail to keep a view within this, but is always left a share of its own.
-constexpr int kTrianglesAView = 135000;
+constexpr int kTrianglesAView = 99000;
 constexpr int kAlwaysInFull = 6;
 constexpr int kLeastForFigures = 30000;
 // A mesh of at most this many vertices that is the only one of its kind in a view is placed in the world as
