@@ -124,18 +124,24 @@ void DrawList::SubmitFigures() {
     for (const auto& [renderer, sighting] : figures) renderer->Submit(*this, sighting);
 }
 
-// Puffs, chips and small props go first, from the farthest in.
+// Puffs, chips and small props go first, from the farthest in, and their shadows with them.
 int DrawList::DropTrifles(int triangles) {
     constexpr float kLargestTrifle = 2;  // metres from its middle, before any scale
     if (triangles <= 0) return 0;
-    std::ranges::stable_sort(opaqueItems, std::greater(), &Item::depth);
-    int dropped = 0;
-    for (Item& item : opaqueItems) {
-        if (dropped >= triangles) break;
-        if (item.size > kLargestTrifle) continue;
-        dropped += static_cast<int>(std::exchange(item.indexCount, 0) / 3);
+    std::vector<Item*> trifles;
+    for (auto* items : {&opaqueItems, &shadowItems}) {
+        for (Item& item : *items) {
+            if (item.size <= kLargestTrifle) trifles.push_back(&item);
+        }
     }
-    std::erase_if(opaqueItems, [](const Item& item) { return item.indexCount == 0; });
+    std::ranges::stable_sort(trifles, std::greater(), [](const Item* item) { return item->depth; });
+    int dropped = 0;
+    for (Item* item : trifles) {
+        if (dropped >= triangles) break;
+        dropped += static_cast<int>(std::exchange(item->indexCount, 0) / 3);
+    }
+    for (auto* items : {&opaqueItems, &shadowItems})
+        std::erase_if(*items, [](const Item& item) { return item.indexCount == 0; });
     return dropped;
 }
 
@@ -181,9 +187,15 @@ void DrawList::AddMesh(const std::shared_ptr<const Mesh>& mesh, size_t slot, con
                     Length(mesh->bounds.Extents())});
 }
 
-void DrawList::AddShadow(const std::shared_ptr<const Mesh>& mesh, const Instance& instance, bool mirrored) {
+void DrawList::AddShadow(const std::shared_ptr<const Mesh>& mesh, const Instance& instance, bool mirrored,
+                         const Sighting& sighting) {
     const auto count = static_cast<uint32_t>(mesh->indices.size());
-    if (count > 0) shadowItems.push_back({{mesh.get(), nullptr, 0, count, mirrored}, &mesh, Keep(instance)});
+    if (count == 0) return;
+    shadowItems.push_back({{mesh.get(), nullptr, 0, count, mirrored},
+                           &mesh,
+                           Keep(instance),
+                           sighting.distance + sighting.radius,
+                           Length(mesh->bounds.Extents())});
 }
 
 void DrawList::AddPart(const std::shared_ptr<const Mesh>& mesh, Mesh::Slot run, const Material* material,

@@ -59,7 +59,8 @@ public:
     // For renderers.
     void AddMesh(const std::shared_ptr<const Mesh>& mesh, size_t slot, const Material& material,
                  const Instance& instance, bool mirrored, const Sighting& sighting);
-    void AddShadow(const std::shared_ptr<const Mesh>& mesh, const Instance& instance, bool mirrored);
+    void AddShadow(const std::shared_ptr<const Mesh>& mesh, const Instance& instance, bool mirrored,
+                   const Sighting& sighting);
     /// Indices of a mesh that is already in the world, in the shadow map if `material` is null. All that a
     /// view shows of one mesh in one material are drawn in one call. `size` says whether it is a trifle.
     void AddPart(const std::shared_ptr<const Mesh>& mesh, Mesh::Slot run, const Material* material,

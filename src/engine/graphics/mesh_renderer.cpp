@@ -263,7 +263,7 @@ void MeshRenderer::Submit(DrawList& list, const Sighting& sighting) const {
     }
 
     if (CastsShadow(sighting)) {
-        list.AddShadow(MeshFor(list.view, sighting, true), instance, mirrored);
+        list.AddShadow(MeshFor(list.view, sighting, true), instance, mirrored, sighting);
     }
     if (!sighting.inView) return;
     for (size_t slot = 0; slot < shown->slots.size(); ++slot) {

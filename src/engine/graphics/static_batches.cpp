@@ -62,6 +62,33 @@ std::vector<Mesh::Slot> Runs(const std::vector<Piece>& pieces, Mesh::Slot Piece:
 
 }  // namespace
 
+// The whole of a layer is in memory twice, so it is made without room to spare.
+void StaticBatches::Reserve(Mesh& mesh, const Layer& merged) {
+    size_t vertices = 0;
+    size_t indices = 0;
+    for (const auto& [cellKey, cell] : merged.cells) {
+        for (const Piece& piece : cell.pieces) {
+            const auto& member = static_cast<const MeshRenderer&>(*piece.renderer);
+            for (const Mesh* own : {member.GetMesh().Get(), member.farMesh.Get()}) {
+                if (!own) continue;
+                size_t used = 0;
+                for (size_t slot = 0; slot < own->slots.size(); ++slot) {
+                    if (&*member.GetSharedMaterial(slot) == cellKey.material)
+                        used += own->slots[slot].indexCount;
+                }
+                indices += used;
+                vertices += std::min(used, own->vertices.size());
+            }
+        }
+    }
+    mesh.vertices.reserve(vertices);
+    mesh.indices.reserve(indices);
+}
+
+StaticBatches::Looks StaticBatches::LooksOf(const Renderer& renderer) {
+    return {renderer.tint, renderer.castShadows, renderer.drawDistance};
+}
+
 void MergedPart::Submit(DrawList& list, const Sighting& sighting) const {
     // As a renderer with a far mesh: that casts the shadow, and stands in beyond its distance.
     const bool plain = !list.view.fullDetail;
@@ -76,13 +103,22 @@ void MergedPart::Submit(DrawList& list, const Sighting& sighting) const {
 
 void StaticBatches::Add(Renderer& renderer) {
     members[&renderer] = {};
+    waiting.push_back(&renderer);
     renderer.batched = true;
 }
 
 void StaticBatches::Remove(Renderer& renderer) {
     const auto found = members.find(&renderer);
     if (found == members.end()) return;
-    for (const auto& [layer, cellKey] : found->second.places)
+    const Member& member = found->second;
+    if (member.merged) {
+        watched[member.watch] = watched.back();
+        members.at(watched[member.watch]).watch = member.watch;
+        watched.pop_back();
+    } else {
+        std::erase(waiting, &renderer);
+    }
+    for (const auto& [layer, cellKey] : member.places)
         TakeOut(renderer, layer, cellKey, Service<RenderScene>());
     members.erase(found);
     renderer.batched = false;
@@ -108,18 +144,28 @@ bool StaticBatches::IsMerged(const Renderer& renderer) const {
 void StaticBatches::Update(RenderScene& scene) {
     const bool arrived = Scenes::ActiveName() != sceneName;
     sceneName = Scenes::ActiveName();
-    std::vector<Renderer*> leaving;
-    for (auto& [renderer, member] : members) {
-        const Looks looks{renderer->tint, renderer->castShadows, renderer->drawDistance};
-        if (member.merged ? looks != member.looks : !arrived || !Merge(*renderer, member))
-            leaving.push_back(renderer);
-        member.looks = looks;
+    for (Renderer* renderer : std::exchange(waiting, {})) {
+        if (!arrived || !Merge(*renderer, members.at(renderer))) Remove(*renderer);
     }
-    for (Renderer* renderer : leaving) IsMerged(*renderer) ? renderer->Unmerge() : Remove(*renderer);
     for (Renderer* renderer : std::exchange(merging, {})) scene.Remove(*renderer);
+    for (Renderer* renderer : Restyled()) renderer->Unmerge();
     for (auto& [layer, merged] : layers) {
         if (merged.joined) Remake(layer, merged, scene);
     }
+}
+
+// Code may change these fields without a word. Looking at all of them in every frame would cost as much as
+// culling them did, so each frame looks at a share of them in turn.
+std::vector<Renderer*> StaticBatches::Restyled() {
+    constexpr size_t kFramesToLookAtAll = 8;
+    std::vector<Renderer*> changed;
+    const size_t count = std::min(watched.size(), watched.size() / kFramesToLookAtAll + 1);
+    for (size_t i = 0; i < count; ++i) {
+        nextWatched = nextWatched + 1 < watched.size() ? nextWatched + 1 : 0;
+        Renderer* renderer = watched[nextWatched];
+        if (LooksOf(*renderer) != members.at(renderer).looks) changed.push_back(renderer);
+    }
+    return changed;
 }
 
 bool StaticBatches::Merge(Renderer& renderer, Member& member) {
@@ -146,6 +192,9 @@ bool StaticBatches::Merge(Renderer& renderer, Member& member) {
         member.places.emplace_back(layer, cellKey);
     }
     member.merged = true;
+    member.looks = LooksOf(renderer);
+    member.watch = watched.size();
+    watched.push_back(&renderer);
     merging.push_back(&renderer);
     return true;
 }
@@ -153,6 +202,7 @@ bool StaticBatches::Merge(Renderer& renderer, Member& member) {
 void StaticBatches::Remake(int layer, Layer& merged, RenderScene& scene) {
     merged.joined = false;
     auto mesh = std::make_shared<Mesh>();
+    Reserve(*mesh, merged);
     for (auto& [cellKey, cell] : merged.cells) {
         MergedPart& part = cell.part;
         if (part.sceneSlot >= 0) scene.Remove(part);

@@ -90,16 +90,24 @@ private:
     struct Member {
         bool merged = false;
         Looks looks;
+        size_t watch = 0;                             // in `watched`, once merged
         std::vector<std::pair<int, CellKey>> places;  // the layer and the cell
     };
 
+    static Looks LooksOf(const Renderer& renderer);
     bool Merge(Renderer& renderer, Member& member);
+    /// Those of the merged whose looks were found changed.
+    std::vector<Renderer*> Restyled();
     void TakeOut(const Renderer& renderer, int layer, CellKey cellKey, RenderScene& scene);
     void Remake(int layer, Layer& merged, RenderScene& scene);
+    static void Reserve(Mesh& mesh, const Layer& merged);
 
     std::unordered_map<Renderer*, Member> members;
     std::map<int, Layer> layers;
+    std::vector<Renderer*> waiting;  // enabled since the last update
     std::vector<Renderer*> merging;  // this frame, to leave the scene
+    std::vector<Renderer*> watched;  // merged, for their looks
+    size_t nextWatched = 0;
     std::string sceneName;
 };
 

@@ -157,6 +157,8 @@ TEST_F(StaticBatching, APropThatMovesOrChangesIsDrawnByItselfAndTheBatchNoLonger
         EXPECT_TRUE(prop->IsMerged()) << change;
 
         make(*prop);
+        // A tint that code sets is noticed within a few frames.
+        for (int frame = 0; frame < 8; ++frame) List();
         const std::multiset<Triangle> shown = Shown();
         const int cubes = prop->Owner().IsActive() ? 1 : 0;
         EXPECT_FALSE(prop->IsMerged()) << change;
