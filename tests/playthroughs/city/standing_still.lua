@@ -2,19 +2,13 @@
 -- itself, and comes down.
 local deer = require "lib/deer"
 
-local function in_front_of(object, metres)
-  local at, ahead = object.position, object.forward
-  deer.place(at.x + ahead.x * metres, at.z + ahead.z * metres, math.deg(math.atan(-ahead.x, -ahead.z)), 0.2)
-  wait(0.5)
-end
-
 launch { scene = "City" }
 wait(1)
 
 local tower = named("ClockTower")
 local looks = tower:get("MeshRenderer")
 local hall = named("TownHall"):get("MeshRenderer")
-in_front_of(tower, 5)
+deer.place_before(tower, 5)
 local calm = stats()
 assert(looks.isMerged and hall.isMerged)
 screenshot("standing")
