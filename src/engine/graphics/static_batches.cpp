@@ -13,12 +13,12 @@
 namespace engine {
 namespace {
 
-// Things of about one size share a cell, which grows with them: from 8 metres for what is 4 metres or less
-// across, up to 32.
+// Things of about one size share a patch, which grows with them: from 16 metres for what is 4 metres or less
+// across, up to 64.
 constexpr int kLeastSize = -1;
 constexpr int kGreatestSize = 4;
-constexpr float kCellPerRadius = 2;
-constexpr float kLeastCell = 8;
+constexpr float kCellPerRadius = 4;
+constexpr float kLeastCell = 16;
 
 int SizeOf(float radius) {
     return std::clamp(static_cast<int>(std::floor(std::log2(std::max(radius, 0.01f)))), kLeastSize,
@@ -66,18 +66,19 @@ std::vector<Mesh::Slot> Runs(const std::vector<Piece>& pieces, Mesh::Slot Piece:
 void StaticBatches::Reserve(Mesh& mesh, const Layer& merged) {
     size_t vertices = 0;
     size_t indices = 0;
-    for (const auto& [cellKey, cell] : merged.cells) {
-        for (const Piece& piece : cell.pieces) {
-            const auto& member = static_cast<const MeshRenderer&>(*piece.renderer);
-            for (const Mesh* own : {member.GetMesh().Get(), member.farMesh.Get()}) {
-                if (!own) continue;
-                size_t used = 0;
-                for (size_t slot = 0; slot < own->slots.size(); ++slot) {
-                    if (&*member.GetSharedMaterial(slot) == cellKey.material)
-                        used += own->slots[slot].indexCount;
+    for (const auto& [key, patch] : merged.patches) {
+        for (const auto& [material, shared] : patch.byMaterial) {
+            for (const Piece& piece : shared.pieces) {
+                const auto& member = static_cast<const MeshRenderer&>(*piece.renderer);
+                for (const Mesh* own : {member.GetMesh().Get(), member.farMesh.Get()}) {
+                    if (!own) continue;
+                    size_t used = 0;
+                    for (size_t slot = 0; slot < own->slots.size(); ++slot) {
+                        if (&*member.GetSharedMaterial(slot) == material) used += own->slots[slot].indexCount;
+                    }
+                    indices += used;
+                    vertices += std::min(used, own->vertices.size());
                 }
-                indices += used;
-                vertices += std::min(used, own->vertices.size());
             }
         }
     }
@@ -92,13 +93,16 @@ StaticBatches::Looks StaticBatches::LooksOf(const Renderer& renderer) {
 void MergedPart::Submit(DrawList& list, const Sighting& sighting) const {
     // As a renderer with a far mesh: that casts the shadow, and stands in beyond its distance.
     const bool plain = !list.view.fullDetail;
-    if (sighting.inShadowMap) {
-        for (const Mesh::Slot& run : plain ? farRuns : runs)
-            list.AddPart(mesh, run, nullptr, sighting, leastSize);
-    }
-    if (!sighting.inView) return;
     const bool far = plain && farDistance > 0 && sighting.distance > farDistance;
-    for (const Mesh::Slot& run : far ? farRuns : runs) list.AddPart(mesh, run, material, sighting, leastSize);
+    for (const Share& share : shares) {
+        if (sighting.inShadowMap) {
+            for (const Mesh::Slot& run : plain ? share.farRuns : share.runs)
+                list.AddPart(mesh, run, nullptr, sighting, leastSize);
+        }
+        if (!sighting.inView) continue;
+        for (const Mesh::Slot& run : far ? share.farRuns : share.runs)
+            list.AddPart(mesh, run, share.material, sighting, leastSize);
+    }
 }
 
 void StaticBatches::Add(Renderer& renderer) {
@@ -115,25 +119,32 @@ void StaticBatches::Remove(Renderer& renderer) {
         watched[member.watch] = watched.back();
         members.at(watched[member.watch]).watch = member.watch;
         watched.pop_back();
+        TakeOut(renderer, member, Service<RenderScene>());
     } else {
         std::erase(waiting, &renderer);
     }
-    for (const auto& [layer, cellKey] : member.places)
-        TakeOut(renderer, layer, cellKey, Service<RenderScene>());
     members.erase(found);
     renderer.batched = false;
 }
 
-void StaticBatches::TakeOut(const Renderer& renderer, int layer, CellKey cellKey, RenderScene& scene) {
-    Layer& merged = layers.at(layer);
-    Cell& cell = merged.cells.at(cellKey);
-    std::erase_if(cell.pieces, [&](const Piece& piece) { return piece.renderer == &renderer; });
-    cell.part.runs = Runs(cell.pieces, &Piece::run);
-    cell.part.farRuns = Runs(cell.pieces, &Piece::far);
-    if (!cell.pieces.empty()) return;
-    if (cell.part.sceneSlot >= 0) scene.Remove(cell.part);
-    merged.cells.erase(cellKey);
-    if (merged.cells.empty()) layers.erase(layer);
+void StaticBatches::TakeOut(const Renderer& renderer, const Member& member, RenderScene& scene) {
+    Layer& merged = layers.at(member.layer);
+    Patch& patch = merged.patches.at(member.patch);
+    for (auto& [material, shared] : patch.byMaterial)
+        std::erase_if(shared.pieces, [&](const Piece& piece) { return piece.renderer == &renderer; });
+    std::erase_if(patch.byMaterial, [](const auto& entry) { return entry.second.pieces.empty(); });
+    ShareOut(patch);
+    if (!patch.byMaterial.empty()) return;
+    if (patch.part.sceneSlot >= 0) scene.Remove(patch.part);
+    merged.patches.erase(member.patch);
+    if (merged.patches.empty()) layers.erase(member.layer);
+}
+
+void StaticBatches::ShareOut(Patch& patch) {
+    patch.part.shares.clear();
+    for (const auto& [material, shared] : patch.byMaterial)
+        patch.part.shares.push_back(
+            {material, Runs(shared.pieces, &Piece::run), Runs(shared.pieces, &Piece::far)});
 }
 
 bool StaticBatches::IsMerged(const Renderer& renderer) const {
@@ -172,28 +183,27 @@ bool StaticBatches::Merge(Renderer& renderer, Member& member) {
     if (!renderer.CanMerge()) return false;
     const Bounds bounds = renderer.GetBounds();
     const int size = SizeOf(Length(bounds.Extents()));
-    const glm::ivec2 cell = Square(bounds.Center(), CellOf(size));
+    const glm::ivec2 square = Square(bounds.Center(), CellOf(size));
     const auto& meshRenderer = static_cast<const MeshRenderer&>(renderer);
-    const int layer = renderer.Owner().Layer();
-    Layer& merged = layers[layer];
+    member = {.merged = true,
+              .looks = LooksOf(renderer),
+              .watch = watched.size(),
+              .layer = renderer.Owner().Layer(),
+              .patch = {.x = square.x,
+                        .z = square.y,
+                        .size = size,
+                        .castShadows = renderer.castShadows,
+                        .drawDistance = renderer.drawDistance,
+                        .farDistance = meshRenderer.farMesh ? meshRenderer.farDistance : 0}};
+    Layer& merged = layers[member.layer];
+    Patch& patch = merged.patches[member.patch];
     for (size_t slot = 0; slot < meshRenderer.GetMesh()->slots.size(); ++slot) {
-        const CellKey cellKey{.x = cell.x,
-                              .z = cell.y,
-                              .size = size,
-                              .material = &*renderer.GetSharedMaterial(slot),
-                              .castShadows = renderer.castShadows,
-                              .drawDistance = renderer.drawDistance,
-                              .farDistance = meshRenderer.farMesh ? meshRenderer.farDistance : 0};
-        if (std::ranges::count(member.places, std::pair(layer, cellKey)) > 0) continue;
-        Cell& joined = merged.cells[cellKey];
-        joined.material = renderer.GetSharedMaterial(slot);
-        joined.pieces.push_back({&renderer});
-        merged.joined = true;
-        member.places.emplace_back(layer, cellKey);
+        Pieces& shared = patch.byMaterial[&*renderer.GetSharedMaterial(slot)];
+        shared.material = renderer.GetSharedMaterial(slot);
+        if (shared.pieces.empty() || shared.pieces.back().renderer != &renderer)
+            shared.pieces.push_back({&renderer});
     }
-    member.merged = true;
-    member.looks = LooksOf(renderer);
-    member.watch = watched.size();
+    merged.joined = true;
     watched.push_back(&renderer);
     merging.push_back(&renderer);
     return true;
@@ -203,34 +213,34 @@ void StaticBatches::Remake(int layer, Layer& merged, RenderScene& scene) {
     merged.joined = false;
     auto mesh = std::make_shared<Mesh>();
     Reserve(*mesh, merged);
-    for (auto& [cellKey, cell] : merged.cells) {
-        MergedPart& part = cell.part;
+    for (auto& [key, patch] : merged.patches) {
+        MergedPart& part = patch.part;
         if (part.sceneSlot >= 0) scene.Remove(part);
         std::optional<Bounds> bounds;
         part.leastRadius = INFINITY;
         part.leastSize = INFINITY;
-        for (Piece& piece : cell.pieces) {
-            const auto& member = static_cast<const MeshRenderer&>(*piece.renderer);
-            const Mesh& own = *member.GetMesh();
-            piece.run = AppendSlots(*mesh, member, own, cellKey.material, bounds);
-            piece.far = member.farMesh ? AppendSlots(*mesh, member, *member.farMesh, cellKey.material, bounds)
-                                       : piece.run;
-            part.leastRadius = std::min(part.leastRadius, Length(member.GetBounds().Extents()));
-            part.leastSize = std::min(part.leastSize, Length(own.bounds.Extents()));
+        for (auto& [material, shared] : patch.byMaterial) {
+            for (Piece& piece : shared.pieces) {
+                const auto& member = static_cast<const MeshRenderer&>(*piece.renderer);
+                const Mesh& own = *member.GetMesh();
+                piece.run = AppendSlots(*mesh, member, own, material, bounds);
+                piece.far = member.farMesh ? AppendSlots(*mesh, member, *member.farMesh, material, bounds)
+                                           : piece.run;
+                part.leastRadius = std::min(part.leastRadius, Length(member.GetBounds().Extents()));
+                part.leastSize = std::min(part.leastSize, Length(own.bounds.Extents()));
+            }
         }
-        part.runs = Runs(cell.pieces, &Piece::run);
-        part.farRuns = Runs(cell.pieces, &Piece::far);
+        ShareOut(patch);
         part.bounds = bounds.value_or(Bounds{});
-        part.material = cellKey.material;
-        part.castShadows = cellKey.castShadows;
-        part.drawDistance = cellKey.drawDistance;
-        part.farDistance = cellKey.farDistance;
+        part.castShadows = key.castShadows;
+        part.drawDistance = key.drawDistance;
+        part.farDistance = key.farDistance;
     }
     mesh->slots = {{0, static_cast<uint32_t>(mesh->indices.size())}};
     mesh->RecalculateBounds();
-    for (auto& [cellKey, cell] : merged.cells) {
-        cell.part.mesh = mesh;
-        scene.Add(cell.part, layer);
+    for (auto& [key, patch] : merged.patches) {
+        patch.part.mesh = mesh;
+        scene.Add(patch.part, layer);
     }
 }
 

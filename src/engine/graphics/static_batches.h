@@ -16,18 +16,23 @@ class RenderScene;
 class Renderer;
 struct Sighting;
 
-/// What stands on one patch of ground in a merged mesh, in one material: it is culled as one, and the parts
-/// of one mesh that a view shows in one material are drawn in one call, and their shadows in one more.
+/// What stands on one patch of ground in a merged mesh: it is culled as one, and the parts of one mesh that a
+/// view shows in one material are drawn in one call, and their shadows in one more.
 struct MergedPart {
+    /// Its indices in one material.
+    struct Share {
+        const Material* material = nullptr;
+        std::vector<Mesh::Slot> runs;
+        std::vector<Mesh::Slot> farRuns;
+    };
+
     void Submit(DrawList& list, const Sighting& sighting) const;
 
     std::shared_ptr<const Mesh> mesh;  // placed in the world, and shared with the rest of its layer
-    const Material* material = nullptr;
+    std::vector<Share> shares;
     bool castShadows = true;
     float drawDistance = 0;
-    float farDistance = 0;         // 0 when what it holds has no far meshes
-    std::vector<Mesh::Slot> runs;  // its indices
-    std::vector<Mesh::Slot> farRuns;
+    float farDistance = 0;  // 0 when what it holds has no far meshes
     Bounds bounds;
     /// Of the smallest thing in it: it is left out once that looks tiny, and is a trifle if that is one.
     float leastRadius = 0;
@@ -52,31 +57,34 @@ public:
     void Update(RenderScene& scene);
 
 private:
-    /// What is culled as one: things of about one size, on a patch that grows with them, that look alike.
-    struct CellKey {
+    /// What is culled as one: things of about one size, on a patch that grows with them, that are seen alike.
+    struct PatchKey {
         int x = 0;
         int z = 0;
         int size = 0;  // a power of two of the radius
-        const Material* material = nullptr;
         bool castShadows = true;
         float drawDistance = 0;
         float farDistance = 0;
 
-        auto operator<=>(const CellKey&) const = default;
+        auto operator<=>(const PatchKey&) const = default;
     };
     struct Piece {
         const Renderer* renderer = nullptr;
         Mesh::Slot run;
         Mesh::Slot far;
     };
-    struct Cell {
+    /// What a patch holds in one material.
+    struct Pieces {
         SharedMaterial material;
-        MergedPart part;
         std::vector<Piece> pieces;
+    };
+    struct Patch {
+        MergedPart part;
+        std::map<const Material*, Pieces> byMaterial;
     };
     /// All that is merged on one layer, in one mesh.
     struct Layer {
-        std::map<CellKey, Cell> cells;
+        std::map<PatchKey, Patch> patches;
         bool joined = false;  // by something that is not in its mesh yet
     };
     /// What it looked like when it joined: code may change these fields without a word.
@@ -90,17 +98,19 @@ private:
     struct Member {
         bool merged = false;
         Looks looks;
-        size_t watch = 0;                             // in `watched`, once merged
-        std::vector<std::pair<int, CellKey>> places;  // the layer and the cell
+        size_t watch = 0;  // in `watched`, once merged
+        int layer = 0;
+        PatchKey patch;
     };
 
     static Looks LooksOf(const Renderer& renderer);
     bool Merge(Renderer& renderer, Member& member);
     /// Those of the merged whose looks were found changed.
     std::vector<Renderer*> Restyled();
-    void TakeOut(const Renderer& renderer, int layer, CellKey cellKey, RenderScene& scene);
+    void TakeOut(const Renderer& renderer, const Member& member, RenderScene& scene);
     void Remake(int layer, Layer& merged, RenderScene& scene);
     static void Reserve(Mesh& mesh, const Layer& merged);
+    static void ShareOut(Patch& patch);
 
     std::unordered_map<Renderer*, Member> members;
     std::map<int, Layer> layers;
