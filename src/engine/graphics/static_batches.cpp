@@ -105,6 +105,10 @@ void MergedPart::Submit(DrawList& list, const Sighting& sighting) const {
     }
 }
 
+StaticBatches::StaticBatches() {
+    Scenes::Loaded().Add(listener, [this](const std::string&, LoadMode) { arrived = true; });
+}
+
 void StaticBatches::Add(Renderer& renderer) {
     members[&renderer] = {};
     waiting.push_back(&renderer);
@@ -153,10 +157,9 @@ bool StaticBatches::IsMerged(const Renderer& renderer) const {
 }
 
 void StaticBatches::Update(RenderScene& scene) {
-    const bool arrived = Scenes::ActiveName() != sceneName;
-    sceneName = Scenes::ActiveName();
+    const bool merge = std::exchange(arrived, false);
     for (Renderer* renderer : std::exchange(waiting, {})) {
-        if (!arrived || !Merge(*renderer, members.at(renderer))) Remove(*renderer);
+        if (!merge || !Merge(*renderer, members.at(renderer))) Remove(*renderer);
     }
     for (Renderer* renderer : std::exchange(merging, {})) scene.Remove(*renderer);
     for (Renderer* renderer : Restyled()) renderer->Unmerge();

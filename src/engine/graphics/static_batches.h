@@ -2,10 +2,10 @@
 
 #include <map>
 #include <memory>
-#include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/ref.h"
 #include "engine/graphics/material.h"
 #include "engine/mesh/mesh.h"
 
@@ -46,6 +46,8 @@ struct MergedPart {
 /// service.
 class StaticBatches {
 public:
+    StaticBatches();
+
     /// One that can be merged, newly enabled: it joins if it came with a scene.
     void Add(Renderer& renderer);
     /// Takes it out of its batches.
@@ -118,7 +120,8 @@ private:
     std::vector<Renderer*> merging;  // this frame, to leave the scene
     std::vector<Renderer*> watched;  // merged, for their looks
     size_t nextWatched = 0;
-    std::string sceneName;
+    bool arrived = false;  // a scene has loaded since the last update
+    Entity listener;
 };
 
 }  // namespace engine
