@@ -13,12 +13,12 @@
 namespace engine {
 namespace {
 
-// Things of about one size share a patch, which grows with them: from 16 metres for what is 4 metres or less
-// across, up to 64.
+// Things of about one size share a patch, which grows with them: from 8 metres for what is 4 metres or less
+// across, up to 32.
 constexpr int kLeastSize = -1;
 constexpr int kGreatestSize = 4;
-constexpr float kCellPerRadius = 4;
-constexpr float kLeastCell = 16;
+constexpr float kCellPerRadius = 2;
+constexpr float kLeastCell = 8;
 
 int SizeOf(float radius) {
     return std::clamp(static_cast<int>(std::floor(std::log2(std::max(radius, 0.01f)))), kLeastSize,
