@@ -6,6 +6,7 @@
 
 #include "engine/core/showing.h"
 #include "engine/graphics/image.h"
+#include "engine/graphics/placing.h"
 
 namespace engine {
 namespace {
@@ -14,9 +15,13 @@ namespace {
 constexpr float kSmallestShown = 0.011f;
 constexpr float kSmallestCaster = 0.03f;
 // A crowd gives up detail to keep a view within this, but is always left a share of its own.
-constexpr int kTrianglesAView = 135000;
+constexpr int kTrianglesAView = 99000;
 constexpr int kAlwaysInFull = 6;
 constexpr int kLeastForFigures = 30000;
+// A mesh of at most this many vertices that is the only one of its kind in a view is placed in the world as
+// the view is listed, and drawn with the rest of them in its material: debris above all, whose every piece is
+// a mesh of its own.
+constexpr size_t kLooseVertices = 300;
 
 struct KindHash {
     size_t operator()(const DrawList::Kind& kind) const {
@@ -38,6 +43,10 @@ MatrixRows ToRows(const Mat4& matrix) {
     return {rows[0], rows[1], rows[2]};
 }
 
+Mat4 FromRows(const MatrixRows& rows) {
+    return glm::transpose(Mat4(rows[0], rows[1], rows[2], Vec4(0, 0, 0, 1)));
+}
+
 void DrawList::Begin(const View& from, const Atmosphere& air, std::span<const RenderScene::Entry> entries) {
     Showing::BeginListing();
     view = from;
@@ -50,6 +59,7 @@ void DrawList::Begin(const View& from, const Atmosphere& air, std::span<const Re
     bones.clear();
     sprites.vertices.clear();
     sprites.indices.clear();
+    pieces.clear();
     // Sprites are already in the world, and all use the first instance.
     instances.assign(1, {.rows = ToRows(Mat4(1))});
     figures.clear();
@@ -71,21 +81,23 @@ void DrawList::Cull(std::span<const RenderScene::Entry> entries) {
         Sighting sighting{.distance = Distance(entry.center, view.position), .radius = entry.radius};
         const float halfHeight = baseHeight + heightPerMetre * sighting.distance;
         sighting.inView = eye.Touches(entry.center, entry.extents);
-        if (hasShadows && entry.radius > halfHeight * kSmallestCaster &&
+        if (hasShadows && entry.leastRadius > halfHeight * kSmallestCaster &&
             sun.Touches(entry.center, entry.extents)) {
             const float drop = std::max(entry.center.y, 0.0f) + entry.extents.y + 1;
             const Vec3 half = sweep * (drop / 2);
             sighting.inShadowMap =
                 (sighting.inView || eye.Touches(entry.center + half, entry.extents + glm::abs(half))) &&
-                entry.renderer->castShadows;
+                entry.CastsShadows();
         }
         if (!sighting.inView && !sighting.inShadowMap) continue;
 
-        const float limit = view.fullDetail ? 0 : entry.renderer->drawDistance;
+        const float limit = view.fullDetail ? 0 : entry.DrawDistance();
         const bool shown =
-            limit > 0 ? sighting.distance < limit : entry.radius >= halfHeight * kSmallestShown;
+            limit > 0 ? sighting.distance < limit : entry.leastRadius >= halfHeight * kSmallestShown;
         if (!shown) continue;
-        if (entry.renderer->IsFigure()) {
+        if (entry.merged) {
+            entry.merged->Submit(*this, sighting);
+        } else if (entry.renderer->IsFigure()) {
             figures.push_back({entry.renderer, sighting});
         } else {
             entry.renderer->Submit(*this, sighting);
@@ -112,18 +124,24 @@ void DrawList::SubmitFigures() {
     for (const auto& [renderer, sighting] : figures) renderer->Submit(*this, sighting);
 }
 
-// Puffs, chips and small props go first, from the farthest in.
+// Puffs, chips and small props go first, from the farthest in, and their shadows with them.
 int DrawList::DropTrifles(int triangles) {
     constexpr float kLargestTrifle = 2;  // metres from its middle, before any scale
     if (triangles <= 0) return 0;
-    std::ranges::stable_sort(opaqueItems, std::greater(), &Item::depth);
-    int dropped = 0;
-    for (Item& item : opaqueItems) {
-        if (dropped >= triangles) break;
-        if (Length(item.mesh->bounds.Extents()) > kLargestTrifle) continue;
-        dropped += static_cast<int>(std::exchange(item.indexCount, 0) / 3);
+    std::vector<Item*> trifles;
+    for (auto* items : {&opaqueItems, &shadowItems}) {
+        for (Item& item : *items) {
+            if (item.size <= kLargestTrifle) trifles.push_back(&item);
+        }
     }
-    std::erase_if(opaqueItems, [](const Item& item) { return item.indexCount == 0; });
+    std::ranges::stable_sort(trifles, std::greater(), [](const Item* item) { return item->depth; });
+    int dropped = 0;
+    for (Item* item : trifles) {
+        if (dropped >= triangles) break;
+        dropped += static_cast<int>(std::exchange(item->indexCount, 0) / 3);
+    }
+    for (auto* items : {&opaqueItems, &shadowItems})
+        std::erase_if(*items, [](const Item& item) { return item.indexCount == 0; });
     return dropped;
 }
 
@@ -165,12 +183,27 @@ void DrawList::AddMesh(const std::shared_ptr<const Mesh>& mesh, size_t slot, con
         .push_back({{mesh.get(), &material, run.firstIndex, run.indexCount, mirrored},
                     &mesh,
                     Keep(instance),
-                    sighting.distance + sighting.radius});
+                    sighting.distance + sighting.radius,
+                    Length(mesh->bounds.Extents())});
 }
 
-void DrawList::AddShadow(const std::shared_ptr<const Mesh>& mesh, const Instance& instance, bool mirrored) {
+void DrawList::AddShadow(const std::shared_ptr<const Mesh>& mesh, const Instance& instance, bool mirrored,
+                         const Sighting& sighting) {
     const auto count = static_cast<uint32_t>(mesh->indices.size());
-    if (count > 0) shadowItems.push_back({{mesh.get(), nullptr, 0, count, mirrored}, &mesh, Keep(instance)});
+    if (count == 0) return;
+    shadowItems.push_back({{mesh.get(), nullptr, 0, count, mirrored},
+                           &mesh,
+                           Keep(instance),
+                           sighting.distance + sighting.radius,
+                           Length(mesh->bounds.Extents())});
+}
+
+void DrawList::AddPart(const std::shared_ptr<const Mesh>& mesh, Mesh::Slot run, const Material* material,
+                       const Sighting& sighting, float size) {
+    if (run.indexCount == 0) return;
+    const Kind kind{mesh.get(), material, run.firstIndex, run.indexCount, false, true};
+    (material ? opaqueItems : shadowItems)
+        .push_back({kind, &mesh, 0, sighting.distance + sighting.radius, size});
 }
 
 void DrawList::AddSprite(const std::array<SpriteCorner, 4>& corners, const SpriteStyle& style,
@@ -194,8 +227,10 @@ void DrawList::AddSprite(const std::array<SpriteCorner, 4>& corners, const Sprit
 }
 
 void DrawList::End() {
+    GatherLoose(shadowItems);
     Gather(shadowItems, shadowBatches);
     std::ranges::sort(opaqueItems, {}, &Item::depth);
+    GatherLoose(opaqueItems);
     Gather(opaqueItems, opaqueBatches);
     std::ranges::stable_sort(blendedItems, std::greater(), &Item::depth);
     GatherBlended();
@@ -206,21 +241,70 @@ void DrawList::Gather(const std::vector<Item>& items, std::vector<Batch>& batche
     std::vector<size_t> batchOfItem;
     batchOfItem.reserve(items.size());
     for (const Item& item : items) {
-        const auto [found, isNew] = batchOfKind.try_emplace(item, batches.size());
-        if (isNew) batches.push_back({item, item.owner});
-        ++batches[found->second].instanceCount;
+        // The parts of a merged mesh share one copy, and add up their indices.
+        Kind kind = item;
+        if (item.pieced) kind.firstIndex = kind.indexCount = 0;
+        const auto [found, isNew] = batchOfKind.try_emplace(kind, batches.size());
+        if (isNew) batches.push_back({kind, item.owner});
         batchOfItem.push_back(found->second);
+        Batch& batch = batches[found->second];
+        item.pieced ? void(batch.indexCount += item.indexCount) : void(++batch.instanceCount);
     }
     auto next = static_cast<uint32_t>(instances.size());
     for (Batch& batch : batches) {
+        if (batch.pieced) {
+            // The first copy is where the world is.
+            batch.firstIndex = static_cast<uint32_t>(pieces.size());
+            pieces.resize(pieces.size() + std::exchange(batch.indexCount, 0));
+            batch.instanceCount = 1;
+            continue;
+        }
         batch.firstInstance = next;
         next += std::exchange(batch.instanceCount, 0);
     }
     instances.resize(next);
     for (size_t i = 0; i < items.size(); ++i) {
+        const Item& item = items[i];
         Batch& batch = batches[batchOfItem[i]];
-        instances[batch.firstInstance + batch.instanceCount++] = submitted[items[i].instance];
+        if (item.pieced) {
+            const auto from = item.mesh->indices.begin() + item.firstIndex;
+            std::copy(from, from + item.indexCount, pieces.begin() + batch.firstIndex + batch.indexCount);
+            batch.indexCount += item.indexCount;
+        } else {
+            instances[batch.firstInstance + batch.instanceCount++] = submitted[item.instance];
+        }
     }
+}
+
+// They go into the sprites' mesh, which is made afresh for each view, and take the place of the nearest of
+// them.
+void DrawList::GatherLoose(std::vector<Item>& items) {
+    const auto isLoose = [](const Item& item) {
+        return item.owner && !item.pieced && item.mesh->skin.empty() &&
+               item.mesh->vertices.size() <= kLooseVertices;
+    };
+    std::unordered_map<Kind, int, KindHash> copies;
+    for (const Item& item : items) copies[item] += isLoose(item) ? 1 : 0;
+    std::unordered_map<const Material*, std::vector<Item*>> byMaterial;
+    for (Item& item : items) {
+        if (isLoose(item) && copies[item] == 1 && CanBakeTint(submitted[item.instance].tint))
+            byMaterial[item.material].push_back(&item);
+    }
+    for (const auto& [material, loose] : byMaterial) {
+        if (loose.size() < 2) continue;
+        const auto start = static_cast<uint32_t>(sprites.indices.size());
+        for (Item* item : loose) {
+            const Instance& copy = submitted[item->instance];
+            AppendPlaced(sprites, *item->mesh, {item->firstIndex, item->indexCount}, FromRows(copy.rows),
+                         copy.tint);
+            item->indexCount = 0;
+        }
+        const auto count = static_cast<uint32_t>(sprites.indices.size()) - start;
+        const uint32_t world = Keep({.rows = ToRows(Mat4(1))});
+        *loose.front() = {
+            {&sprites, material, start, count}, nullptr, world, loose.front()->depth, loose.front()->size};
+    }
+    std::erase_if(items, [](const Item& item) { return item.indexCount == 0; });
 }
 
 // Their order must be kept, so only neighbours can share a call.

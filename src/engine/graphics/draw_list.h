@@ -40,6 +40,7 @@ public:
         uint32_t firstIndex = 0;
         uint32_t indexCount = 0;
         bool mirrored = false;
+        bool pieced = false;  // its indices are in `pieces`
 
         bool operator==(const Kind&) const = default;
     };
@@ -58,7 +59,12 @@ public:
     // For renderers.
     void AddMesh(const std::shared_ptr<const Mesh>& mesh, size_t slot, const Material& material,
                  const Instance& instance, bool mirrored, const Sighting& sighting);
-    void AddShadow(const std::shared_ptr<const Mesh>& mesh, const Instance& instance, bool mirrored);
+    void AddShadow(const std::shared_ptr<const Mesh>& mesh, const Instance& instance, bool mirrored,
+                   const Sighting& sighting);
+    /// Indices of a mesh that is already in the world, in the shadow map if `material` is null. All that a
+    /// view shows of one mesh in one material are drawn in one call. `size` says whether it is a trifle.
+    void AddPart(const std::shared_ptr<const Mesh>& mesh, Mesh::Slot run, const Material* material,
+                 const Sighting& sighting, float size);
     /// A quad in the world, its corners in order around it.
     void AddSprite(const std::array<SpriteCorner, 4>& corners, const SpriteStyle& style,
                    const Material& material, const Sighting& sighting);
@@ -74,6 +80,8 @@ public:
     std::vector<Instance> instances;
     std::vector<MatrixRows> bones;
     Mesh sprites;
+    /// The indices of the parts of merged meshes, batch after batch.
+    std::vector<uint32_t> pieces;
 
 private:
     /// A copy of a mesh or, without an owner, a run of sprites whose indices count quads.
@@ -81,6 +89,7 @@ private:
         const std::shared_ptr<const Mesh>* owner = nullptr;
         uint32_t instance = 0;  // in `submitted`
         float depth = 0;
+        float size = 0;  // before any scale
     };
 
     struct Figure {
@@ -94,6 +103,8 @@ private:
     int DropTrifles(int triangles);
     void ShareOutDetail(int allowance);
     uint32_t Keep(const Instance& instance);
+    /// Merges the small meshes that are alone in their kind, in the world, by material.
+    void GatherLoose(std::vector<Item>& items);
     void Gather(const std::vector<Item>& items, std::vector<Batch>& batches);
     void GatherBlended();
     void AppendSprites(const Item& item);

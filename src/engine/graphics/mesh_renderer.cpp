@@ -8,6 +8,7 @@
 #include "engine/graphics/coarse_meshes.h"
 #include "engine/graphics/draw_list.h"
 #include "engine/graphics/per_asset.h"
+#include "engine/graphics/placing.h"
 #include "engine/mesh/mesh.h"
 
 namespace engine {
@@ -125,6 +126,19 @@ const std::shared_ptr<const Mesh>& MeshRenderer::Shaped() const {
     }
     made->RecalculateBounds();
     return shaped = std::move(made);
+}
+
+bool MeshRenderer::CanMerge() const {
+    const auto solid = [](const Material& material) {
+        return material.blend == BlendMode::Opaque && material.color.a >= 1 &&
+               std::ranges::count(material.keywords, "_SHIES_AWAY") == 0;
+    };
+    const bool plain = CanBakeTint(tint) && (!farMesh || farMesh->skin.empty());
+    if (!mesh || IsRestless() || !plain || IsLookedThrough() || Shaped() != mesh.Shared()) return false;
+    for (size_t slot = 0; slot < mesh->slots.size(); ++slot) {
+        if (!solid(*GetSharedMaterial(slot))) return false;
+    }
+    return true;
 }
 
 bool MeshRenderer::IsRestless() const {
@@ -249,7 +263,7 @@ void MeshRenderer::Submit(DrawList& list, const Sighting& sighting) const {
     }
 
     if (CastsShadow(sighting)) {
-        list.AddShadow(MeshFor(list.view, sighting, true), instance, mirrored);
+        list.AddShadow(MeshFor(list.view, sighting, true), instance, mirrored, sighting);
     }
     if (!sighting.inView) return;
     for (size_t slot = 0; slot < shown->slots.size(); ++slot) {

@@ -35,6 +35,9 @@ public:
     void Submit(DrawList& list, const Sighting& sighting) const override;
     bool IsFigure() const override { return IsRestless(); }
     int Triangles(const View& view, const Sighting& sighting) const override;
+    /// What stands still, looks as its mesh and opaque materials make it, and does not lean away from
+    /// anything.
+    bool CanMerge() const override;
 
     /// A plainer mesh with the same bones, which casts the shadow and stands in beyond `farDistance`.
     /// A skinned mesh without one is coarsened automatically.

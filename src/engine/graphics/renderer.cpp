@@ -6,6 +6,7 @@
 #include "engine/core/service.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/render_scene.h"
+#include "engine/graphics/static_batches.h"
 
 namespace engine {
 
@@ -18,6 +19,7 @@ void Renderer::Describe(Fields<Renderer>& f) {
     f.Field("drawDistance", &Renderer::drawDistance);
     f.Watch("isVisible", &Renderer::IsVisible);
     f.Watch("isLookedThrough", &Renderer::IsLookedThrough);
+    f.Watch("isMerged", &Renderer::IsMerged);
 }
 
 bool Renderer::IsVisible() const {
@@ -41,11 +43,13 @@ void Renderer::SetMaterial(SharedMaterial material, size_t slot) {
     if (slot >= materials.size()) materials.resize(slot + 1);
     materials[slot] = std::move(material);
     ownedSlots &= ~(1u << slot);
+    Unmerge();
 }
 
 void Renderer::SetMaterials(std::vector<SharedMaterial> value) {
     materials = std::move(value);
     ownedSlots = 0;
+    Unmerge();
 }
 
 Material& Renderer::OwnMaterial(size_t slot) {
@@ -58,9 +62,10 @@ void Renderer::SetLookedThrough(bool value) {
     if (value == lookedThrough) return;
     lookedThrough = value;
     if (!IsLive()) return;
-    if (value) {
+    Unmerge();
+    if (value && sceneSlot >= 0) {
         Service<RenderScene>().Remove(*this);
-    } else {
+    } else if (!value) {
         Service<RenderScene>().Add(*this);
     }
 }
@@ -69,14 +74,27 @@ void Renderer::OnEnable() {
     // The bounds of a restless one are measured in every frame anyway.
     if (!IsRestless()) WatchTransform();
     if (!lookedThrough) Service<RenderScene>().Add(*this);
+    if (CanMerge()) Service<StaticBatches>().Add(*this);
 }
 
 void Renderer::OnDisable() {
+    if (batched) Service<StaticBatches>().Remove(*this);
     if (sceneSlot >= 0) Service<RenderScene>().Remove(*this);
 }
 
 void Renderer::BoundsChanged() {
+    Unmerge();
     if (sceneSlot >= 0) Service<RenderScene>().MarkStale(*this);
+}
+
+bool Renderer::IsMerged() const {
+    return batched && Service<StaticBatches>().IsMerged(*this);
+}
+
+void Renderer::Unmerge() {
+    if (!IsMerged()) return;
+    Service<StaticBatches>().Remove(*this);
+    if (!lookedThrough && IsLive()) Service<RenderScene>().Add(*this);
 }
 
 }  // namespace engine

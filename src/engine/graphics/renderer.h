@@ -35,6 +35,8 @@ public:
     /// its object looks like to anything that asks, such as a break.
     void SetLookedThrough(bool value);
     bool IsLookedThrough() const { return lookedThrough; }
+    /// Drawn as part of a batch of what stands still.
+    bool IsMerged() const;
 
     /// The material of a slot, which others may wear too. A slot without one wears the default.
     const SharedMaterial& GetSharedMaterial(size_t slot = 0) const;
@@ -50,6 +52,8 @@ public:
     /// A figure heeds `Sighting::detail`, and can tell how many triangles it would submit.
     virtual bool IsFigure() const { return false; }
     virtual int Triangles(const View&, const Sighting&) const { return 0; }
+    /// Whether it may be merged with others into a batch while it stands still.
+    virtual bool CanMerge() const { return false; }
 
     /// Multiplies its colours, and fades it by its alpha, at no cost in draw calls.
     Color tint;
@@ -64,16 +68,20 @@ protected:
     void OnLayerChanged() override { BoundsChanged(); }
 
     void BoundsChanged();
+    /// Takes it out of its batch, to be drawn by itself from then on.
+    void Unmerge();
     /// Whether its bounds may change without notice, and must be asked for in every frame.
     virtual bool IsRestless() const { return false; }
     virtual const SharedMaterial& DefaultMaterial() const;
 
 private:
     friend class RenderScene;
+    friend class StaticBatches;
 
     std::vector<SharedMaterial> materials;
     uint32_t ownedSlots = 0;  // a bit each
     bool lookedThrough = false;
+    bool batched = false;  // merged, or about to be if it came with a scene
     mutable int sceneSlot = -1;
 };
 

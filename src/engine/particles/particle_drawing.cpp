@@ -55,7 +55,7 @@ void ParticleSystem::SubmitMesh(DrawList& list, const Sighting& sighting, const 
     if (facing == ParticleFacing::Flat)
         rotation = FromToRotation(kUp, shown.axis) * AngleAxis(shown.angle, kUp);
     const Instance instance{ToRows(Compose(shown.position, rotation, Vec3(shown.size))), shown.color};
-    if (sighting.inShadowMap) list.AddShadow(mesh.Shared(), instance, false);
+    if (sighting.inShadowMap) list.AddShadow(mesh.Shared(), instance, false, sighting);
     if (!sighting.inView) return;
     for (size_t slot = 0; slot < mesh->slots.size(); ++slot) {
         const bool named = slot < Materials().size() && Materials()[slot];

@@ -174,8 +174,8 @@ TEST_F(Drawing, AFarFigureIsCoarsenedWithoutLosingItsThinLimbs) {
 TEST_F(Drawing, ACrowdKeepsAViewWithinItsTrianglesAndItsForemostWhole) {
     const int pebbles = Pebbles();
     const int whole = TrianglesOf(*Crowd().front());
-    ASSERT_GT(pebbles + 6 * whole, 135000) << "the fixture must crowd the view";
-    EXPECT_LE(Triangles(), 135000);
+    ASSERT_GT(pebbles + 6 * whole, 100000) << "the fixture must crowd the view";
+    EXPECT_LE(Triangles(), 100000);
     EXPECT_GE(Triangles(), 6 * whole);
 }
 

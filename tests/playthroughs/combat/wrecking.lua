@@ -4,18 +4,12 @@ local deer = require "lib/deer"
 local function health(object) return object:get("ObjectHasHealthBar") end
 local function fragments() return find("Fracturer").FragmentCount end
 
-local function in_front_of(object, metres)
-  local at, ahead = object.position, object.forward
-  deer.place(at.x + ahead.x * metres, at.z + ahead.z * metres, math.deg(math.atan(-ahead.x, -ahead.z)), 0.2)
-  wait(0.5)
-end
-
 launch { scene = "City" }
 wait(1)
 
 -- A tap lands one blow, and holding brings the tower down.
 local tower = named("ClockTower")
-in_front_of(tower, 5)
+deer.place_before(tower, 5)
 tap("R") wait(0.6)
 assert(health(tower).HP == 90, health(tower).HP)
 assert(named("HealthBar"):get("UIFollowObject").target == tower)
@@ -30,7 +24,7 @@ wait_until(function() return named("Rubble") end, 15)
 
 -- A lamp does not even slow it down.
 local lamp = named("Lamp")
-in_front_of(lamp, 7)
+deer.place_before(lamp, 7)
 key("R", true)
 deer.run_to(lamp.position, 1, 3)
 key("R", false)
@@ -38,7 +32,7 @@ assert(health(lamp).hasBreak)
 
 -- Hanging by its antlers it fights on, and falls when there is nothing left to hang from.
 local hall = named("TownHall")
-in_front_of(hall, 22)
+deer.place_before(hall, 22)
 deer.aim_at({ x = hall.position.x, y = 7, z = hall.position.z })
 key("E", true)
 wait_until(function() return find("HeadController").IsStuck end, 2)

@@ -45,6 +45,13 @@ function deer.place(x, z, yaw, y)
   if not y then wait(0.7) end
 end
 
+-- Sets the stage: the deer `metres` in front of an object, facing it.
+function deer.place_before(object, metres)
+  local at, ahead = object.position, object.forward
+  deer.place(at.x + ahead.x * metres, at.z + ahead.z * metres, math.deg(math.atan(-ahead.x, -ahead.z)), 0.2)
+  wait(0.5)
+end
+
 -- How far the view on the screen is turned from the camera rig, in degrees, as when the camera has slid round
 -- along a wall: forward goes the way that the view faces.
 local function view_turn()

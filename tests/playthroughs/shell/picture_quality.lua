@@ -1,12 +1,12 @@
 -- The resolution row sets the picture's quality as well as its size: at the coarser levels shadows fall over a
--- shorter reach, so fewer things are drawn into them. And whatever the level, a small thing breaks into few pieces.
+-- shorter reach, so fewer triangles are drawn into them. And whatever the level, a small thing breaks into few pieces.
 local deer = require "lib/deer"
 
 local function fragments() return find("Fracturer").FragmentCount end
 
 launch { scene = "City", seed = 5 }
 wait(2.5)
-local finest = stats().draw_calls
+local finest = stats()
 
 tap("Escape") frames(3)
 click(named "Open Settings") frames(3)
@@ -16,8 +16,9 @@ click(named "Button Back") frames(3)
 tap("Escape") frames(3)
 assert(time_scale() == 1)
 wait(0.5)
-local coarsest = stats().draw_calls
-assert(coarsest < finest - 10, "shadows reach as far as before: " .. finest .. " and " .. coarsest)
+local coarsest = stats()
+assert(coarsest.triangles < finest.triangles * 0.9,
+  "shadows reach as far as before: " .. finest.triangles .. " and " .. coarsest.triangles .. " triangles")
 screenshot("coarsest")
 
 -- A lamp's height adds ten pieces or so to the two of the smallest things (some twenty at the kit's own five).

@@ -186,6 +186,7 @@ void Painter::Upload(const DrawList& list) {
     glBindBufferBase(GL_UNIFORM_BUFFER, 0, frameUniforms);
     glBufferData(GL_UNIFORM_BUFFER, sizeof(uniforms), &uniforms, GL_STREAM_DRAW);
     Fill(GL_ARRAY_BUFFER, instances, list.instances, GL_STREAM_DRAW);
+    if (!list.pieces.empty()) Fill(GL_ELEMENT_ARRAY_BUFFER, pieces, list.pieces, GL_STREAM_DRAW);
     if (!list.sprites.indices.empty()) sprites.Upload(list.sprites, GL_STREAM_DRAW);
     if (!list.bones.empty()) UploadBones(list.bones);
 }
@@ -231,6 +232,8 @@ void Painter::PaintBatches(const DrawList& list, const std::vector<DrawList::Bat
         if (!usable) continue;
         glFrontFace(batch.mirrored ? GL_CCW : GL_CW);
         mesh.Bind(instances, batch.firstInstance);
+        // A merged mesh is only ever drawn in the parts that the view shows.
+        if (batch.pieced) glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, pieces);
         // GL takes the offset into the bound buffer as a pointer.
         glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
                                 // NOLINTNEXTLINE(performance-no-int-to-ptr)

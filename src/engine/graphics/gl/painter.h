@@ -46,6 +46,7 @@ private:
     ShadowMap shadowMap;
     std::optional<Target> screen;
     Buffer instances;
+    Buffer pieces;
     Buffer frameUniforms;
     TextureName boneTexture;
     int boneRows = 0;
