@@ -7,6 +7,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/particles/particle_system.h"
+#include "engine/physics/collider.h"
 #include "kits/camera_rig/impulse.h"
 #include "kits/fracture/wreck.h"
 
@@ -15,6 +16,11 @@ namespace {
 
 constexpr float kPiecesPerSquareMetre = 0.11f;
 constexpr float kPiecesPerMetre = 0.9f;  // both of the diagonal
+
+Vec4 CrossSectionUvOf(const Object& target) {
+    const auto options = target.GetComponent<FractureOptions>();
+    return options ? options->crossSectionUv : FractureOptions().crossSectionUv;
+}
 
 }  // namespace
 
@@ -40,21 +46,38 @@ void Fracturer::Describe(Fields<Fracturer>& f) {
     f.Watch("FragmentCount", &Fracturer::FragmentCount);
 }
 
+void Fracturer::Prepare(const Object& target) {
+    const Vec4 crossSectionUv = CrossSectionUvOf(target);
+    for (const auto& renderer : target.GetComponentsInChildren<MeshRenderer>()) {
+        if (renderer->Enabled() && renderer->GetMesh())
+            Find(renderer->GetMesh(), PieceCount(*renderer), crossSectionUv);
+    }
+}
+
 void Fracturer::Explode(Object& target) {
-    const auto options = target.GetComponent<FractureOptions>();
-    const Vec4 crossSectionUv = options ? options->crossSectionUv : FractureOptions().crossSectionUv;
+    const Vec4 crossSectionUv = CrossSectionUvOf(target);
     for (const auto& renderer : target.GetComponentsInChildren<MeshRenderer>()) {
         if (renderer->Enabled() && renderer->GetMesh()) Break(*renderer, crossSectionUv);
     }
 }
 
-void Fracturer::Break(const MeshRenderer& renderer, Vec4 crossSectionUv) {
-    const Asset<Mesh>& mesh = renderer.GetMesh();
-    const float diagonal = Length(mesh->bounds.Size() * renderer.Owner().WorldScale());
+void Fracturer::Update() {
+    StartCutting();
+    std::erase_if(cutting, [](const std::future<void>& job) {
+        return job.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+}
+
+int Fracturer::PieceCount(const MeshRenderer& renderer) const {
+    const float diagonal = Length(renderer.GetMesh()->bounds.Size() * renderer.Owner().WorldScale());
     const float fewest = static_cast<float>(std::max(1, Service<FractureSettings>().targetFragmentCount));
     const float wanted = fewest + diagonal * (kPiecesPerMetre + diagonal * kPiecesPerSquareMetre);
-    const int count = std::min({static_cast<int>(wanted), maxPieces, maxFragments});
-    const fracture::ShatteredMesh& shattered = Shattered(mesh, count, crossSectionUv);
+    return std::min({static_cast<int>(wanted), maxPieces, maxFragments});
+}
+
+void Fracturer::Break(const MeshRenderer& renderer, Vec4 crossSectionUv) {
+    const fracture::ShatteredMesh& shattered =
+        Shattered(renderer.GetMesh(), PieceCount(renderer), crossSectionUv);
     if (shattered.pieces.empty()) return;
 
     MakeRoomFor(static_cast<int>(shattered.pieces.size()));
@@ -64,17 +87,41 @@ void Fracturer::Break(const MeshRenderer& renderer, Vec4 crossSectionUv) {
     ShakeCamera(renderer.GetBounds());
 }
 
-const fracture::ShatteredMesh& Fracturer::Shattered(const Asset<Mesh>& mesh, int count, Vec4 crossSectionUv) {
+Fracturer::Pattern& Fracturer::Find(const Asset<Mesh>& mesh, int count, Vec4 crossSectionUv) {
     // A mesh that was made at run time may since have been dropped by everything else.
     std::erase_if(patterns,
                   [](const Pattern& pattern) { return pattern.original.Shared().use_count() == 1; });
-    for (const Pattern& pattern : patterns) {
+    for (Pattern& pattern : patterns) {
         if (pattern.original == mesh && pattern.count <= count && pattern.crossSectionUv == crossSectionUv)
-            return pattern.shattered;
+            return pattern;
     }
-    patterns.push_back(
-        {mesh, count, crossSectionUv, fracture::ShatteredMesh::From(*mesh, count, crossSectionUv)});
-    return patterns.back().shattered;
+    std::packaged_task<Cut()> task([mesh, count, crossSectionUv] {
+        Cut cut{fracture::ShatteredMesh::From(*mesh, count, crossSectionUv)};
+        for (const auto& piece : cut.shattered.pieces)
+            cut.hulls.push_back(MeshCollider::HullCornersOf(*piece.hull));
+        return cut;
+    });
+    patterns.push_back({mesh, count, crossSectionUv, task.get_future().share()});
+    asked.push_back(std::move(task));
+    return patterns.back();
+}
+
+const fracture::ShatteredMesh& Fracturer::Shattered(const Asset<Mesh>& mesh, int count, Vec4 crossSectionUv) {
+    Pattern& pattern = Find(mesh, count, crossSectionUv);
+    StartCutting();
+    const Cut& cut = pattern.cut.get();
+    if (!std::exchange(pattern.used, true)) {
+        for (size_t i = 0; i < cut.hulls.size(); ++i)
+            MeshCollider::KeepHullCorners(cut.shattered.pieces[i].hull, cut.hulls[i]);
+    }
+    return cut.shattered;
+}
+
+void Fracturer::StartCutting() {
+    if (asked.empty()) return;
+    cutting.push_back(std::async(std::launch::async, [tasks = std::exchange(asked, {})]() mutable {
+        for (auto& task : tasks) task();
+    }));
 }
 
 int Fracturer::FragmentCount() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <future>
 
 #include "engine/core/behaviour.h"
 #include "engine/core/random.h"
@@ -35,6 +36,10 @@ class Fracturer : public Behaviour {
 public:
     static void Describe(Fields<Fracturer>& f);
 
+    /// Cuts, on a worker, each mesh shown on and below `target` as it would break now, so that breaking it
+    /// later only puts the pieces in place. The cut is the same whenever it is made; a break that comes
+    /// before the worker is done waits for it.
+    void Prepare(const Object& target);
     /// Puts a wreck in the place of each mesh shown on and below `target`, which the caller then hides. A
     /// skinned mesh breaks in its rest pose.
     void Explode(Object& target);
@@ -45,8 +50,28 @@ public:
     void RaiseDust(Vec3 point, float size, Color color);
 
 private:
+    /// What a mesh is cut into, and the corners of its pieces' colliders.
+    struct Cut {
+        fracture::ShatteredMesh shattered;
+        std::vector<std::vector<Vec3>> hulls;
+    };
+    struct Pattern {
+        Asset<Mesh> original;
+        int count = 0;
+        Vec4 crossSectionUv;
+        std::shared_future<Cut> cut;
+        bool used = false;  // its pieces' colliders have been handed their corners
+    };
+
+    void Update() override;
     void Break(const MeshRenderer& renderer, Vec4 crossSectionUv);
+    /// The pieces that `renderer`'s mesh breaks into.
+    int PieceCount(const MeshRenderer& renderer) const;
+    /// The pattern for the mesh, which is cut on the worker unless it has been already.
+    Pattern& Find(const Asset<Mesh>& mesh, int count, Vec4 crossSectionUv);
     const fracture::ShatteredMesh& Shattered(const Asset<Mesh>& mesh, int count, Vec4 crossSectionUv);
+    /// Hands the worker the cuts asked for since it was last given some.
+    void StartCutting();
     void MakeRoomFor(int count);
     void Spray(ParticleSystem& system, Vec3 point, int count, float size, Color tint);
     void ShakeCamera(const Bounds& bounds) const;
@@ -57,14 +82,10 @@ private:
     Ref<ParticleSystem> dust, chips;  // as they should look for a piece a metre across
 
     std::deque<Ref<Wreck>> wrecks;  // the oldest first
-    struct Pattern {
-        Asset<Mesh> original;
-        int count = 0;
-        Vec4 crossSectionUv;
-        fracture::ShatteredMesh shattered;
-    };
-    std::deque<Pattern> patterns;  // each mesh is cut only once
+    std::deque<Pattern> patterns;   // each mesh is cut only once
     RandomStream dice;
+    std::vector<std::packaged_task<Cut()>> asked;  // not yet handed to the worker
+    std::deque<std::future<void>> cutting;         // last, so that it is waited for before the rest goes
 };
 
 }  // namespace engine

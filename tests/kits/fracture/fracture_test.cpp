@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/graphics/mesh_renderer.h"
+#include "engine/physics/collider.h"
 #include "kits/fracture/chunk.h"
 #include "kits/fracture/fracturer.h"
 #include "kits/fracture/fragment.h"
@@ -85,6 +86,27 @@ TEST_F(Fracture, PiecesLandOnTheGroundStayUnderTheLimitAndAreClearedAway) {
     // A hut is too small to leave rubble.
     Seconds(7);
     EXPECT_TRUE(fracturer.Owner().Children().empty());
+}
+
+// The cut, and the corners of the pieces' colliders, are worked out on a worker.
+TEST_F(Fracture, EachPieceCollidesAsItIsShapedWhetherCutAheadOrAsItBreaks) {
+    Fracturer& fracturer = *Spawn("object 'Fracturer' { Fracturer {} }").GetComponent<Fracturer>();
+    for (const bool cutAhead : {true, false}) {
+        Object& block = Shape(cutAhead ? "S.box { { 4, 6, 4 } }" : "S.box { { 5, 3, 2 } }");
+        block.SetLocalScale({1, 2, 1});
+        // At once, before the worker can have begun.
+        if (cutAhead) fracturer.Prepare(block);
+        fracturer.Explode(block);
+        const auto& pieces = fracturer.Owner().Children().back()->Children();
+        EXPECT_GT(pieces.size(), 8u);
+        for (const Object* piece : pieces) {
+            const auto collider = piece->GetComponent<MeshCollider>();
+            const Bounds shaped = collider->GetMesh()->bounds.Transformed(piece->WorldMatrix());
+            const Bounds colliding = collider->WorldBounds();
+            EXPECT_LT(Distance(colliding.Center(), shaped.Center()), 0.05f) << cutAhead;
+            EXPECT_LT(Distance(colliding.Size(), shaped.Size()), 0.1f) << cutAhead;
+        }
+    }
 }
 
 TEST_F(Fracture, PiecesThatWouldFillTheNearPlaneGiveWay) {
