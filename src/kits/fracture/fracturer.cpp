@@ -16,6 +16,15 @@ namespace {
 
 constexpr float kPiecesPerSquareMetre = 0.11f;
 constexpr float kPiecesPerMetre = 0.9f;  // both of the diagonal
+// Metres from the camera, within which what may break is cut ahead, and beyond which a cut never used is let
+// go; and how often, in frames, that is looked at.
+constexpr float kCutAheadWithin = 130;
+constexpr float kForgetBeyond = 170;
+constexpr int kLookInterval = 30;
+// Corners of the meshes cut ahead and not yet used, the nearest first; a cut has some seven times as many.
+// A smaller mesh is cut quickly enough as it breaks.
+constexpr size_t kMostCornersAhead = 15000;
+constexpr size_t kFewestCornersAhead = 500;
 
 Vec4 CrossSectionUvOf(const Object& target) {
     const auto options = target.GetComponent<FractureOptions>();
@@ -47,11 +56,12 @@ void Fracturer::Describe(Fields<Fracturer>& f) {
 }
 
 void Fracturer::Prepare(const Object& target) {
-    const Vec4 crossSectionUv = CrossSectionUvOf(target);
+    Breakable breakable{target, {}};
     for (const auto& renderer : target.GetComponentsInChildren<MeshRenderer>()) {
-        if (renderer->Enabled() && renderer->GetMesh())
-            Find(renderer->GetMesh(), PieceCount(*renderer), crossSectionUv);
+        if (renderer->GetMesh() && renderer->GetMesh()->vertices.size() >= kFewestCornersAhead)
+            breakable.renderers.emplace_back(renderer);
     }
+    if (!breakable.renderers.empty()) breakables.push_back(std::move(breakable));
 }
 
 void Fracturer::Explode(Object& target) {
@@ -62,10 +72,45 @@ void Fracturer::Explode(Object& target) {
 }
 
 void Fracturer::Update() {
+    if (--untilLook <= 0) {
+        untilLook = kLookInterval;
+        LookAround();
+    }
     StartCutting();
-    std::erase_if(cutting, [](const std::future<void>& job) {
-        return job.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-    });
+}
+
+void Fracturer::LookAround() {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return;
+    const Vec3 eye = camera->Owner().Position();
+    // What has broken is hidden.
+    std::erase_if(breakables, [](const Breakable& it) { return !it.target || !it.target->IsActive(); });
+    std::vector<std::pair<float, const Breakable*>> near;
+    for (const Breakable& breakable : breakables) {
+        const float distance = Distance(breakable.target->Position(), eye);
+        if (distance <= kForgetBeyond) near.emplace_back(distance, &breakable);
+    }
+    std::ranges::sort(near, {}, &std::pair<float, const Breakable*>::first);
+
+    ForgetDropped();
+    for (Pattern& pattern : patterns) pattern.wanted = false;
+    size_t corners = 0;
+    for (const auto& [distance, breakable] : near) {
+        const Vec4 crossSectionUv = CrossSectionUvOf(*breakable->target);
+        for (const Ref<MeshRenderer>& renderer : breakable->renderers) {
+            const Asset<Mesh>& mesh = renderer ? renderer->GetMesh() : Asset<Mesh>();
+            if (!mesh || !renderer->Enabled() || corners + mesh->vertices.size() > kMostCornersAhead)
+                continue;
+            const int count = PieceCount(*renderer);
+            Pattern* pattern = Existing(mesh, count, crossSectionUv);
+            if (pattern && (pattern->used || pattern->wanted)) continue;
+            if (!pattern && distance <= kCutAheadWithin) pattern = &Find(mesh, count, crossSectionUv);
+            if (!pattern) continue;
+            pattern->wanted = true;
+            corners += mesh->vertices.size();
+        }
+    }
+    std::erase_if(patterns, [](const Pattern& pattern) { return !pattern.used && !pattern.wanted; });
 }
 
 int Fracturer::PieceCount(const MeshRenderer& renderer) const {
@@ -87,28 +132,38 @@ void Fracturer::Break(const MeshRenderer& renderer, Vec4 crossSectionUv) {
     ShakeCamera(renderer.GetBounds());
 }
 
-Fracturer::Pattern& Fracturer::Find(const Asset<Mesh>& mesh, int count, Vec4 crossSectionUv) {
-    // A mesh that was made at run time may since have been dropped by everything else.
+void Fracturer::ForgetDropped() {
     std::erase_if(patterns,
                   [](const Pattern& pattern) { return pattern.original.Shared().use_count() == 1; });
+}
+
+Fracturer::Pattern* Fracturer::Existing(const Asset<Mesh>& mesh, int count, Vec4 crossSectionUv) {
     for (Pattern& pattern : patterns) {
         if (pattern.original == mesh && pattern.count <= count && pattern.crossSectionUv == crossSectionUv)
-            return pattern;
+            return &pattern;
     }
-    std::packaged_task<Cut()> task([mesh, count, crossSectionUv] {
+    return nullptr;
+}
+
+Fracturer::Pattern& Fracturer::Find(const Asset<Mesh>& mesh, int count, Vec4 crossSectionUv) {
+    ForgetDropped();
+    if (Pattern* pattern = Existing(mesh, count, crossSectionUv)) return *pattern;
+    const auto job = std::make_shared<CutJob>();
+    job->task = std::packaged_task<Cut()>([mesh, count, crossSectionUv] {
         Cut cut{fracture::ShatteredMesh::From(*mesh, count, crossSectionUv)};
         for (const auto& piece : cut.shattered.pieces)
             cut.hulls.push_back(MeshCollider::HullCornersOf(*piece.hull));
         return cut;
     });
-    patterns.push_back({mesh, count, crossSectionUv, task.get_future().share()});
-    asked.push_back(std::move(task));
+    patterns.push_back({mesh, count, crossSectionUv, job, job->task.get_future().share()});
+    asked.push_back(job);
     return patterns.back();
 }
 
 const fracture::ShatteredMesh& Fracturer::Shattered(const Asset<Mesh>& mesh, int count, Vec4 crossSectionUv) {
     Pattern& pattern = Find(mesh, count, crossSectionUv);
-    StartCutting();
+    // Unless the worker has begun it.
+    pattern.job->Run();
     const Cut& cut = pattern.cut.get();
     if (!std::exchange(pattern.used, true)) {
         for (size_t i = 0; i < cut.hulls.size(); ++i)
@@ -118,10 +173,12 @@ const fracture::ShatteredMesh& Fracturer::Shattered(const Asset<Mesh>& mesh, int
 }
 
 void Fracturer::StartCutting() {
-    if (asked.empty()) return;
-    cutting.push_back(std::async(std::launch::async, [tasks = std::exchange(asked, {})]() mutable {
-        for (auto& task : tasks) task();
-    }));
+    if (asked.empty() || cutting) return;
+    cutting = true;
+    cutter.Start([this, jobs = std::exchange(asked, {})] {
+        for (const auto& job : jobs) job->Run();
+        cutting = false;
+    });
 }
 
 int Fracturer::FragmentCount() const {

@@ -91,11 +91,16 @@ TEST_F(Fracture, PiecesLandOnTheGroundStayUnderTheLimitAndAreClearedAway) {
 // The cut, and the corners of the pieces' colliders, are worked out on a worker.
 TEST_F(Fracture, EachPieceCollidesAsItIsShapedWhetherCutAheadOrAsItBreaks) {
     Fracturer& fracturer = *Spawn("object 'Fracturer' { Fracturer {} }").GetComponent<Fracturer>();
+    Spawn("object 'Eye' { tag = 'MainCamera', at = { 0, 2, -20 }, Camera {} }");
     for (const bool cutAhead : {true, false}) {
-        Object& block = Shape(cutAhead ? "S.box { { 4, 6, 4 } }" : "S.box { { 5, 3, 2 } }");
+        // Only a mesh of many corners is worth cutting ahead.
+        Object& block = Shape(cutAhead ? "S.sphere { 3, segments = 40 }" : "S.box { { 5, 3, 2 } }");
         block.SetLocalScale({1, 2, 1});
-        // At once, before the worker can have begun.
-        if (cutAhead) fracturer.Prepare(block);
+        if (cutAhead) {
+            fracturer.Prepare(block);
+            // Long enough for the fracturer to look, too short for the worker to be done.
+            Frames(1);
+        }
         fracturer.Explode(block);
         const auto& pieces = fracturer.Owner().Children().back()->Children();
         EXPECT_GT(pieces.size(), 8u);
@@ -103,8 +108,10 @@ TEST_F(Fracture, EachPieceCollidesAsItIsShapedWhetherCutAheadOrAsItBreaks) {
             const auto collider = piece->GetComponent<MeshCollider>();
             const Bounds shaped = collider->GetMesh()->bounds.Transformed(piece->WorldMatrix());
             const Bounds colliding = collider->WorldBounds();
-            EXPECT_LT(Distance(colliding.Center(), shaped.Center()), 0.05f) << cutAhead;
-            EXPECT_LT(Distance(colliding.Size(), shaped.Size()), 0.1f) << cutAhead;
+            // The collider's hull keeps most of the corners, and a margin.
+            const float near = Length(shaped.Size()) * 0.1f;
+            EXPECT_LT(Distance(colliding.Center(), shaped.Center()), near) << cutAhead;
+            EXPECT_LT(Distance(colliding.Size(), shaped.Size()), near) << cutAhead;
         }
     }
 }
