@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/content/describe.h"
 #include "engine/core/service.h"
 #include "engine/graphics/camera.h"
@@ -29,6 +33,14 @@ constexpr size_t kFewestCornersAhead = 500;
 Vec4 CrossSectionUvOf(const Object& target) {
     const auto options = target.GetComponent<FractureOptions>();
     return options ? options->crossSectionUv : FractureOptions().crossSectionUv;
+}
+
+/// A worker thread allocates from a heap of its own, which keeps the room that a cut used for its work unless
+/// that is handed back.
+void HandBackMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 }  // namespace
@@ -177,6 +189,7 @@ void Fracturer::StartCutting() {
     cutting = true;
     cutter.Start([this, jobs = std::exchange(asked, {})] {
         for (const auto& job : jobs) job->Run();
+        HandBackMemory();
         cutting = false;
     });
 }
