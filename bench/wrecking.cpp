@@ -1,18 +1,34 @@
-// Buildings coming down, each for the first time, so that each has to be cut.
+// Buildings coming down, each for the first time, as a player brings them down: from close by, after walking
+// up.
 
 #include <algorithm>
 
 #include "app/application.h"
 #include "bench.h"
 #include "engine/graphics/graphics.h"
+#include "engine/physics/queries.h"
 #include "game/city/thrill/thrill_manager.h"
 #include "game/combat/destructibles/object_has_health_bar.h"
+#include "game/creature/brambok_manager.h"
+#include "game/creature/neck/head_controller.h"
 #include "support/temporary_folder.h"
 
 namespace bench {
 namespace {
 
 using namespace game;
+
+constexpr float kStandOff = 30;  // metres from the building's middle
+constexpr int kWalkUp = 90;      // frames of standing there before it breaks
+
+/// Stands the creature on whatever is highest at a spot between where it is and `building`.
+void StandBy(const Object& building) {
+    Object& body = BrambokManager::Instance()->HeadControllerScript->Owner();
+    const Vec3 middle = building.Position();
+    const Vec3 spot = Flat(middle) + Normalized(Flat(body.Position() - middle)) * kStandOff;
+    const auto ground = Physics::Raycast(spot + kUp * 200.0f, kDown, 400);
+    body.SetPosition(ground ? ground->point : spot + kUp * middle.y);
+}
 
 const Measurement kWrecking("wrecking", [](Report& report) {
     const TemporaryFolder data;
@@ -33,6 +49,8 @@ const Measurement kWrecking("wrecking", [](Report& report) {
     for (const char* name :
          {"Shop", "ClockTower", "TownHall", "Skyscraper", "Hotel", "Apartments", "BigWheel", "Cinema"}) {
         const auto building = FindObject(name)->GetComponent<ObjectHasHealthBar>();
+        StandBy(building->Owner());
+        for (int i = 0; i < kWalkUp; ++i) frame();
         worstBreak = std::max(worstBreak, Milliseconds([&] {
                                   building->Destroy();
                                   frame();

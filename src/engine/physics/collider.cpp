@@ -129,6 +129,14 @@ void MeshCollider::SetConvex(bool value) {
     if (std::exchange(convex, value) != value) Rebuild();
 }
 
+std::vector<Vec3> MeshCollider::HullCornersOf(const Mesh& mesh) {
+    return Shape::HullCorners(mesh);
+}
+
+void MeshCollider::KeepHullCorners(const Asset<Mesh>& mesh, std::vector<Vec3> corners) {
+    if (mesh) Shape::KeepHullCorners(mesh.Shared(), std::move(corners));
+}
+
 Shape MeshCollider::MakeShape(Vec3 scale, bool movable) const {
     if (!mesh || mesh->vertices.size() < 3) return {};
     if (convex || movable || IsTrigger()) return Shape::Hull(mesh.Shared(), scale);

@@ -135,6 +135,12 @@ public:
     bool IsConvex() const { return convex; }
     void SetConvex(bool value);
 
+    /// The corners that a convex collider of `mesh` is made from. They come from the mesh alone, so any
+    /// thread may work them out ahead of the colliders.
+    static std::vector<Vec3> HullCornersOf(const Mesh& mesh);
+    /// Hands over corners worked out ahead, which every convex collider of `mesh` then takes.
+    static void KeepHullCorners(const Asset<Mesh>& mesh, std::vector<Vec3> corners);
+
 private:
     physics::Shape MakeShape(Vec3 scale, bool movable) const override;
 

@@ -2,11 +2,16 @@
 
 #include <algorithm>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/content/describe.h"
 #include "engine/core/service.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/particles/particle_system.h"
+#include "engine/physics/collider.h"
 #include "kits/camera_rig/impulse.h"
 #include "kits/fracture/wreck.h"
 
@@ -15,6 +20,28 @@ namespace {
 
 constexpr float kPiecesPerSquareMetre = 0.11f;
 constexpr float kPiecesPerMetre = 0.9f;  // both of the diagonal
+// Metres from the camera, within which what may break is cut ahead, and beyond which a cut never used is let
+// go; and how often, in frames, that is looked at.
+constexpr float kCutAheadWithin = 130;
+constexpr float kForgetBeyond = 170;
+constexpr int kLookInterval = 30;
+// Corners of the meshes cut ahead and not yet used, the nearest first; a cut has some seven times as many.
+// A smaller mesh is cut quickly enough as it breaks.
+constexpr size_t kMostCornersAhead = 15000;
+constexpr size_t kFewestCornersAhead = 500;
+
+Vec4 CrossSectionUvOf(const Object& target) {
+    const auto options = target.GetComponent<FractureOptions>();
+    return options ? options->crossSectionUv : FractureOptions().crossSectionUv;
+}
+
+/// A worker thread allocates from a heap of its own, which keeps the room that a cut used for its work unless
+/// that is handed back.
+void HandBackMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
 
 }  // namespace
 
@@ -40,21 +67,74 @@ void Fracturer::Describe(Fields<Fracturer>& f) {
     f.Watch("FragmentCount", &Fracturer::FragmentCount);
 }
 
+void Fracturer::Prepare(const Object& target) {
+    Breakable breakable{target, {}};
+    for (const auto& renderer : target.GetComponentsInChildren<MeshRenderer>()) {
+        if (renderer->GetMesh() && renderer->GetMesh()->vertices.size() >= kFewestCornersAhead)
+            breakable.renderers.emplace_back(renderer);
+    }
+    if (!breakable.renderers.empty()) breakables.push_back(std::move(breakable));
+}
+
 void Fracturer::Explode(Object& target) {
-    const auto options = target.GetComponent<FractureOptions>();
-    const Vec4 crossSectionUv = options ? options->crossSectionUv : FractureOptions().crossSectionUv;
+    const Vec4 crossSectionUv = CrossSectionUvOf(target);
     for (const auto& renderer : target.GetComponentsInChildren<MeshRenderer>()) {
         if (renderer->Enabled() && renderer->GetMesh()) Break(*renderer, crossSectionUv);
     }
 }
 
-void Fracturer::Break(const MeshRenderer& renderer, Vec4 crossSectionUv) {
-    const Asset<Mesh>& mesh = renderer.GetMesh();
-    const float diagonal = Length(mesh->bounds.Size() * renderer.Owner().WorldScale());
+void Fracturer::Update() {
+    if (--untilLook <= 0) {
+        untilLook = kLookInterval;
+        LookAround();
+    }
+    StartCutting();
+}
+
+void Fracturer::LookAround() {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return;
+    const Vec3 eye = camera->Owner().Position();
+    // What has broken is hidden.
+    std::erase_if(breakables, [](const Breakable& it) { return !it.target || !it.target->IsActive(); });
+    std::vector<std::pair<float, const Breakable*>> near;
+    for (const Breakable& breakable : breakables) {
+        const float distance = Distance(breakable.target->Position(), eye);
+        if (distance <= kForgetBeyond) near.emplace_back(distance, &breakable);
+    }
+    std::ranges::sort(near, {}, &std::pair<float, const Breakable*>::first);
+
+    ForgetDropped();
+    for (Pattern& pattern : patterns) pattern.wanted = false;
+    size_t corners = 0;
+    for (const auto& [distance, breakable] : near) {
+        const Vec4 crossSectionUv = CrossSectionUvOf(*breakable->target);
+        for (const Ref<MeshRenderer>& renderer : breakable->renderers) {
+            const Asset<Mesh>& mesh = renderer ? renderer->GetMesh() : Asset<Mesh>();
+            if (!mesh || !renderer->Enabled() || corners + mesh->vertices.size() > kMostCornersAhead)
+                continue;
+            const int count = PieceCount(*renderer);
+            Pattern* pattern = Existing(mesh, count, crossSectionUv);
+            if (pattern && (pattern->used || pattern->wanted)) continue;
+            if (!pattern && distance <= kCutAheadWithin) pattern = &Find(mesh, count, crossSectionUv);
+            if (!pattern) continue;
+            pattern->wanted = true;
+            corners += mesh->vertices.size();
+        }
+    }
+    std::erase_if(patterns, [](const Pattern& pattern) { return !pattern.used && !pattern.wanted; });
+}
+
+int Fracturer::PieceCount(const MeshRenderer& renderer) const {
+    const float diagonal = Length(renderer.GetMesh()->bounds.Size() * renderer.Owner().WorldScale());
     const float fewest = static_cast<float>(std::max(1, Service<FractureSettings>().targetFragmentCount));
     const float wanted = fewest + diagonal * (kPiecesPerMetre + diagonal * kPiecesPerSquareMetre);
-    const int count = std::min({static_cast<int>(wanted), maxPieces, maxFragments});
-    const fracture::ShatteredMesh& shattered = Shattered(mesh, count, crossSectionUv);
+    return std::min({static_cast<int>(wanted), maxPieces, maxFragments});
+}
+
+void Fracturer::Break(const MeshRenderer& renderer, Vec4 crossSectionUv) {
+    const fracture::ShatteredMesh& shattered =
+        Shattered(renderer.GetMesh(), PieceCount(renderer), crossSectionUv);
     if (shattered.pieces.empty()) return;
 
     MakeRoomFor(static_cast<int>(shattered.pieces.size()));
@@ -64,17 +144,54 @@ void Fracturer::Break(const MeshRenderer& renderer, Vec4 crossSectionUv) {
     ShakeCamera(renderer.GetBounds());
 }
 
-const fracture::ShatteredMesh& Fracturer::Shattered(const Asset<Mesh>& mesh, int count, Vec4 crossSectionUv) {
-    // A mesh that was made at run time may since have been dropped by everything else.
+void Fracturer::ForgetDropped() {
     std::erase_if(patterns,
                   [](const Pattern& pattern) { return pattern.original.Shared().use_count() == 1; });
-    for (const Pattern& pattern : patterns) {
+}
+
+Fracturer::Pattern* Fracturer::Existing(const Asset<Mesh>& mesh, int count, Vec4 crossSectionUv) {
+    for (Pattern& pattern : patterns) {
         if (pattern.original == mesh && pattern.count <= count && pattern.crossSectionUv == crossSectionUv)
-            return pattern.shattered;
+            return &pattern;
     }
-    patterns.push_back(
-        {mesh, count, crossSectionUv, fracture::ShatteredMesh::From(*mesh, count, crossSectionUv)});
-    return patterns.back().shattered;
+    return nullptr;
+}
+
+Fracturer::Pattern& Fracturer::Find(const Asset<Mesh>& mesh, int count, Vec4 crossSectionUv) {
+    ForgetDropped();
+    if (Pattern* pattern = Existing(mesh, count, crossSectionUv)) return *pattern;
+    const auto job = std::make_shared<CutJob>();
+    job->task = std::packaged_task<Cut()>([mesh, count, crossSectionUv] {
+        Cut cut{fracture::ShatteredMesh::From(*mesh, count, crossSectionUv)};
+        for (const auto& piece : cut.shattered.pieces)
+            cut.hulls.push_back(MeshCollider::HullCornersOf(*piece.hull));
+        return cut;
+    });
+    patterns.push_back({mesh, count, crossSectionUv, job, job->task.get_future().share()});
+    asked.push_back(job);
+    return patterns.back();
+}
+
+const fracture::ShatteredMesh& Fracturer::Shattered(const Asset<Mesh>& mesh, int count, Vec4 crossSectionUv) {
+    Pattern& pattern = Find(mesh, count, crossSectionUv);
+    // Unless the worker has begun it.
+    pattern.job->Run();
+    const Cut& cut = pattern.cut.get();
+    if (!std::exchange(pattern.used, true)) {
+        for (size_t i = 0; i < cut.hulls.size(); ++i)
+            MeshCollider::KeepHullCorners(cut.shattered.pieces[i].hull, cut.hulls[i]);
+    }
+    return cut.shattered;
+}
+
+void Fracturer::StartCutting() {
+    if (asked.empty() || cutting) return;
+    cutting = true;
+    cutter.Start([this, jobs = std::exchange(asked, {})] {
+        for (const auto& job : jobs) job->Run();
+        HandBackMemory();
+        cutting = false;
+    });
 }
 
 int Fracturer::FragmentCount() const {

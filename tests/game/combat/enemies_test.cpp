@@ -114,6 +114,30 @@ TEST_F(Enemies, NoSpawnPositionsIsOneLoggedError) {
     ExpectError("no spawn positions");
 }
 
+TEST_F(Enemies, ADozenDeathsInAFrameBecomeBodiesAFewAFrameEachWhereItsEnemyStood) {
+    constexpr size_t kDead = 10;
+    for (size_t i = 0; i < kDead; ++i) {
+        EnemyManager::Instance()->EnemySpawn(*FindObject("Arena/Spawn 1"), EnemyType::Sheep, 1);
+        Spawned().back()->SetPosition({static_cast<float>(i) * 2 - 10, 0, 0});
+    }
+    Frames();
+    const std::vector<Object*> enemies = Spawned();
+    const Object& bodies = *SpawnParentManager::Instance()->DiedBodies;
+    const size_t before = bodies.Children().size();
+    for (Object* enemy : enemies) enemy->GetComponent<EnemyController>()->GetDamage(1000);
+
+    std::vector<size_t> made{bodies.Children().size() - before};
+    while (made.back() < kDead && made.size() < 10) {
+        Frames();
+        made.push_back(bodies.Children().size() - before);
+    }
+    EXPECT_EQ(made, (std::vector<size_t>{4, 8, 10}));
+    for (size_t i = 0; i < kDead; ++i)
+        EXPECT_NEAR(bodies.Children()[before + i]->Position().x, static_cast<float>(i) * 2 - 10, 0.5f) << i;
+    Frames();
+    EXPECT_TRUE(Spawned().empty());
+}
+
 TEST_F(Enemies, TheHundredAndFirstBodyRemovesTheOldest) {
     std::vector<Ref<Object>> bodies;
     for (int i = 0; i < 101; ++i)

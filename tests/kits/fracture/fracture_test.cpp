@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/graphics/mesh_renderer.h"
+#include "engine/physics/collider.h"
 #include "kits/fracture/chunk.h"
 #include "kits/fracture/fracturer.h"
 #include "kits/fracture/fragment.h"
@@ -85,6 +86,34 @@ TEST_F(Fracture, PiecesLandOnTheGroundStayUnderTheLimitAndAreClearedAway) {
     // A hut is too small to leave rubble.
     Seconds(7);
     EXPECT_TRUE(fracturer.Owner().Children().empty());
+}
+
+// The cut, and the corners of the pieces' colliders, are worked out on a worker.
+TEST_F(Fracture, EachPieceCollidesAsItIsShapedWhetherCutAheadOrAsItBreaks) {
+    Fracturer& fracturer = *Spawn("object 'Fracturer' { Fracturer {} }").GetComponent<Fracturer>();
+    Spawn("object 'Eye' { tag = 'MainCamera', at = { 0, 2, -20 }, Camera {} }");
+    for (const bool cutAhead : {true, false}) {
+        // Only a mesh of many corners is worth cutting ahead.
+        Object& block = Shape(cutAhead ? "S.sphere { 3, segments = 40 }" : "S.box { { 5, 3, 2 } }");
+        block.SetLocalScale({1, 2, 1});
+        if (cutAhead) {
+            fracturer.Prepare(block);
+            // Long enough for the fracturer to look, too short for the worker to be done.
+            Frames(1);
+        }
+        fracturer.Explode(block);
+        const auto& pieces = fracturer.Owner().Children().back()->Children();
+        EXPECT_GT(pieces.size(), 8u);
+        for (const Object* piece : pieces) {
+            const auto collider = piece->GetComponent<MeshCollider>();
+            const Bounds shaped = collider->GetMesh()->bounds.Transformed(piece->WorldMatrix());
+            const Bounds colliding = collider->WorldBounds();
+            // The collider's hull keeps most of the corners, and a margin.
+            const float near = Length(shaped.Size()) * 0.1f;
+            EXPECT_LT(Distance(colliding.Center(), shaped.Center()), near) << cutAhead;
+            EXPECT_LT(Distance(colliding.Size(), shaped.Size()), near) << cutAhead;
+        }
+    }
 }
 
 TEST_F(Fracture, PiecesThatWouldFillTheNearPlaneGiveWay) {

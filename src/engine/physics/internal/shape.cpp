@@ -34,24 +34,6 @@ struct TriangleData {
     std::unique_ptr<btBvhTriangleMeshShape> tree;
 };
 
-std::vector<Vec3> HullCorners(const Mesh& mesh) {
-    // In a unit cube, so that the corners are picked evenly however long the mesh is.
-    const Vec3 center = mesh.bounds.Center();
-    const Vec3 half = glm::max(mesh.bounds.Extents(), kThinnest);
-    btConvexHullShape cloud;
-    cloud.setMargin(0);
-    for (const Mesh::Vertex& vertex : mesh.vertices)
-        cloud.addPoint(ToBullet((vertex.position - center) / half), false);
-    cloud.recalcLocalAabb();
-
-    btShapeHull hull(&cloud);
-    const bool reduced = hull.buildHull(0) && hull.numVertices() >= 4;
-    const btVector3* points = reduced ? hull.getVertexPointer() : cloud.getUnscaledPoints();
-    std::vector<Vec3> corners(reduced ? hull.numVertices() : cloud.getNumPoints());
-    for (size_t i = 0; i < corners.size(); ++i) corners[i] = FromBullet(points[i]) * half + center;
-    return corners;
-}
-
 /// What has been worked out from each mesh, for as long as the mesh lives.
 class MeshCache {
 public:
@@ -93,6 +75,29 @@ Shape Shape::Capsule(Vec3 a, Vec3 b, float radius) {
     radius = std::max(radius, kThinnest);
     if (Distance(a, b) < kThinnest) return {Make<btSphereShape>(radius), {center}};
     return {Make<btCapsuleShape>(radius, Distance(a, b)), {center, FromToRotation(kUp, b - a)}};
+}
+
+std::vector<Vec3> Shape::HullCorners(const Mesh& mesh) {
+    // In a unit cube, so that the corners are picked evenly however long the mesh is.
+    const Vec3 center = mesh.bounds.Center();
+    const Vec3 half = glm::max(mesh.bounds.Extents(), kThinnest);
+    btConvexHullShape cloud;
+    cloud.setMargin(0);
+    for (const Mesh::Vertex& vertex : mesh.vertices)
+        cloud.addPoint(ToBullet((vertex.position - center) / half), false);
+    cloud.recalcLocalAabb();
+
+    btShapeHull hull(&cloud);
+    const bool reduced = hull.buildHull(0) && hull.numVertices() >= 4;
+    const btVector3* points = reduced ? hull.getVertexPointer() : cloud.getUnscaledPoints();
+    std::vector<Vec3> corners(reduced ? hull.numVertices() : cloud.getNumPoints());
+    for (size_t i = 0; i < corners.size(); ++i) corners[i] = FromBullet(points[i]) * half + center;
+    return corners;
+}
+
+void Shape::KeepHullCorners(const std::shared_ptr<const Mesh>& mesh, std::vector<Vec3> corners) {
+    std::vector<Vec3>& kept = Service<MeshCache>().For(mesh).corners;
+    if (kept.empty()) kept = std::move(corners);
 }
 
 Shape Shape::Hull(const std::shared_ptr<const Mesh>& mesh, Vec3 scale) {

@@ -3,6 +3,7 @@
 #include <BulletCollision/CollisionShapes/btConvexShape.h>
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/geometry.h"
 #include "engine/physics/internal/pose.h"
@@ -19,6 +20,10 @@ struct Shape {
     /// A sphere when the two ends meet.
     static Shape Capsule(Vec3 a, Vec3 b, float radius);
     static Shape Hull(const std::shared_ptr<const Mesh>& mesh, Vec3 scale);
+    /// The corners of a hull of `mesh`, from the mesh alone, so on any thread.
+    static std::vector<Vec3> HullCorners(const Mesh& mesh);
+    /// Corners worked out ahead, which every hull of `mesh` then takes.
+    static void KeepHullCorners(const std::shared_ptr<const Mesh>& mesh, std::vector<Vec3> corners);
     static Shape Triangles(const std::shared_ptr<const Mesh>& mesh, Vec3 scale);
 
     /// Null for triangles.

@@ -42,6 +42,11 @@ void ObjectHasHealthBar::Awake() {
     if (!HPDisplayObj) HPDisplayObj = Owner();
 }
 
+void ObjectHasHealthBar::Start() {
+    FractureOptions::On(Owner()).crossSectionUv = {1, 1, 1, 1};
+    if (const auto fracturer = FindObjectOfType<Fracturer>()) fracturer->Prepare(*explodeObject);
+}
+
 bool ObjectHasHealthBar::GetDamage(DAttackType dAttackType) {
     const DeerAttack& attack = DataAssetManager::DeerAttackData().AttackList[dAttackType];
     return GetDamage(static_cast<float>(attack.Damage), attack.DamageInterval);
@@ -84,7 +89,6 @@ void ObjectHasHealthBar::Destroy() {
     if (const auto drops = ItemDropManager::Instance(); drops && Durability >= kDropsChests) {
         drops->DropItem_Random(HPDisplayObj->Position());
     }
-    FractureOptions::On(Owner()).crossSectionUv = {1, 1, 1, 1};
     Explode();
 }
 

@@ -25,6 +25,8 @@ public:
 
 protected:
     void Awake() override;
+    /// Has its pieces cut ahead, so that breaking costs the frame little.
+    void Start() override;
 
     // The steps of breaking, for subclasses to arrange.
     static void RumbleHard();

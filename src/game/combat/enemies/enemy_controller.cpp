@@ -10,6 +10,7 @@
 #include "game/combat/bosses/boss_deer_manager.h"
 #include "game/combat/bosses/boss_hp_manager.h"
 #include "game/combat/destructibles/health_bar_manager.h"
+#include "game/combat/enemies/body_queue.h"
 #include "game/combat/enemies/china_only_bad_prefab_fix.h"
 #include "game/combat/enemies/enemy_agent_controller.h"
 #include "game/combat/enemies/spawning/enemy_manager.h"
@@ -215,7 +216,10 @@ void EnemyController::SaveUnlocks() const {
 }
 
 void EnemyController::SpawnRagdoll() {
-    if (!Row().DeadRagdoll) return;
+    if (Row().DeadRagdoll) Service<BodyQueue>().Add(*this);
+}
+
+void EnemyController::MakeBody() {
     Object& body = Instantiate(Row().DeadRagdoll, HPBarAndRagdollPosition->Position(),
                                HPBarAndRagdollPosition->Rotation());
     if (const Ref<EnemyManager> manager = EnemyManager::Instance()) manager->EnemyDied(body);

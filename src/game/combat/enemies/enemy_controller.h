@@ -45,7 +45,8 @@ public:
     void GrabbedFinish();
 
     void Voice_Damaged() const;
-    /// Replaces the enemy by its row's dead body, when there is one.
+    /// Replaces the enemy by its row's dead body, when there is one: at once, or within a few frames when
+    /// many die together.
     void SpawnRagdoll();
     void DestroyThis();
 
@@ -74,6 +75,9 @@ protected:
     void Awake() override;
 
 private:
+    friend class BodyQueue;
+
+    void MakeBody();
     void Hit(float damage) { GetDamage(damage); }
     void TumbleToward(Vec3 dir) { Tumble(dir); }
     void Flinch(float damage);
