@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include <exception>
 
 #include "engine/core/object.h"
@@ -59,6 +61,9 @@ protected:
 
     /// Asks for `OnTransformChanged`.
     void WatchTransform();
+    /// Only moves of its own object, and of those up to `levels - 1` above it, concern it from now on;
+    /// at 0 none do. A collider below a body needs no word of the moves that carry the whole body.
+    void WatchTransformBelow(int levels) { watchedLevels = levels; }
     /// The world placement went stale. It comes once, and not again until the placement has been read.
     /// Only take a note here: do not read or move any object.
     virtual void OnTransformChanged() {}
@@ -85,6 +90,7 @@ private:
     bool doomed = false;
     bool finished = false;
     bool watchesTransform = false;
+    int watchedLevels = std::numeric_limits<int>::max();
     bool isBehaviour = false;
 };
 

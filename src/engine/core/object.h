@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -208,7 +209,8 @@ private:
     void Place() const;
     /// Records a change of the local placement and tells the watchers at and below here.
     void Moved();
-    void TellWatchers();
+    /// `levels` is how far above here the object that moved is.
+    void TellWatchers(int levels);
     void NoteWatched();
     bool Accepts(bool finite, const char* what) const;
 
@@ -226,7 +228,10 @@ private:
     mutable uint64_t parentStamp = 0;  // the parent's stamp that the world placement was worked out from
     mutable bool localChanged = true;
     // Only the watchers are told of a move, so a move walks down only to where they are.
-    mutable bool told = true;  // the watchers here and below heard of a move and it was not read since
+    // The watchers here and below heard of a move from this many levels above, or fewer, since the last read.
+    // A move from as far or farther has nothing to add; one from nearer may concern watchers that ignored it.
+    static constexpr int kUntold = std::numeric_limits<int>::max();
+    mutable int toldFrom = 0;
     std::vector<Component*> watchers;  // of its components, those that watch its placement
     bool watchedBelow = false;         // here or below there is, or was, a watcher
     mutable uint8_t unwantedHooks = 0;

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "engine/core/component.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
@@ -23,8 +25,11 @@ void Object::SetLocalScale(Vec3 value) {
 }
 
 void Object::SetLocalPose(Vec3 position, Quat rotation) {
-    SetLocalPosition(position);
-    SetLocalRotation(rotation);
+    const bool shifted = position != localPosition && Accepts(IsFinite(position), "position");
+    const bool turned = rotation != localRotation && Accepts(IsFinite(rotation), "rotation");
+    if (shifted) localPosition = position;
+    if (turned) localRotation = glm::normalize(rotation);
+    if (shifted || turned) Moved();
 }
 
 void Object::SetPosition(Vec3 value) {
@@ -35,9 +40,10 @@ void Object::SetRotation(Quat value) {
     SetLocalRotation(parent ? Inverse(parent->Rotation()) * value : value);
 }
 
+// Both are worked out from the parent's placement before either changes, as when they are set in turn.
 void Object::SetPose(Vec3 position, Quat rotation) {
-    SetPosition(position);
-    SetRotation(rotation);
+    if (!parent) return SetLocalPose(position, rotation);
+    SetLocalPose(parent->InverseTransformPoint(position), Inverse(parent->Rotation()) * rotation);
 }
 
 Vec3 Object::InverseTransformPoint(Vec3 world) const {
@@ -82,21 +88,25 @@ void Object::Place() const {
     worldScale = parent ? parent->worldScale * localScale : localScale;
     placedStamp = ++placings;
     parentStamp = parent ? parent->placedStamp : 0;
-    localChanged = told = false;
+    localChanged = false;
+    toldFrom = kUntold;
 }
 
 void Object::Moved() {
     localChanged = true;
     ++moves;
-    if (watchedBelow) TellWatchers();
+    if (watchedBelow) TellWatchers(0);
 }
 
-void Object::TellWatchers() {
-    if (told) return;
-    told = true;
-    for (Component* watcher : watchers) watcher->OnTransformChanged();
+void Object::TellWatchers(int levels) {
+    if (levels >= toldFrom) return;
+    const int before = std::exchange(toldFrom, levels);
+    for (Component* watcher : watchers) {
+        const bool concerned = levels < watcher->watchedLevels;
+        if (concerned && before >= watcher->watchedLevels) watcher->OnTransformChanged();
+    }
     for (Object* child : children) {
-        if (child->watchedBelow) child->TellWatchers();
+        if (child->watchedBelow) child->TellWatchers(levels + 1);
     }
 }
 

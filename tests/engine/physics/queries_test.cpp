@@ -37,6 +37,36 @@ TEST_F(Queries, FindEveryShapeWhereItWasJustPutAndNotFromInside) {
     }
 }
 
+// The colliders below a body hear nothing of the moves that carry the whole body, yet each follows every
+// move between itself and the body, even one that comes before anything has been read.
+TEST_F(Queries, FindCollidersBelowABodyAfterEveryMoveAboveThem) {
+    Object& top = Spawn(R"(object "Top" { object "Body" { Rigidbody { isKinematic = true },
+        object "Arm" { object "Hand" { SphereCollider { radius = 0.5 } } } } })");
+    Object& body = *top.Find("Body");
+    Object& arm = *top.Find("Body/Arm");
+    Object& hand = *top.Find("Body/Arm/Hand");
+    Frames(2);
+    const struct {
+        std::vector<std::pair<Object*, Vec3>> moves;  // in turn, with nothing read between them
+        Vec3 handAt;
+    } cases[] = {
+        {{{&body, {10, 0, 0}}, {&hand, {0, 0, 2}}}, {10, 0, 2}},
+        {{{&body, {20, 0, 0}}, {&arm, {0, 0, 3}}}, {20, 0, 5}},
+        {{{&hand, {0, 1, 0}}, {&top, {0, 0, -10}}}, {20, 1, -7}},
+        {{{&top, {0, 0, 0}}, {&arm, {0, 0, 0}}, {&body, {0, 0, 0}}}, {0, 1, 0}},
+    };
+    Vec3 was = hand.Position();
+    for (const auto& c : cases) {
+        for (const auto& [object, to] : c.moves) object->SetLocalPosition(to);
+        const std::vector<Ref<Collider>> found = Physics::OverlapSphere(c.handAt, 0.1f);
+        ASSERT_EQ(found.size(), 1u) << c.handAt.x << ", " << c.handAt.y << ", " << c.handAt.z;
+        EXPECT_EQ(&found[0]->Owner(), &hand);
+        EXPECT_TRUE(Physics::OverlapSphere(was, 0.1f).empty());
+        was = c.handAt;
+        Frames(1);
+    }
+}
+
 TEST_F(Queries, CapsulesMeetWhereTheirSurfacesDo) {
     Thing("CapsuleCollider { radius = 0.5, height = 3 }");  // its core runs from y = -1 to 1
     Frames(1);

@@ -11,8 +11,7 @@ void Fixture::Note(Change change) {
 }
 
 void Fixture::NoteMoved() {
-    // A body looks after the colliders on its own object.
-    if (!body || &body->component.Owner() != &collider.Owner()) Note(Change::Placement);
+    Note(Change::Placement);
 }
 
 void Fixture::CatchUp() {
@@ -23,9 +22,22 @@ void Fixture::CatchUp() {
     if (change == Change::Shape || rescaled || !IsPlaced() ||
         (change == Change::Owner && FindBody() != body)) {
         Remove();
-        return Insert();
+        Insert();
+    } else {
+        Follow();
     }
-    Follow();
+    WatchOnlyBelowBody();
+}
+
+// The body looks after its own moves and those of what is above it, and of its scale.
+void Fixture::WatchOnlyBelowBody() {
+    int levels = 0;
+    const Object* top = body ? &body->component.Owner() : nullptr;
+    for (const Object* object = &collider.Owner(); object != top; object = object->Parent().Get()) {
+        if (!object) return collider.WatchTransformBelow(std::numeric_limits<int>::max());
+        ++levels;
+    }
+    collider.WatchTransformBelow(levels);
 }
 
 Body* Fixture::FindBody() const {

@@ -55,6 +55,7 @@ private:
     Pose PoseInBody() const;
     void Insert();
     void Follow();
+    void WatchOnlyBelowBody();
 
     Change pending = Change::None;
     Vec3 scale = kOne;
