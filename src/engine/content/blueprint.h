@@ -41,6 +41,8 @@ std::shared_ptr<const Blueprint> PrefabBlueprint(const std::string& path);
 std::shared_ptr<const Blueprint> InlineBlueprint(const Value& description, const std::string& place);
 /// A nameless blueprint whose children are the scene's roots.
 std::shared_ptr<const Blueprint> SceneBlueprint(const std::string& path);
+/// Whether the scene's blueprint is compiled already.
+bool HasSceneBlueprint(const std::string& path);
 
 /// A piece is a prefab that is only ever nested, and may leave required fields to those that use it.
 enum class Completeness { Whole, Piece };

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/content/asset_codec.h"
 #include "engine/content/blueprint.h"
 #include "engine/core/component.h"
 
@@ -11,6 +12,9 @@ class Builder {
 public:
     std::vector<Object*> Build(std::span<const Blueprint> blueprints, Ref<Object> parent,
                                Completeness completeness) {
+        AssetsAhead ahead;
+        for (const Blueprint& blueprint : blueprints) WantAssets(blueprint, ahead);
+        ahead.Make();
         for (const Blueprint& blueprint : blueprints) tops.push_back(&Make(blueprint, parent));
         for (const Made& entry : made) Fill(entry);
         if (completeness == Completeness::Whole) {
@@ -25,6 +29,21 @@ private:
         Component* component;
         const Blueprint::Part* part;
     };
+
+    static void WantAssets(const Blueprint& blueprint, AssetsAhead& ahead) {
+        for (const Blueprint::Part& part : blueprint.parts) {
+            for (const Blueprint::Setting& setting : part.settings) {
+                if (!setting.field->madeAhead) continue;
+                ahead.Want(*setting.field->madeAhead, setting.value, [&] {
+                    Reader reader(*setting.place);
+                    const Reader::Step type(reader, part.type->Name());
+                    const Reader::Step field(reader, setting.field->name);
+                    return reader.Where();
+                });
+            }
+        }
+        for (const Blueprint& child : blueprint.children) WantAssets(child, ahead);
+    }
 
     Object& Make(const Blueprint& blueprint, Ref<Object> parent) {
         Object& object = Object::CreateHeld(blueprint.name, parent);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <thread>
 #include <typeindex>
 #include <vector>
 
@@ -49,7 +50,12 @@ public:
     /// The place of the `type` made from `key`; empty until somebody fills it.
     std::shared_ptr<void>& Cached(std::type_index type, const std::string& key) { return cache[{type, key}]; }
 
+    /// Once a load is over, lets go of the descriptions read for it, which only a later load of the same
+    /// files would use again: that one runs them afresh. What was made of them stays.
+    void ForgetDescriptions();
+
 private:
+    void StartSandbox();
     Value Run(const std::string& path);
     void ReadIndex(const std::string& folder);
     void AddName(std::map<std::string, std::string>& names, const std::string& name, const std::string& path);
@@ -61,7 +67,10 @@ private:
     std::string startScene;
     std::set<std::string> reported;
     std::unique_ptr<LuaSandbox> sandbox;
+    bool readSinceStart = false;  // any description but the prelude
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> cache;
+    /// Takes apart the descriptions let go of, beside the game. Last, so that it is done before the rest go.
+    std::jthread disposal;
 };
 
 }  // namespace engine

@@ -32,6 +32,7 @@ void Populate(Scene& scene, LoadMode mode) {
         Object::Release(roots);
     }
     Scenes::Loaded().Invoke(scene.name, mode);
+    Service<Content>().ForgetDescriptions();
 }
 
 class SceneLoader {
@@ -54,9 +55,10 @@ private:
         }
     }
 
+    // The description is read in one frame and compiled in the next, each once a run.
     static void Prepare(PendingLoad& load) {
         if (--load.preparationFrames > 0) {
-            Service<Content>().Load(FileOf(load.name));
+            if (!HasSceneBlueprint(FileOf(load.name))) Service<Content>().Load(FileOf(load.name));
         } else {
             SceneBlueprint(FileOf(load.name));
         }
