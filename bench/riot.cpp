@@ -56,9 +56,9 @@ void Riot::Gather(int frames) {
     }
 }
 
-Samples Riot::Measure(Floor& floor, int gathering, int count) {
+Samples Riot::Measure(Floor& floor, int gathering) {
     Gather(gathering);
-    return Beside(floor, count, [this] { Frame(); });
+    return Beside(floor, kMeasured, [this] { Frame(); });
 }
 
 EnemyController& Riot::Spawn(EnemyType type, float nearest, float farthest) {
@@ -123,7 +123,7 @@ Riots MeasureRiots(int enemies, bool future, Floor& floor) {
     Riots riots;
     for (const int gathering : kGatherings) {
         Riot riot(enemies, future);
-        riots.frames += riot.Measure(floor, gathering, kMeasured);
+        riots.frames += riot.Measure(floor, gathering);
         riots.worst.drawCalls = std::max(riots.worst.drawCalls, riot.city.worst.drawCalls);
         riots.worst.triangles = std::max(riots.worst.triangles, riot.city.worst.triangles);
     }

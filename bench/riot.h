@@ -27,8 +27,8 @@ public:
     void Gather(int frames);
     /// A frame of shooting.
     void Frame();
-    /// `count` frames of shooting after `gathering`, timed beside `floor`.
-    Samples Measure(Floor& floor, int gathering, int count);
+    /// The frames of shooting after `gathering`, timed beside `floor`.
+    Samples Measure(Floor& floor, int gathering);
 
     CityRun city;
 
