@@ -15,7 +15,8 @@ namespace engine {
 
 class LuaSandbox;
 
-/// The content folders: a service that reads each description once and remembers what was made of it.
+/// The content folders: a service that reads each description once a load, and remembers for the whole run
+/// what was made of it.
 ///
 /// A resource path is a file's path under a folder without ".lua", such as "models/deer", or a name
 /// that "index.lua" gives to one.
