@@ -47,6 +47,10 @@ bool HasSceneBlueprint(const std::string& path);
 /// A piece is a prefab that is only ever nested, and may leave required fields to those that use it.
 enum class Completeness { Whole, Piece };
 
+/// Makes at once, on every core, those assets that building these would make one by one, where their kind
+/// allows: a scene's meshes.
+void MakeAssetsAhead(std::span<const Blueprint> blueprints);
+
 /// Makes the objects, with every field set, but held: `Object::Release` wakes them.
 std::vector<Object*> BuildHeld(std::span<const Blueprint> blueprints, Ref<Object> parent,
                                Completeness completeness = Completeness::Whole);

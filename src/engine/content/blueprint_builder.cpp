@@ -12,9 +12,6 @@ class Builder {
 public:
     std::vector<Object*> Build(std::span<const Blueprint> blueprints, Ref<Object> parent,
                                Completeness completeness) {
-        AssetsAhead ahead;
-        for (const Blueprint& blueprint : blueprints) WantAssets(blueprint, ahead);
-        ahead.Make();
         for (const Blueprint& blueprint : blueprints) tops.push_back(&Make(blueprint, parent));
         for (const Made& entry : made) Fill(entry);
         if (completeness == Completeness::Whole) {
@@ -29,21 +26,6 @@ private:
         Component* component;
         const Blueprint::Part* part;
     };
-
-    static void WantAssets(const Blueprint& blueprint, AssetsAhead& ahead) {
-        for (const Blueprint::Part& part : blueprint.parts) {
-            for (const Blueprint::Setting& setting : part.settings) {
-                if (!setting.field->madeAhead) continue;
-                ahead.Want(*setting.field->madeAhead, setting.value, [&] {
-                    Reader reader(*setting.place);
-                    const Reader::Step type(reader, part.type->Name());
-                    const Reader::Step field(reader, setting.field->name);
-                    return reader.Where();
-                });
-            }
-        }
-        for (const Blueprint& child : blueprint.children) WantAssets(child, ahead);
-    }
 
     Object& Make(const Blueprint& blueprint, Ref<Object> parent) {
         Object& object = Object::CreateHeld(blueprint.name, parent);
@@ -95,7 +77,28 @@ private:
     std::vector<Made> made;
 };
 
+void WantAssets(const Blueprint& blueprint, AssetsAhead& ahead) {
+    for (const Blueprint::Part& part : blueprint.parts) {
+        for (const Blueprint::Setting& setting : part.settings) {
+            if (!setting.field->madeAhead) continue;
+            ahead.Want(*setting.field->madeAhead, setting.value, [&] {
+                Reader reader(*setting.place);
+                const Reader::Step type(reader, part.type->Name());
+                const Reader::Step field(reader, setting.field->name);
+                return reader.Where();
+            });
+        }
+    }
+    for (const Blueprint& child : blueprint.children) WantAssets(child, ahead);
+}
+
 }  // namespace
+
+void MakeAssetsAhead(std::span<const Blueprint> blueprints) {
+    AssetsAhead ahead;
+    for (const Blueprint& blueprint : blueprints) WantAssets(blueprint, ahead);
+    ahead.Make();
+}
 
 std::vector<Object*> BuildHeld(std::span<const Blueprint> blueprints, Ref<Object> parent,
                                Completeness completeness) {

@@ -25,6 +25,7 @@ const std::string& FileOf(const std::string& name) {
 void Populate(Scene& scene, LoadMode mode) {
     SceneGraph& graph = Service<SceneGraph>();
     if (const std::shared_ptr<const Blueprint> blueprint = SceneBlueprint(FileOf(scene.name))) {
+        MakeAssetsAhead(blueprint->children);
         const std::vector<Object*> roots = BuildHeld(blueprint->children, nullptr);
         if (mode == LoadMode::Additive) {
             for (Object* root : roots) graph.MoveToScene(*root, scene);
