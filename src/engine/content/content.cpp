@@ -45,29 +45,16 @@ void ReadLayers(Content& content, const std::string& path) {
 }  // namespace
 
 Content::Content(std::vector<std::string> folders) : folders(std::move(folders)) {
-    StartSandbox();
-    for (const std::string& folder : this->folders) ReadIndex(folder);
-    ReadLayers(*this, "tables/layers");
-}
-
-Content::~Content() = default;
-
-void Content::StartSandbox() {
     sandbox = std::make_unique<LuaSandbox>([this](const std::string& path) -> std::optional<std::string> {
         const auto supplied = sources.find(path);
         return supplied != sources.end() ? supplied->second : ReadText(path + ".lua");
     });
     Run("lib/prelude");
-    readSinceStart = false;
+    for (const std::string& folder : this->folders) ReadIndex(folder);
+    ReadLayers(*this, "tables/layers");
 }
 
-// A city's descriptions hold some tens of megabytes, in Lua and as values, and freeing them takes a while.
-void Content::ForgetDescriptions() {
-    if (!readSinceStart) return;
-    if (disposal.joinable()) disposal.join();
-    disposal = std::jthread([old = std::move(sandbox)]() mutable { old.reset(); });
-    StartSandbox();
-}
+Content::~Content() = default;
 
 bool Content::Exists(const std::string& path) const {
     const std::string& file = Resolve(path);
@@ -79,7 +66,6 @@ Value Content::Load(const std::string& path) {
 }
 
 Value Content::Run(const std::string& path) {
-    readSinceStart = true;
     try {
         return sandbox->Run(path);
     } catch (const std::runtime_error& failure) {

@@ -5,7 +5,6 @@
 #include <optional>
 #include <set>
 #include <string>
-#include <thread>
 #include <typeindex>
 #include <vector>
 
@@ -15,8 +14,7 @@ namespace engine {
 
 class LuaSandbox;
 
-/// The content folders: a service that reads each description once a load, and remembers for the whole run
-/// what was made of it.
+/// The content folders: a service that reads each description once and remembers what was made of it.
 ///
 /// A resource path is a file's path under a folder without ".lua", such as "models/deer", or a name
 /// that "index.lua" gives to one.
@@ -51,12 +49,7 @@ public:
     /// The place of the `type` made from `key`; empty until somebody fills it.
     std::shared_ptr<void>& Cached(std::type_index type, const std::string& key) { return cache[{type, key}]; }
 
-    /// Once a load is over, lets go of the descriptions read for it, which only a later load of the same
-    /// files would use again: that one runs them afresh. What was made of them stays.
-    void ForgetDescriptions();
-
 private:
-    void StartSandbox();
     Value Run(const std::string& path);
     void ReadIndex(const std::string& folder);
     void AddName(std::map<std::string, std::string>& names, const std::string& name, const std::string& path);
@@ -68,10 +61,7 @@ private:
     std::string startScene;
     std::set<std::string> reported;
     std::unique_ptr<LuaSandbox> sandbox;
-    bool readSinceStart = false;  // any description but the prelude
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> cache;
-    /// Takes apart the descriptions let go of, beside the game. Last, so that it is done before the rest go.
-    std::jthread disposal;
 };
 
 }  // namespace engine

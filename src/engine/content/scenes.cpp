@@ -33,7 +33,6 @@ void Populate(Scene& scene, LoadMode mode) {
         Object::Release(roots);
     }
     Scenes::Loaded().Invoke(scene.name, mode);
-    Service<Content>().ForgetDescriptions();
 }
 
 class SceneLoader {

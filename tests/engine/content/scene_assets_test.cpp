@@ -59,23 +59,5 @@ return {
     EXPECT_EQ(inline_.indices, file.indices);
 }
 
-// Once a scene is loaded, the descriptions read for it are let go; a later load reads its own afresh.
-TEST_F(SceneAssets, WhatALoadMadeOutlivesItsDescriptions) {
-    AddFile("models/ball", "local S = require 'lib/shapes' return { S.sphere { 0.5 } }");
-    AddFile("thing", "return object 'Thing' { Shaped { mesh = require 'models/ball' } }");
-    AddScene("One", "return { prefab 'thing' {}, object 'Own' { Shaped { mesh = { S.box { 1 } } } } }");
-    AddScene("Two", "return { object 'Own' { Shaped { mesh = { S.box { 3 } } } } }");
-    Scenes::Start("One");
-    const Mesh* ball = MeshOf("Thing");
-    const Mesh* small = MeshOf("Own");
-
-    Instantiate(Prefab::Load("thing"));
-    EXPECT_EQ(FindObjectsOfType<Shaped>().back()->mesh.Get(), ball);
-    Scenes::Load("Two");
-    Frames();
-    ASSERT_NE(MeshOf("Own"), small);
-    EXPECT_EQ(MeshOf("Own")->bounds.max, Vec3(1.5f));
-}
-
 }  // namespace
 }  // namespace engine
