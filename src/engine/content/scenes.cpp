@@ -33,6 +33,7 @@ void Populate(Scene& scene, LoadMode mode) {
         Object::Release(roots);
     }
     Scenes::Loaded().Invoke(scene.name, mode);
+    Service<Content>().CollectGarbage();
 }
 
 class SceneLoader {
