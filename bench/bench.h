@@ -10,11 +10,16 @@ namespace bench {
 
 /// The milliseconds of this thread's processor time that `work` takes, which other programs disturb least.
 double Milliseconds(const std::function<void()>& work);
+/// The milliseconds of the wall clock that `work` takes: for work that other threads share, such as drawing
+/// by a software rasteriser.
+double WallMilliseconds(const std::function<void()>& work);
 
 /// The cost of each of `count` calls, after `warmUp` that are not counted.
 class Samples {
 public:
-    Samples(int warmUp, int count, const std::function<void()>& work);
+    using Timer = double (*)(const std::function<void()>&);
+
+    Samples(int warmUp, int count, const std::function<void()>& work, Timer timer = Milliseconds);
     explicit Samples(std::vector<double> milliseconds);
 
     double Percentile(double percent) const;

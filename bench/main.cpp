@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <chrono>
 #include <ctime>
 #include <map>
 
@@ -29,9 +30,15 @@ double Milliseconds(const std::function<void()>& work) {
     return ThreadMilliseconds() - start;
 }
 
-Samples::Samples(int warmUp, int count, const std::function<void()>& work) {
+double WallMilliseconds(const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+Samples::Samples(int warmUp, int count, const std::function<void()>& work, Timer timer) {
     for (int i = 0; i < warmUp; ++i) work();
-    for (int i = 0; i < count; ++i) sorted.push_back(Milliseconds(work));
+    for (int i = 0; i < count; ++i) sorted.push_back(timer(work));
     std::ranges::sort(sorted);
 }
 

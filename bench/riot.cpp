@@ -1,17 +1,10 @@
-// The City at level A: a mob round the running creature, bodies, gunfire and falling buildings.
-
 #include <malloc.h>
 #include <sys/resource.h>
 
 #include <algorithm>
-#include <array>
 #include <fstream>
 
-#include "bench.h"
-#include "city_run.h"
 #include "game/city/thrill/thrill_manager.h"
-#include "game/combat/destructibles/object_has_health_bar.h"
-#include "game/combat/enemies/enemy_controller.h"
 #include "game/combat/enemies/spawning/enemy_manager.h"
 #include "game/combat/equipment/d_equip_checker.h"
 #include "game/creature/brambok_manager.h"
@@ -19,6 +12,7 @@
 #include "game/creature/neck/head_controller.h"
 #include "game/shell/data/data_asset_manager.h"
 #include "game/shell/scenes/scene_changer.h"
+#include "riot.h"
 
 namespace bench {
 namespace {
@@ -33,84 +27,77 @@ constexpr DEquipType kGuns[] = {DEquipType::AK47,      DEquipType::Revolver,  DE
 // In frames, of one physics step each.
 constexpr int kBreakInterval = 40;
 constexpr int kMeasured = 800;
-// A riot is chaotic: where the crowd stands when the shooting starts, and so how many die in the measured
-// frames, moves with any change to what enemies do. So each figure pools riots whose gatherings differ by a
-// frame.
-constexpr std::array kGatherings{700, 701, 702};
 constexpr int kReloads = 20;
 
-class Riot {
-public:
-    explicit Riot(int enemies, bool future = false)
-        : city(future ? "City Future" : "City"), enemies(enemies) {
-        ThrillManager::Instance()->SetDisasterLVOnly(DisasterLevel::A);
-        const auto& table = DataAssetManager::EnemyData();
-        const auto& level = (future ? table.EnemySpawnList_Future : table.EnemySpawnList)[DisasterLevel::A];
-        for (const EnemySpawnCount& kind : level.EnemySpawnCountList)
-            mix.insert(mix.end(), kind.Count, kind.enemyType);
-        for (int i = 0; i < kBodies; ++i) Spawn(EnemyType::Sheep, 4, 25).Die(false);
-        for (const DEquipType gun : kGuns) {
-            DEquipChecker::Current().Piece(gun).OnEquip();
-            DEquipChecker::Current().CurrentEquipTypes.push_back(gun);
-        }
-        city.RunInCircles();
+}  // namespace
+
+Riot::Riot(int enemies, bool future, Shown shown)
+    : city(future ? "City Future" : "City", shown),
+      enemies(enemies),
+      buildings(FindObjectsOfType<ObjectHasHealthBar>()),
+      place(Object::Create("Spawn")) {
+    ThrillManager::Instance()->SetDisasterLVOnly(DisasterLevel::A);
+    const auto& table = DataAssetManager::EnemyData();
+    const auto& level = (future ? table.EnemySpawnList_Future : table.EnemySpawnList)[DisasterLevel::A];
+    for (const EnemySpawnCount& kind : level.EnemySpawnCountList)
+        mix.insert(mix.end(), kind.Count, kind.enemyType);
+    for (int i = 0; i < kBodies; ++i) Spawn(EnemyType::Sheep, 4, 25).Die(false);
+    for (const DEquipType gun : kGuns) {
+        DEquipChecker::Current().Piece(gun).OnEquip();
+        DEquipChecker::Current().CurrentEquipTypes.push_back(gun);
     }
+    city.RunInCircles();
+}
 
-    Samples Measure(Floor& floor, int gathering) {
-        for (int i = 0; i < gathering; ++i) {
-            Reinforce();
-            city.Frame();
-        }
-        return Beside(floor, kMeasured, [this] { Frame(); });
-    }
-
-    CityRun city;
-
-private:
-    EnemyController& Spawn(EnemyType type, float nearest, float farthest) {
-        const Vec3 way = AngleAxis(Random().Range(0.0f, 360.0f), kUp) * kForward;
-        place->SetPosition(Flat(BrambokManager::DPosition()) + way * Random().Range(nearest, farthest));
-        EnemyManager::Instance()->EnemySpawn(*place, type, 1);
-        return *SpawnParentManager::Instance()->Enemies->Children().back()->GetComponent<EnemyController>();
-    }
-
-    // One a frame, as the game does.
-    void Reinforce() {
-        FindObjectOfType<DStatus>()->DeerHP = 100;
-        std::erase_if(alive, [](const Ref<EnemyController>& enemy) { return !enemy || enemy->HP <= 0; });
-        if (std::ssize(alive) < enemies) alive.emplace_back(Spawn(mix[spawned++ % mix.size()], 25, 60));
-    }
-
-    // The recoil would carry a limp creature out of the riot.
-    static void Shoot() {
-        if (BrambokManager::StateEquals(DSTATE::Ragdoll))
-            BrambokManager::Instance()->HeadControllerScript->DisactivateRagDoll();
-        DEquipChecker::Current().GetButtonDown_Attack();
-    }
-
-    void BreakNearestBuilding() {
-        std::erase_if(buildings, [](const auto& it) { return !it || it->hasBreak || it->Durability < 2; });
-        const auto distance = [](const auto& it) {
-            return Distance(it->Owner().Position(), BrambokManager::DPosition());
-        };
-        std::ranges::min(buildings, {}, distance)->Destroy();
-    }
-
-    void Frame() {
+void Riot::Gather(int frames) {
+    for (int i = 0; i < frames; ++i) {
         Reinforce();
-        Shoot();
-        if (++frame % kBreakInterval == 0) BreakNearestBuilding();
         city.Frame();
     }
+}
 
-    int enemies;
-    std::vector<EnemyType> mix;
-    std::vector<Ref<EnemyController>> alive;
-    std::vector<Ref<ObjectHasHealthBar>> buildings = FindObjectsOfType<ObjectHasHealthBar>();
-    Ref<Object> place = Object::Create("Spawn");
-    size_t spawned = 0;
-    int frame = 0;
-};
+Samples Riot::Measure(Floor& floor, int gathering) {
+    Gather(gathering);
+    return Beside(floor, kMeasured, [this] { Frame(); });
+}
+
+EnemyController& Riot::Spawn(EnemyType type, float nearest, float farthest) {
+    const Vec3 way = AngleAxis(Random().Range(0.0f, 360.0f), kUp) * kForward;
+    place->SetPosition(Flat(BrambokManager::DPosition()) + way * Random().Range(nearest, farthest));
+    EnemyManager::Instance()->EnemySpawn(*place, type, 1);
+    return *SpawnParentManager::Instance()->Enemies->Children().back()->GetComponent<EnemyController>();
+}
+
+// One a frame, as the game does.
+void Riot::Reinforce() {
+    FindObjectOfType<DStatus>()->DeerHP = 100;
+    std::erase_if(alive, [](const Ref<EnemyController>& enemy) { return !enemy || enemy->HP <= 0; });
+    if (std::ssize(alive) < enemies) alive.emplace_back(Spawn(mix[spawned++ % mix.size()], 25, 60));
+}
+
+// The recoil would carry a limp creature out of the riot.
+void Riot::Shoot() {
+    if (BrambokManager::StateEquals(DSTATE::Ragdoll))
+        BrambokManager::Instance()->HeadControllerScript->DisactivateRagDoll();
+    DEquipChecker::Current().GetButtonDown_Attack();
+}
+
+void Riot::BreakNearestBuilding() {
+    std::erase_if(buildings, [](const auto& it) { return !it || it->hasBreak || it->Durability < 2; });
+    const auto distance = [](const auto& it) {
+        return Distance(it->Owner().Position(), BrambokManager::DPosition());
+    };
+    std::ranges::min(buildings, {}, distance)->Destroy();
+}
+
+void Riot::Frame() {
+    Reinforce();
+    Shoot();
+    if (++frame % kBreakInterval == 0) BreakNearestBuilding();
+    city.Frame();
+}
+
+namespace {
 
 double PeakMegabytes() {
     rusage usage{};
@@ -145,7 +132,7 @@ Riots MeasureRiots(int enemies, bool future, Floor& floor) {
 
 const Measurement kRiot("riot", [](Report& report) {
     Floor floor;
-    const Riots riots = MeasureRiots(200, false, floor);
+    const Riots riots = MeasureRiots(kMob, false, floor);
     report.Add("riot_floor_ms", floor.Median(), {}, "the floor, measured between the riots' frames");
     report.AddRatio("riot_ratio", riots.frames, 50, floor, 3,
                     "a frame at level A: 200 enemies, 100 bodies, ten guns");
@@ -155,14 +142,14 @@ const Measurement kRiot("riot", [](Report& report) {
     report.Add("peak_mb", PeakMegabytes(), 400, "resident memory, up to the end of the riots");
 
     Floor crowded;
-    const double growth = MeasureRiots(400, false, crowded).frames.Median() / crowded.Median() /
+    const double growth = MeasureRiots(2 * kMob, false, crowded).frames.Median() / crowded.Median() /
                           (riots.frames.Median() / floor.Median());
     report.Add("riot_growth", growth, 2, "400 enemies over 200");
 });
 
 const Measurement kFutureRiot("future", [](Report& report) {
     Floor floor;
-    const Riots riots = MeasureRiots(200, true, floor);
+    const Riots riots = MeasureRiots(kMob, true, floor);
     report.AddRatio("future_riot_ratio", riots.frames, 50, floor, 3, "the same riot in the future");
     report.AddRatio("future_riot_p99_ratio", riots.frames, 99, floor, 6, "its 99th percentile");
     report.Add("future_draw_calls", riots.worst.drawCalls, 300, "its worst view, shadows included");

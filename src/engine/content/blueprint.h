@@ -41,9 +41,15 @@ std::shared_ptr<const Blueprint> PrefabBlueprint(const std::string& path);
 std::shared_ptr<const Blueprint> InlineBlueprint(const Value& description, const std::string& place);
 /// A nameless blueprint whose children are the scene's roots.
 std::shared_ptr<const Blueprint> SceneBlueprint(const std::string& path);
+/// Whether the scene's blueprint is compiled already.
+bool HasSceneBlueprint(const std::string& path);
 
 /// A piece is a prefab that is only ever nested, and may leave required fields to those that use it.
 enum class Completeness { Whole, Piece };
+
+/// Makes at once, on every core, those assets that building these would make one by one, where their kind
+/// allows: a scene's meshes.
+void MakeAssetsAhead(std::span<const Blueprint> blueprints);
 
 /// Makes the objects, with every field set, but held: `Object::Release` wakes them.
 std::vector<Object*> BuildHeld(std::span<const Blueprint> blueprints, Ref<Object> parent,

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/content/asset_codec.h"
 #include "engine/content/blueprint.h"
 #include "engine/core/component.h"
 
@@ -76,7 +77,28 @@ private:
     std::vector<Made> made;
 };
 
+void WantAssets(const Blueprint& blueprint, AssetsAhead& ahead) {
+    for (const Blueprint::Part& part : blueprint.parts) {
+        for (const Blueprint::Setting& setting : part.settings) {
+            if (!setting.field->madeAhead) continue;
+            ahead.Want(*setting.field->madeAhead, setting.value, [&] {
+                Reader reader(*setting.place);
+                const Reader::Step type(reader, part.type->Name());
+                const Reader::Step field(reader, setting.field->name);
+                return reader.Where();
+            });
+        }
+    }
+    for (const Blueprint& child : blueprint.children) WantAssets(child, ahead);
+}
+
 }  // namespace
+
+void MakeAssetsAhead(std::span<const Blueprint> blueprints) {
+    AssetsAhead ahead;
+    for (const Blueprint& blueprint : blueprints) WantAssets(blueprint, ahead);
+    ahead.Make();
+}
 
 std::vector<Object*> BuildHeld(std::span<const Blueprint> blueprints, Ref<Object> parent,
                                Completeness completeness) {

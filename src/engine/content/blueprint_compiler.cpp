@@ -9,6 +9,8 @@
 namespace engine {
 namespace {
 
+constexpr const char* kScene = "scene ";
+
 struct FilesBeingCompiled {
     std::set<std::string> paths;
 };
@@ -140,11 +142,16 @@ private:
     size_t inherited;
 };
 
+std::shared_ptr<void>& CachedBlueprint(const std::string& path, const char* as) {
+    Content& content = Service<Content>();
+    return content.Cached(typeid(Blueprint), as + content.Resolve(path));
+}
+
 template <class Compile>
 std::shared_ptr<const Blueprint> CompileOnce(const std::string& path, const char* as, Compile compile) {
     Content& content = Service<Content>();
     const std::string& file = content.Resolve(path);
-    std::shared_ptr<void>& cached = content.Cached(typeid(Blueprint), as + file);
+    std::shared_ptr<void>& cached = CachedBlueprint(path, as);
     if (cached) return std::static_pointer_cast<const Blueprint>(cached);
 
     std::set<std::string>& open = Service<FilesBeingCompiled>().paths;
@@ -184,7 +191,11 @@ std::shared_ptr<const Blueprint> InlineBlueprint(const Value& description, const
 }
 
 std::shared_ptr<const Blueprint> SceneBlueprint(const std::string& path) {
-    return CompileOnce(path, "scene ", CompileScene);
+    return CompileOnce(path, kScene, CompileScene);
+}
+
+bool HasSceneBlueprint(const std::string& path) {
+    return CachedBlueprint(path, kScene) != nullptr;
 }
 
 }  // namespace engine

@@ -75,6 +75,10 @@ Value Content::Run(const std::string& path) {
     }
 }
 
+void Content::CollectGarbage() {
+    sandbox->CollectGarbage();
+}
+
 const std::string& Content::Resolve(const std::string& path) const {
     const auto named = resources.find(path);
     return named != resources.end() ? named->second : path;

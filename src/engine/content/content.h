@@ -46,6 +46,8 @@ public:
     void Report(const std::string& line);
     size_t ErrorCount() const { return reported.size(); }
 
+    /// Once a load is over: frees what its descriptions left lying, some megabytes in a city.
+    void CollectGarbage();
     /// The place of the `type` made from `key`; empty until somebody fills it.
     std::shared_ptr<void>& Cached(std::type_index type, const std::string& key) { return cache[{type, key}]; }
 

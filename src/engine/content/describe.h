@@ -29,7 +29,7 @@ T& InstanceAt(void* instance) {
 
 template <class T, class M>
 struct MemberField final : FieldInfo {
-    explicit MemberField(M T::*member) : member(member) {}
+    explicit MemberField(M T::*member) : member(member) { madeAhead = MakerAhead<M>(); }
     M& At(void* instance) const { return InstanceAt<T>(instance).*member; }
 
     void Read(void* instance, const Value& value, Reader& reader) const override {
@@ -48,7 +48,9 @@ template <class T, class Getter, class Setter>
 struct AccessorField final : FieldInfo {
     using M = std::decay_t<std::invoke_result_t<Getter, T&>>;
     static constexpr bool kWritable = !std::is_null_pointer_v<Setter>;
-    AccessorField(Getter get, Setter set) : get(get), set(set) {}
+    AccessorField(Getter get, Setter set) : get(get), set(set) {
+        if constexpr (kWritable) madeAhead = MakerAhead<M>();
+    }
 
     void Read(void* instance, const Value& value, Reader& reader) const override {
         if constexpr (kWritable) {

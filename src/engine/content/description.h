@@ -13,6 +13,8 @@
 /// of an entity, or the address of a record.
 namespace engine {
 
+struct AssetMaker;
+
 /// From each entity of an original to its counterpart in the clone.
 using CloneMap = std::unordered_map<const Entity*, Entity*>;
 
@@ -26,6 +28,8 @@ public:
 
     std::string_view name;
     bool required = false;
+    /// For a field of an asset that may be made on any thread, how to make it; else null.
+    const AssetMaker* madeAhead = nullptr;
 };
 
 class ActionInfo {

@@ -9,6 +9,7 @@ namespace engine {
 namespace {
 
 constexpr int kDeepestTable = 200;
+constexpr size_t kLongestReservedList = 1 << 16;
 
 std::string TextAt(lua_State* lua, int index) {
     // From a copy: reading a number as text changes it in place, which would derail lua_next.
@@ -50,6 +51,8 @@ Value LuaConverter::Convert(lua_State* lua, int index, int depth) {
 Table LuaConverter::ConvertTable(lua_State* lua, int index, int depth) {
     if (depth > kDeepestTable || !lua_checkstack(lua, 4)) throw std::runtime_error("a table contains itself");
     Table table;
+    // Sized at once, since a description's lists are kept, and growing them would leave them half empty.
+    table.items.reserve(std::min<size_t>(lua_rawlen(lua, index), kLongestReservedList));
     while (lua_rawgeti(lua, index, std::ssize(table.items) + 1) != LUA_TNIL) {
         table.items.push_back(Convert(lua, -1, depth + 1));
         lua_pop(lua, 1);

@@ -65,7 +65,8 @@ std::string Reader::Where() const {
 
 void Reader::Report(const std::string& text) {
     failed = true;
-    Service<Content>().Report(Where() + ": " + text);
+    std::string line = Where() + ": " + text;
+    held ? held->push_back(std::move(line)) : Service<Content>().Report(line);
 }
 
 Object* Reader::FindObject(const std::string& path) {

@@ -55,6 +55,8 @@ public:
     Anchor anchor;
     /// Set while a description is checked apart from the object that it will be read for.
     bool skipsReferences = false;
+    /// Where a reader on another thread keeps its errors, whole, for the content to report later.
+    std::vector<std::string>* held = nullptr;
 
 private:
     struct Crumb {

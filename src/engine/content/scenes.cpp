@@ -25,6 +25,7 @@ const std::string& FileOf(const std::string& name) {
 void Populate(Scene& scene, LoadMode mode) {
     SceneGraph& graph = Service<SceneGraph>();
     if (const std::shared_ptr<const Blueprint> blueprint = SceneBlueprint(FileOf(scene.name))) {
+        MakeAssetsAhead(blueprint->children);
         const std::vector<Object*> roots = BuildHeld(blueprint->children, nullptr);
         if (mode == LoadMode::Additive) {
             for (Object* root : roots) graph.MoveToScene(*root, scene);
@@ -32,6 +33,7 @@ void Populate(Scene& scene, LoadMode mode) {
         Object::Release(roots);
     }
     Scenes::Loaded().Invoke(scene.name, mode);
+    Service<Content>().CollectGarbage();
 }
 
 class SceneLoader {
@@ -54,9 +56,10 @@ private:
         }
     }
 
+    // The description is read in one frame and compiled in the next, each once a run.
     static void Prepare(PendingLoad& load) {
         if (--load.preparationFrames > 0) {
-            Service<Content>().Load(FileOf(load.name));
+            if (!HasSceneBlueprint(FileOf(load.name))) Service<Content>().Load(FileOf(load.name));
         } else {
             SceneBlueprint(FileOf(load.name));
         }

@@ -66,6 +66,8 @@ struct Mesh {
 /// Builds a mesh from a model's description (docs/models.md), so that `Asset<Mesh>` is a field type.
 template <>
 struct Codec<Mesh> {
+    /// Building one reads nothing but its description, so a load builds its meshes on every core.
+    static constexpr bool kMadeOnAnyThread = true;
     static void Read(Mesh& out, const Value& value, Reader& reader);
 };
 

@@ -7,6 +7,7 @@
 #include <bit>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 #include "engine/physics/queries.h"
 #include "engine/physics/rigidbody.h"
@@ -45,8 +46,9 @@ TiledMesh::TiledMesh(const NavMeshSettings& settings) : settings(settings) {
         std::vector<std::jthread> workers(std::max(std::thread::hardware_concurrency(), 1u));
         for (std::jthread& worker : workers) {
             worker = std::jthread([&] {
+                // Each tile's survey goes as soon as it is built, since all of them together are large.
                 for (size_t i = next++; i < all.size(); i = next++)
-                    built[i] = BuildTile(settings, all[i], solids[i]);
+                    built[i] = BuildTile(settings, all[i], std::exchange(solids[i], {}));
             });
         }
     }
