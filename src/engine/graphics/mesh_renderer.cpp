@@ -221,11 +221,10 @@ const std::shared_ptr<const Mesh>& MeshRenderer::MeshFor(const View& view, const
     constexpr float kDetail = 0.011f;
     constexpr float kShadowDetail = 0.02f;
     if (view.fullDetail) return Shaped();
-    const bool isFar = farMesh && (shadow || sighting.distance > farDistance);
     // A shadow shows no wool, so a plain figure's is its least.
     const bool least = sighting.detail == Detail::Least || (sighting.detail == Detail::Plain && shadow);
     if (least && Shaped() == mesh.Shared()) return LeastMesh();
-    if (isFar) return farMesh.Shared();
+    if (farMesh && (shadow || sighting.distance > farDistance)) return farMesh.Shared();
     if (mesh->skin.empty() || Shaped() != mesh.Shared()) return Shaped();
     if (farMesh && sighting.detail == Detail::Full) return mesh.Shared();
 
