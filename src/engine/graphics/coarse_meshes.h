@@ -15,6 +15,8 @@ public:
     /// The coarsest that loses nothing larger than `detail`, in the mesh's own metres; null when none will
     /// do.
     const std::shared_ptr<const Mesh>* Within(float detail) const;
+    /// What the finest of them loses; 0 when there are none.
+    float FinestCell() const { return levels.empty() ? 0 : levels.back().cell; }
 
 private:
     struct Level {

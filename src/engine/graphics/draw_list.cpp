@@ -145,15 +145,15 @@ int DrawList::DropTrifles(int triangles) {
     return dropped;
 }
 
-// All start with the least. Those that look largest get everything, out of a part of what is then to spare,
-// and the next get plain looks for as long as it lasts.
+// All start with the least. Those that stand nearest the eye get everything, out of a part of what is then to
+// spare, and the next get plain looks for as long as it lasts.
 void DrawList::ShareOutDetail(int allowance) {
     const auto cost = [this](Figure& figure, Detail detail) {
         figure.sighting.detail = detail;
         return figure.renderer->Triangles(view, figure.sighting);
     };
     std::ranges::sort(figures, {}, [](const Figure& figure) {
-        return std::pair(!figure.sighting.inView, figure.sighting.distance / (figure.sighting.radius + 1));
+        return std::pair(!figure.sighting.inView, figure.sighting.distance);
     });
     int spare = allowance;
     for (Figure& figure : figures) spare -= cost(figure, Detail::Least);

@@ -221,21 +221,28 @@ const std::shared_ptr<const Mesh>& MeshRenderer::MeshFor(const View& view, const
     constexpr float kDetail = 0.011f;
     constexpr float kShadowDetail = 0.02f;
     if (view.fullDetail) return Shaped();
-    if (sighting.detail != Detail::Full && Shaped() == mesh.Shared()) return PlainMesh(sighting.detail);
-    if (farMesh) return shadow || sighting.distance > farDistance ? farMesh.Shared() : Shaped();
+    // A shadow shows no wool, so a plain figure's is its least.
+    const bool least = sighting.detail == Detail::Least || (sighting.detail == Detail::Plain && shadow);
+    if (least && Shaped() == mesh.Shared()) return LeastMesh();
+    if (farMesh && (shadow || sighting.distance > farDistance)) return farMesh.Shared();
     if (mesh->skin.empty() || Shaped() != mesh.Shared()) return Shaped();
+    if (farMesh && sighting.detail == Detail::Full) return mesh.Shared();
 
     const Ref<Object>& root = Bones().front().object;
     const float scale = Length((root ? *root : Owner()).WorldScale()) / Length(kOne);
     const float nearest = std::max(sighting.distance - sighting.radius, 0.0f);
     const float detail = view.HalfHeightAt(nearest) * (shadow ? kShadowDetail : kDetail) / scale;
-    const auto* coarse = Service<PerAsset<Mesh, CoarseMeshes>>().Get(mesh.Shared()).Within(detail);
-    return coarse ? *coarse : mesh.Shared();
+    const CoarseMeshes& coarse = Service<PerAsset<Mesh, CoarseMeshes>>().Get(mesh.Shared());
+    // A plain figure within its far distance is coarsened as far as it can be and still keep its outline.
+    const auto* within = sighting.detail == Detail::Plain
+                             ? coarse.Within(std::max(detail, coarse.FinestCell()))
+                             : coarse.Within(detail);
+    return within ? *within : mesh.Shared();
 }
 
-const std::shared_ptr<const Mesh>& MeshRenderer::PlainMesh(Detail detail) const {
+const std::shared_ptr<const Mesh>& MeshRenderer::LeastMesh() const {
     const std::shared_ptr<const Mesh>& plain = (farMesh ? farMesh : mesh).Shared();
-    if (farMesh && (detail == Detail::Plain || farMesh->skin.empty() || farMesh == mesh)) return plain;
+    if (farMesh && (farMesh->skin.empty() || farMesh == mesh)) return plain;
     const auto* coarsest = Service<PerAsset<Mesh, CoarseMeshes>>().Get(plain).Within(INFINITY);
     return coarsest ? *coarsest : plain;
 }

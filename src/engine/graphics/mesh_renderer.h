@@ -64,7 +64,7 @@ private:
     size_t SubmitBones(DrawList& list) const;
     const std::shared_ptr<const Mesh>& Shaped() const;
     const std::shared_ptr<const Mesh>& MeshFor(const View& view, const Sighting& sighting, bool shadow) const;
-    const std::shared_ptr<const Mesh>& PlainMesh(Detail detail) const;
+    const std::shared_ptr<const Mesh>& LeastMesh() const;
     bool CastsShadow(const Sighting& sighting) const;
 
     Asset<Mesh> mesh;

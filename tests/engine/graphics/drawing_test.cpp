@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <set>
 
 #include "engine/core/service.h"
 #include "engine/graphics/camera.h"
@@ -51,11 +52,11 @@ protected:
         return triangles;
     }
     /// 80 deer in rows of 8, the nearest row first.
-    std::vector<Ref<Object>> Crowd(const std::string& components = "") {
+    std::vector<Ref<Object>> Crowd(const std::string& components = "", const std::string& looks = "") {
         std::vector<Ref<Object>> crowd;
         for (int i = 0; i < 80; ++i) {
-            crowd.push_back(
-                Spawn(R"(object "Deer" { Model { "models/creature/deer" }, )" + components + "}"));
+            crowd.push_back(Spawn(R"(object "Deer" { Model { "models/creature/deer", )" + looks + "}, " +
+                                  components + "}"));
             const int row = i / 8;
             crowd.back()->SetPosition({(i % 8 - 3.5f) * 1.2f, -1, 4.0f + static_cast<float>(row) * 2});
         }
@@ -177,6 +178,40 @@ TEST_F(Drawing, ACrowdKeepsAViewWithinItsTrianglesAndItsForemostWhole) {
     ASSERT_GT(pebbles + 6 * whole, 100000) << "the fixture must crowd the view";
     EXPECT_LE(Triangles(), 100000);
     EXPECT_GE(Triangles(), 6 * whole);
+}
+
+// Giants loom larger than the deer in front, but the deer in front are what a player sees whole; and the
+// rest, nearer than their far mesh is meant for, are coarsened from their own mesh.
+TEST_F(Drawing, ACrowdsNearestStayWholeAndTheRestKeepTheirOutlineWithinTheirFarDistance) {
+    // A box on the spine, which is the far mesh; all of them stand nearer than 30 m.
+    const std::string looks = R"(farDistance = 30, farMesh = { bones = require("models/creature/deer").bones,
+        require("lib/shapes").box { { 1, 1, 1 }, bone = "Spine" } })";
+    Pebbles();
+    const std::vector<Ref<Object>> crowd = Crowd("", looks);
+    for (int i = 0; i < 6; ++i) {
+        Object& giant =
+            Spawn(R"(object "Giant" { scale = 10, Model { "models/creature/deer", )" + looks + "} }");
+        giant.SetPosition({i * 3 - 7.5f, -1, 26});
+    }
+    List();
+    // Where the copies of a mesh stand, nearest first, each once whatever its materials.
+    const auto placesOf = [&](const Asset<Mesh>& mesh) {
+        std::set<std::pair<float, float>> places;
+        for (const DrawList::Batch& batch : list.opaqueBatches) {
+            for (uint32_t i = 0; batch.mesh == mesh.Get() && i < batch.instanceCount; ++i) {
+                const MatrixRows& rows = list.instances[batch.firstInstance + i].rows;
+                places.emplace(rows[2].w, rows[0].w);
+            }
+        }
+        return places;
+    };
+    const MeshRenderer& deer = *crowd.front()->GetComponent<MeshRenderer>();
+    const auto whole = placesOf(deer.GetMesh());
+    EXPECT_GE(std::ranges::count_if(whole, [](const auto& place) { return place.first < 5; }), 6)
+        << "the middle of the first row is drawn whole";
+    const auto far = placesOf(deer.farMesh);
+    EXPECT_TRUE(far.empty() || far.begin()->first > 4 + 2 * 3) << "no far meshes among the first rows";
+    EXPECT_LE(Triangles(), 100000);
 }
 
 TEST_F(Drawing, SkinnedBoundsFollowABoneEvenOutOfItsSkeleton) {
