@@ -2,11 +2,8 @@
 
 #include <algorithm>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 #include "engine/content/describe.h"
+#include "engine/core/memory.h"
 #include "engine/core/service.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/mesh_renderer.h"
@@ -35,12 +32,12 @@ Vec4 CrossSectionUvOf(const Object& target) {
     return options ? options->crossSectionUv : FractureOptions().crossSectionUv;
 }
 
-/// A worker thread allocates from a heap of its own, which keeps the room that a cut used for its work unless
-/// that is handed back.
-void HandBackMemory() {
-#if defined(__GLIBC__)
-    malloc_trim(0);
-#endif
+/// One for the run, which every scene's fracturer hands its cuts: a thread allocates from a heap of its own,
+/// and a worker of each scene would leave a heap behind it, scattered with what the scene still held when it
+/// began the next.
+Worker& Cutter() {
+    static Worker worker;
+    return worker;
 }
 
 }  // namespace
@@ -184,12 +181,16 @@ const fracture::ShatteredMesh& Fracturer::Shattered(const Asset<Mesh>& mesh, int
     return cut.shattered;
 }
 
+Fracturer::~Fracturer() {
+    Cutter().Wait();
+}
+
 void Fracturer::StartCutting() {
     if (asked.empty() || cutting) return;
     cutting = true;
-    cutter.Start([this, jobs = std::exchange(asked, {})] {
+    Cutter().Start([this, jobs = std::exchange(asked, {})] {
         for (const auto& job : jobs) job->Run();
-        HandBackMemory();
+        HandBackFreeMemory();
         cutting = false;
     });
 }

@@ -37,6 +37,11 @@ public:
 class Fracturer : public Behaviour {
 public:
     static void Describe(Fields<Fracturer>& f);
+    Fracturer() = default;
+    Fracturer(const Fracturer&) = delete;
+    Fracturer& operator=(const Fracturer&) = delete;
+    /// Waits for the cuts under way.
+    ~Fracturer() override;
 
     /// Keeps `target` in mind as something that may break. While the main camera is near it, each mesh shown
     /// on and below it is cut on a worker, as it would break then, so that breaking it only puts the pieces
@@ -112,7 +117,6 @@ private:
     int untilLook = 0;                           // frames
     std::vector<std::shared_ptr<CutJob>> asked;  // not yet handed to the worker
     std::atomic<bool> cutting = false;
-    Worker cutter;  // last, so that it is done before the rest goes
 };
 
 }  // namespace engine
