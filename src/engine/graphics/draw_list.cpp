@@ -1,6 +1,8 @@
 #include "engine/graphics/draw_list.h"
 
 #include <algorithm>
+#include <span>
+#include <tuple>
 #include <unordered_map>
 #include <utility>
 
@@ -37,11 +39,6 @@ Vec3 Outline(ParticleShape shape) {
 }
 
 }  // namespace
-
-MatrixRows ToRows(const Mat4& matrix) {
-    const Mat4 rows = glm::transpose(matrix);
-    return {rows[0], rows[1], rows[2]};
-}
 
 Mat4 FromRows(const MatrixRows& rows) {
     return glm::transpose(Mat4(rows[0], rows[1], rows[2], Vec4(0, 0, 0, 1)));
@@ -80,6 +77,11 @@ void DrawList::Cull(std::span<const RenderScene::Entry> entries) {
         if (!view.cullingMask.Has(entry.layer)) continue;
         Sighting sighting{.distance = Distance(entry.center, view.position), .radius = entry.radius};
         const float halfHeight = baseHeight + heightPerMetre * sighting.distance;
+        // What is too far or too small to show is not worth the frustums' tests.
+        const float limit = view.fullDetail ? 0 : entry.DrawDistance();
+        const bool shown =
+            limit > 0 ? sighting.distance < limit : entry.leastRadius >= halfHeight * kSmallestShown;
+        if (!shown) continue;
         sighting.inView = eye.Touches(entry.center, entry.extents);
         if (hasShadows && entry.leastRadius > halfHeight * kSmallestCaster &&
             sun.Touches(entry.center, entry.extents)) {
@@ -90,11 +92,6 @@ void DrawList::Cull(std::span<const RenderScene::Entry> entries) {
                 entry.CastsShadows();
         }
         if (!sighting.inView && !sighting.inShadowMap) continue;
-
-        const float limit = view.fullDetail ? 0 : entry.DrawDistance();
-        const bool shown =
-            limit > 0 ? sighting.distance < limit : entry.leastRadius >= halfHeight * kSmallestShown;
-        if (!shown) continue;
         if (entry.merged) {
             entry.merged->Submit(*this, sighting);
         } else if (entry.renderer->IsFigure()) {
@@ -251,11 +248,11 @@ void DrawList::Gather(const std::vector<Item>& items, std::vector<Batch>& batche
         item.pieced ? void(batch.indexCount += item.indexCount) : void(++batch.instanceCount);
     }
     auto next = static_cast<uint32_t>(instances.size());
+    std::vector<uint32_t> pieced;
     for (Batch& batch : batches) {
         if (batch.pieced) {
             // The first copy is where the world is.
-            batch.firstIndex = static_cast<uint32_t>(pieces.size());
-            pieces.resize(pieces.size() + std::exchange(batch.indexCount, 0));
+            batch.indexCount = 0;
             batch.instanceCount = 1;
             continue;
         }
@@ -263,16 +260,23 @@ void DrawList::Gather(const std::vector<Item>& items, std::vector<Batch>& batche
         next += std::exchange(batch.instanceCount, 0);
     }
     instances.resize(next);
-    for (size_t i = 0; i < items.size(); ++i) {
+    for (uint32_t i = 0; i < items.size(); ++i) {
+        if (items[i].pieced) {
+            pieced.push_back(i);
+        } else {
+            Batch& batch = batches[batchOfItem[i]];
+            instances[batch.firstInstance + batch.instanceCount++] = submitted[items[i].instance];
+        }
+    }
+    // The parts of each batch follow each other in `pieces`, the batches in their order.
+    std::ranges::stable_sort(pieced, {}, [&](uint32_t i) { return batchOfItem[i]; });
+    for (const uint32_t i : pieced) {
         const Item& item = items[i];
         Batch& batch = batches[batchOfItem[i]];
-        if (item.pieced) {
-            const auto from = item.mesh->indices.begin() + item.firstIndex;
-            std::copy(from, from + item.indexCount, pieces.begin() + batch.firstIndex + batch.indexCount);
-            batch.indexCount += item.indexCount;
-        } else {
-            instances[batch.firstInstance + batch.instanceCount++] = submitted[item.instance];
-        }
+        if (batch.indexCount == 0) batch.firstIndex = static_cast<uint32_t>(pieces.size());
+        const auto from = item.mesh->indices.begin() + item.firstIndex;
+        pieces.insert(pieces.end(), from, from + item.indexCount);
+        batch.indexCount += item.indexCount;
     }
 }
 
@@ -283,14 +287,29 @@ void DrawList::GatherLoose(std::vector<Item>& items) {
         return item.owner && !item.pieced && item.mesh->skin.empty() &&
                item.mesh->vertices.size() <= kLooseVertices;
     };
-    std::unordered_map<Kind, int, KindHash> copies;
-    for (const Item& item : items) copies[item] += isLoose(item) ? 1 : 0;
-    std::unordered_map<const Material*, std::vector<Item*>> byMaterial;
+    // Those alone in their kind, found by sorting the kinds, and then by material in the order of the list.
+    std::vector<Item*> candidates;
     for (Item& item : items) {
-        if (isLoose(item) && copies[item] == 1 && CanBakeTint(submitted[item.instance].tint))
-            byMaterial[item.material].push_back(&item);
+        if (isLoose(item)) candidates.push_back(&item);
     }
-    for (const auto& [material, loose] : byMaterial) {
+    const auto kindOf = [](const Item* item) {
+        return std::tuple(item->mesh, item->material, item->firstIndex, item->indexCount, item->mirrored);
+    };
+    std::ranges::sort(candidates, {}, kindOf);
+    std::vector<Item*> alone;
+    for (size_t i = 0; i < candidates.size(); ++i) {
+        const bool shared = (i > 0 && kindOf(candidates[i - 1]) == kindOf(candidates[i])) ||
+                            (i + 1 < candidates.size() && kindOf(candidates[i + 1]) == kindOf(candidates[i]));
+        if (!shared && CanBakeTint(submitted[candidates[i]->instance].tint)) alone.push_back(candidates[i]);
+    }
+    std::ranges::sort(alone);
+    std::ranges::stable_sort(alone, {}, &Item::material);
+    for (auto run = alone.begin(); run != alone.end();) {
+        const Material* material = (*run)->material;
+        const auto end =
+            std::find_if(run, alone.end(), [&](const Item* item) { return item->material != material; });
+        const std::span loose(run, end);
+        run = end;
         if (loose.size() < 2) continue;
         const auto start = static_cast<uint32_t>(sprites.indices.size());
         for (Item* item : loose) {

@@ -15,7 +15,10 @@ namespace engine {
 /// The top three rows of a placement.
 using MatrixRows = std::array<Vec4, 3>;
 
-MatrixRows ToRows(const Mat4& matrix);
+inline MatrixRows ToRows(const Mat4& matrix) {
+    const auto row = [&](int r) { return Vec4(matrix[0][r], matrix[1][r], matrix[2][r], matrix[3][r]); };
+    return {row(0), row(1), row(2)};
+}
 
 /// One copy of a mesh, as the vertex shader reads it.
 struct Instance {

@@ -203,7 +203,8 @@ size_t MeshRenderer::SubmitBones(DrawList& list) const {
         // What hangs on a missing bone keeps its rest pose, and what hangs on a hidden one shrinks to a
         // point.
         const Object* object = bound[i].object.Get();
-        const bool hidden = object && std::ranges::count(lookedThroughBones, bound[i].object) > 0;
+        const bool hidden = object && !lookedThroughBones.empty() &&
+                            std::ranges::count(lookedThroughBones, bound[i].object) > 0;
         if (hidden) {
             list.bones.push_back(ToRows(Compose(object->Position(), kNoRotation, kZero)));
         } else {

@@ -2,14 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace engine {
 namespace {
 
-/// The normal that shaders/surface.vert works out for a placed vertex.
-Vec3 PlacedNormal(const glm::mat3& turn, Vec3 normal) {
-    const Vec3 squaredScale(Dot(turn[0], turn[0]), Dot(turn[1], turn[1]), Dot(turn[2], turn[2]));
-    const Vec3 placed = turn * (normal / glm::max(squaredScale, Vec3(1e-10f)));
+/// The normal that shaders/surface.vert works out for a placed vertex, `squaredScale` being that of `turn`'s
+/// columns.
+Vec3 PlacedNormal(const glm::mat3& turn, Vec3 squaredScale, Vec3 normal) {
+    const Vec3 placed = turn * (normal / squaredScale);
     const float length = Length(placed);
     return length > 0 ? placed / length : normal;
 }
@@ -30,13 +31,18 @@ void AppendPlaced(Mesh& into, const Mesh& mesh, Mesh::Slot run, const Mat4& matr
                   std::optional<Bounds>* bounds) {
     const glm::mat3 turn(matrix);
     const bool mirrored = glm::determinant(turn) < 0;
-    std::vector<uint32_t> placed(mesh.vertices.size(), UINT32_MAX);
+    const Vec3 squaredScale =
+        glm::max(Vec3(Dot(turn[0], turn[0]), Dot(turn[1], turn[1]), Dot(turn[2], turn[2])), Vec3(1e-10f));
+    const bool white = tint.r == 1 && tint.g == 1 && tint.b == 1;
+    // Where each vertex went in `into`; kept from call to call, as debris is placed piece by piece.
+    static thread_local std::vector<uint32_t> placed;
+    placed.assign(mesh.vertices.size(), UINT32_MAX);
     const auto place = [&](uint32_t v) {
         if (placed[v] != UINT32_MAX) return placed[v];
         Mesh::Vertex vertex = mesh.vertices[v];
         vertex.position = Vec3(matrix * Vec4(vertex.position, 1));
-        vertex.normal = PlacedNormal(turn, vertex.normal);
-        vertex.color = Tinted(vertex.color, tint);
+        vertex.normal = PlacedNormal(turn, squaredScale, vertex.normal);
+        if (!white) vertex.color = Tinted(vertex.color, tint);
         if (bounds)
             *bounds =
                 *bounds ? (*bounds)->Including(vertex.position) : Bounds{vertex.position, vertex.position};
