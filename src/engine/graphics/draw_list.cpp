@@ -207,11 +207,15 @@ void DrawList::AddSprite(const std::array<SpriteCorner, 4>& corners, const Sprit
                          const Material& material, const Sighting& sighting) {
     const auto quad = static_cast<uint32_t>(sprites.vertices.size() / corners.size());
     const Pixel amounts = ToPixel({style.glow, style.additive});
+    // The corners mostly share a colour.
+    Color colorOf = corners[0].color;
+    Pixel color = ToPixel(colorOf);
     for (const SpriteCorner& corner : corners) {
+        if (corner.color != colorOf) color = ToPixel(colorOf = corner.color);
         sprites.vertices.push_back({.position = corner.position,
                                     .normal = Outline(style.shape),
                                     .uv = corner.uv,
-                                    .color = ToPixel(corner.color),
+                                    .color = color,
                                     .glow = amounts[0],
                                     .gloss = amounts[1]});
     }

@@ -15,16 +15,23 @@ Color Along(const std::vector<Color>& gradient, float share) {
 
 }  // namespace
 
+Particle ParticleSystem::Placed(const Particle& particle) const {
+    Particle placed = particle;
+    if (!sizeOverLife.keys.empty())
+        placed.size *= sizeOverLife.Evaluate(InverseLerp(0, particle.lifetime, particle.age));
+    if (!localSpace) return placed;
+    const float scale = Scale();
+    placed.position = Owner().TransformPoint(particle.position);
+    placed.velocity = Owner().TransformDirection(particle.velocity) * scale;
+    placed.axis = Owner().TransformDirection(particle.axis);
+    placed.size *= scale;
+    return placed;
+}
+
 Particle ParticleSystem::Shown(const Particle& particle) const {
-    const float share = InverseLerp(0, particle.lifetime, particle.age);
-    Particle shown = particle;
-    if (!sizeOverLife.keys.empty()) shown.size *= sizeOverLife.Evaluate(share);
-    shown.color = particle.color * Along(colorOverLife, share) * tint;
-    if (!localSpace) return shown;
-    shown.position = Owner().TransformPoint(particle.position);
-    shown.velocity = Owner().TransformDirection(particle.velocity) * Scale();
-    shown.axis = Owner().TransformDirection(particle.axis);
-    shown.size *= Scale();
+    Particle shown = Placed(particle);
+    shown.color =
+        particle.color * Along(colorOverLife, InverseLerp(0, particle.lifetime, particle.age)) * tint;
     return shown;
 }
 
@@ -33,7 +40,7 @@ Bounds ParticleSystem::GetBounds() const {
     const float streak = facing == ParticleFacing::Velocity ? stretch : 0;
     std::optional<Bounds> all;
     for (const Particle& particle : particles) {
-        const Particle shown = Shown(particle);
+        const Particle shown = Placed(particle);
         const Vec3 extents = glm::abs(shown.velocity) * streak + shown.size * reach;
         const Bounds one{shown.position - extents, shown.position + extents};
         all = all ? all->Including(one) : one;

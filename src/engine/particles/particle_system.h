@@ -76,6 +76,8 @@ private:
     float Roll(Vec2 range) { return dice.Range(range.x, range.y); }
     float Scale() const;
 
+    /// A particle where it is now, in the world, and its size; its colour is as it was born.
+    Particle Placed(const Particle& particle) const;
     /// A particle as it looks now, in the world.
     Particle Shown(const Particle& particle) const;
     void SubmitMesh(DrawList& list, const Sighting& sighting, const Particle& shown) const;
