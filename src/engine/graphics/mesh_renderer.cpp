@@ -196,10 +196,32 @@ void MeshRenderer::SetLookedThroughBone(const Object& bone, bool value) {
     if (value) lookedThroughBones.emplace_back(bone);
 }
 
+const std::vector<bool>& MeshRenderer::MovingBones() const {
+    const Mesh* far = farMesh && !farMesh->skin.empty() ? farMesh.Get() : nullptr;
+    if (movingOf == std::pair(mesh.Get(), far)) return moving;
+    movingOf = {mesh.Get(), far};
+    auto& reaches = Service<PerAsset<Mesh, BoneReaches>>();
+    const std::vector<float>& own = reaches.Get(mesh.Shared()).byBone;
+    const std::vector<float>* farOwn = far ? &reaches.Get(farMesh.Shared()).byBone : nullptr;
+    moving.assign(own.size(), true);
+    for (size_t i = 0; i < own.size(); ++i) {
+        const bool farMoves = farOwn && (farOwn->size() != own.size() || (*farOwn)[i] >= 0);
+        moving[i] = own[i] >= 0 || farMoves;
+    }
+    return moving;
+}
+
 size_t MeshRenderer::SubmitBones(DrawList& list) const {
     const size_t first = list.bones.size();
     const std::vector<BoundBone>& bound = Bones();
+    const std::vector<bool>& moves = MovingBones();
     for (size_t i = 0; i < bound.size(); ++i) {
+        // The shaders never read a bone that no vertex hangs on, of this mesh or of any that stands in for
+        // it.
+        if (!moves[i]) {
+            list.bones.emplace_back();
+            continue;
+        }
         // What hangs on a missing bone keeps its rest pose, and what hangs on a hidden one shrinks to a
         // point.
         const Object* object = bound[i].object.Get();

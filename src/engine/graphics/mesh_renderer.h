@@ -60,6 +60,8 @@ private:
 
     Ref<Object> FindBone(const std::string& name) const;
     const std::vector<BoundBone>& Bones() const;
+    /// Whether any vertex of the mesh or of the far mesh hangs on each bone.
+    const std::vector<bool>& MovingBones() const;
     /// Gives the number of the first.
     size_t SubmitBones(DrawList& list) const;
     const std::shared_ptr<const Mesh>& Shaped() const;
@@ -75,6 +77,8 @@ private:
     mutable std::vector<BoundBone> bones;
     mutable float wholeReach = 0;  // from the first bone
     mutable std::shared_ptr<const Mesh> shaped;
+    mutable std::vector<bool> moving;
+    mutable std::pair<const Mesh*, const Mesh*> movingOf;  // the mesh and the skinned far mesh
 };
 
 }  // namespace engine

@@ -236,6 +236,31 @@ TEST_F(Drawing, SkinnedBoundsFollowABoneEvenOutOfItsSkeleton) {
     ExpectError("no bone \"Head\"");
 }
 
+// A bone that no vertex of the mesh hangs on is left out of the frame's bones, but not one that the far mesh
+// hangs on.
+TEST_F(Drawing, AFarMeshFollowsABoneThatTheMeshLeavesAlone) {
+    AddFile("models/stick", R"(return {
+        bones = { { name = "Base", at = { 0, 0, 0 } }, { name = "Tip", parent = "Base", at = { 0, 1, 0 } },
+                  { name = "Flag", parent = "Tip", at = { 0, 2, 0 } } },
+        require("lib/shapes").limb { { 0, 0, 0 }, { 0, 1, 0 }, radius = 0.2, bone = "Base", toBone = "Tip" } })");
+    Object& stick = Spawn(R"(object "Stick" { at = { 0, 0, 30 }, Model { "models/stick", farDistance = 10,
+        farMesh = { bones = require("models/stick").bones,
+                    require("lib/shapes").box { { 0.2, 0.2, 0.2 }, at = { 0, 2, 0 }, bone = "Flag" } } } })");
+    const Ref<Object> flag = stick.FindDescendant("Flag");
+    flag->SetLocalPosition(flag->LocalPosition() + Vec3(3, 0, 0));
+    List();
+    const MeshRenderer& renderer = *stick.GetComponent<MeshRenderer>();
+    ASSERT_EQ(list.opaqueBatches.size(), 1u);
+    ASSERT_EQ(list.opaqueBatches[0].mesh, renderer.farMesh.Get());
+    const Instance& copy = list.instances.at(list.opaqueBatches[0].firstInstance);
+    const Mesh& far = *renderer.farMesh;
+    // Where the shaders put the far mesh's first vertex.
+    const MatrixRows& rows = list.bones.at(static_cast<size_t>(copy.firstBone) + far.skin[0].bones[0]);
+    const Vec4 local(far.vertices[0].position, 1);
+    const Vec3 drawn(glm::dot(rows[0], local), glm::dot(rows[1], local), glm::dot(rows[2], local));
+    EXPECT_LT(Distance(drawn, flag->Position()), 0.5f) << "the box is drawn at the moved flag";
+}
+
 TEST_F(Drawing, AnAnimatorThatRestsUnseenPosesOnlyWhatTheLastPictureShowed) {
     AddFile("models/snake", R"(return {
         bones = { { name = "Tail", at = { 0, 0, 0 } }, { name = "Head", parent = "Tail", at = { 0, 1, 0 } } },
