@@ -113,10 +113,13 @@ void DrawList::SubmitFigures() {
     const int allowance = std::max(kTrianglesAView - others, kLeastForFigures);
     if (wanted > allowance && !view.fullDetail) {
         ShareOutDetail(allowance);
-        // The foremost figures stay whole whatever that costs, and small things make room for them.
+        // The foremost figures stay whole whatever that costs: small things make room for them, and then the
+        // shadows of the farthest things.
         int given = 0;
         for (const auto& [renderer, sighting] : figures) given += renderer->Triangles(view, sighting);
-        DropTrifles(others + given - kTrianglesAView);
+        const int over = others + given - kTrianglesAView;
+        const int left = over - DropTrifles(over);
+        Drop(left, {&shadowItems}, INFINITY);
     }
     for (const auto& [renderer, sighting] : figures) renderer->Submit(*this, sighting);
 }
@@ -124,20 +127,24 @@ void DrawList::SubmitFigures() {
 // Puffs, chips and small props go first, from the farthest in, and their shadows with them.
 int DrawList::DropTrifles(int triangles) {
     constexpr float kLargestTrifle = 2;  // metres from its middle, before any scale
+    return Drop(triangles, {&opaqueItems, &shadowItems}, kLargestTrifle);
+}
+
+int DrawList::Drop(int triangles, std::initializer_list<std::vector<Item>*> from, float largest) {
     if (triangles <= 0) return 0;
-    std::vector<Item*> trifles;
-    for (auto* items : {&opaqueItems, &shadowItems}) {
+    std::vector<Item*> droppable;
+    for (std::vector<Item>* items : from) {
         for (Item& item : *items) {
-            if (item.size <= kLargestTrifle) trifles.push_back(&item);
+            if (item.size <= largest) droppable.push_back(&item);
         }
     }
-    std::ranges::stable_sort(trifles, std::greater(), [](const Item* item) { return item->depth; });
+    std::ranges::stable_sort(droppable, std::greater(), [](const Item* item) { return item->depth; });
     int dropped = 0;
-    for (Item* item : trifles) {
+    for (Item* item : droppable) {
         if (dropped >= triangles) break;
         dropped += static_cast<int>(std::exchange(item->indexCount, 0) / 3);
     }
-    for (auto* items : {&opaqueItems, &shadowItems})
+    for (std::vector<Item>* items : from)
         std::erase_if(*items, [](const Item& item) { return item.indexCount == 0; });
     return dropped;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <span>
 #include <vector>
@@ -104,6 +105,8 @@ private:
     void SubmitFigures();
     /// Leaves out about that many triangles, and gives how many it did.
     int DropTrifles(int triangles);
+    /// Leaves out about that many triangles of things no larger than `largest`, from the farthest in.
+    int Drop(int triangles, std::initializer_list<std::vector<Item>*> from, float largest);
     void ShareOutDetail(int allowance);
     uint32_t Keep(const Instance& instance);
     /// Merges the small meshes that are alone in their kind, in the world, by material.

@@ -180,6 +180,37 @@ TEST_F(Drawing, ACrowdKeepsAViewWithinItsTrianglesAndItsForemostWhole) {
     EXPECT_GE(Triangles(), 6 * whole);
 }
 
+// Where there are no small things to make room for the foremost figures, the shadows of the farthest things
+// do.
+TEST_F(Drawing, TheFarthestShadowsGiveWayToACrowdsForemost) {
+    camera->shadowDistance = 200;
+    AddFile("models/boulder", R"(return { require("lib/shapes").sphere { radius = 3, segments = 64 } })");
+    std::vector<Ref<Object>> boulders;
+    for (int i = 0; i < 4; ++i) {
+        boulders.push_back(Spawn(R"(object "Boulder" { Model { "models/boulder" } })"));
+        boulders.back()->SetPosition({i * 8 - 12.0f, 3, 40.0f + static_cast<float>(i) * 10});
+    }
+    const Asset<Mesh>& boulder = boulders[0]->GetComponent<MeshRenderer>()->GetMesh();
+    const auto shadowsOfBoulders = [&] {
+        std::vector<float> along;
+        for (const DrawList::Batch& batch : list.shadowBatches) {
+            for (uint32_t i = 0; batch.mesh == boulder.Get() && i < batch.instanceCount; ++i)
+                along.push_back(list.instances[batch.firstInstance + i].rows[2].w);
+        }
+        return along;
+    };
+    List();
+    ASSERT_EQ(shadowsOfBoulders().size(), 4u) << "the boulders cast their shadows into the view";
+    const std::vector<Ref<Object>> crowd = Crowd();
+    const int whole = TrianglesOf(*crowd.front());
+    ASSERT_GT(Triangles(), 6 * whole);
+    EXPECT_LE(Triangles(), 100000);
+    const std::vector<float> kept = shadowsOfBoulders();
+    EXPECT_FALSE(kept.empty()) << "only as many shadows go as must";
+    EXPECT_LT(kept.size(), 4u);
+    EXPECT_LT(*std::ranges::max_element(kept), boulders.back()->Position().z) << "the farthest goes first";
+}
+
 // Giants loom larger than the deer in front, but the deer in front are what a player sees whole; and the
 // rest, nearer than their far mesh is meant for, are coarsened from their own mesh.
 TEST_F(Drawing, ACrowdsNearestStayWholeAndTheRestKeepTheirOutlineWithinTheirFarDistance) {
