@@ -14,12 +14,7 @@ constexpr int kChannels = 4;
 }  // namespace
 
 Pixel ToPixel(Color color) {
-    // Rounded half away from zero, as by lround but cheaper, which shows in every sprite of a frame: the half
-    // is added exactly in double, and NaN goes to 0.
-    const auto channel = [](float value) {
-        const float scaled = Clamp01(value) * 255;
-        return static_cast<uint8_t>(scaled > 0 ? static_cast<int>(static_cast<double>(scaled) + 0.5) : 0);
-    };
+    const auto channel = [](float value) { return ToByte(Clamp01(value) * 255); };
     return {channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
 }
 

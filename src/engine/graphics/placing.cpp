@@ -1,8 +1,9 @@
 #include "engine/graphics/placing.h"
 
 #include <algorithm>
-#include <cmath>
 #include <vector>
+
+#include "engine/graphics/image.h"
 
 namespace engine {
 namespace {
@@ -17,7 +18,7 @@ Vec3 PlacedNormal(const glm::mat3& turn, Vec3 squaredScale, Vec3 normal) {
 
 std::array<uint8_t, 4> Tinted(std::array<uint8_t, 4> color, Color tint) {
     const std::array<float, 3> by{tint.r, tint.g, tint.b};
-    for (size_t i = 0; i < by.size(); ++i) color[i] = static_cast<uint8_t>(std::lround(color[i] * by[i]));
+    for (size_t i = 0; i < by.size(); ++i) color[i] = ToByte(color[i] * by[i]);
     return color;
 }
 
