@@ -89,6 +89,7 @@ void MeshRenderer::SetMesh(Asset<Mesh> value) {
 void MeshRenderer::SetSkeleton(Ref<Object> value) {
     skeleton = value;
     bones.clear();
+    movesOf = {};
     if (mesh && IsLive()) Bones();
     BoundsChanged();
 }
@@ -196,43 +197,38 @@ void MeshRenderer::SetLookedThroughBone(const Object& bone, bool value) {
     if (value) lookedThroughBones.emplace_back(bone);
 }
 
-const std::vector<bool>& MeshRenderer::MovingBones() const {
+const std::vector<MeshRenderer::BoundBone>& MeshRenderer::MovingBones() const {
+    const std::vector<BoundBone>& bound = Bones();
     const Mesh* far = farMesh && !farMesh->skin.empty() ? farMesh.Get() : nullptr;
-    if (movingOf == std::pair(mesh.Get(), far)) return moving;
-    movingOf = {mesh.Get(), far};
+    if (movesOf == std::pair(mesh.Get(), far)) return bound;
+    movesOf = {mesh.Get(), far};
     auto& reaches = Service<PerAsset<Mesh, BoneReaches>>();
-    const std::vector<float>& own = reaches.Get(mesh.Shared()).byBone;
-    const std::vector<float>* farOwn = far ? &reaches.Get(farMesh.Shared()).byBone : nullptr;
-    moving.assign(own.size(), true);
-    for (size_t i = 0; i < own.size(); ++i) {
-        const bool farMoves = farOwn && (farOwn->size() != own.size() || (*farOwn)[i] >= 0);
-        moving[i] = own[i] >= 0 || farMoves;
+    const std::vector<float>* farReaches = far ? &reaches.Get(farMesh.Shared()).byBone : nullptr;
+    for (size_t i = 0; i < bones.size(); ++i) {
+        const bool farMoves = farReaches && (farReaches->size() != bones.size() || (*farReaches)[i] >= 0);
+        bones[i].moves = bones[i].reach >= 0 || farMoves;
     }
-    return moving;
+    return bound;
 }
 
 size_t MeshRenderer::SubmitBones(DrawList& list) const {
     const size_t first = list.bones.size();
-    const std::vector<BoundBone>& bound = Bones();
-    const std::vector<bool>& moves = MovingBones();
+    const std::vector<BoundBone>& bound = MovingBones();
+    // The shaders never read a bone that no vertex hangs on, of this mesh or of any that stands in for it.
+    list.bones.resize(first + bound.size());
     for (size_t i = 0; i < bound.size(); ++i) {
-        // The shaders never read a bone that no vertex hangs on, of this mesh or of any that stands in for
-        // it.
-        if (!moves[i]) {
-            list.bones.emplace_back();
-            continue;
-        }
+        if (!bound[i].moves) continue;
         // What hangs on a missing bone keeps its rest pose, and what hangs on a hidden one shrinks to a
         // point.
         const Object* object = bound[i].object.Get();
         const bool hidden = object && !lookedThroughBones.empty() &&
                             std::ranges::count(lookedThroughBones, bound[i].object) > 0;
+        MatrixRows& rows = list.bones[first + i];
         if (hidden) {
-            list.bones.push_back(ToRows(Compose(object->Position(), kNoRotation, kZero)));
+            rows = ToRows(Compose(object->Position(), kNoRotation, kZero));
         } else {
-            list.bones.push_back(ToRows(object
-                                            ? AffineProduct(object->WorldMatrix(), mesh->bones[i].inverseBind)
-                                            : Owner().WorldMatrix()));
+            rows = ToRows(object ? AffineProduct(object->WorldMatrix(), mesh->bones[i].inverseBind)
+                                 : Owner().WorldMatrix());
         }
     }
     return first;

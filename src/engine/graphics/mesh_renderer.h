@@ -51,6 +51,7 @@ private:
     struct BoundBone {
         Ref<Object> object;
         float reach = 0;  // how far from it the vertices that it moves lie
+        bool moves = true;
     };
 
     void OnEnable() override;
@@ -60,8 +61,8 @@ private:
 
     Ref<Object> FindBone(const std::string& name) const;
     const std::vector<BoundBone>& Bones() const;
-    /// Whether any vertex of the mesh or of the far mesh hangs on each bone.
-    const std::vector<bool>& MovingBones() const;
+    /// The bones, each marked with whether any vertex of the mesh or of the far mesh hangs on it.
+    const std::vector<BoundBone>& MovingBones() const;
     /// Gives the number of the first.
     size_t SubmitBones(DrawList& list) const;
     const std::shared_ptr<const Mesh>& Shaped() const;
@@ -77,8 +78,7 @@ private:
     mutable std::vector<BoundBone> bones;
     mutable float wholeReach = 0;  // from the first bone
     mutable std::shared_ptr<const Mesh> shaped;
-    mutable std::vector<bool> moving;
-    mutable std::pair<const Mesh*, const Mesh*> movingOf;  // the mesh and the skinned far mesh
+    mutable std::pair<const Mesh*, const Mesh*> movesOf;  // the meshes that the bones' marks are of
 };
 
 }  // namespace engine
