@@ -12,11 +12,13 @@ namespace engine {
 using Pixel = std::array<uint8_t, 4>;
 
 /// A value from 0 to 255 rounded half away from zero, as lround does but cheaper, which shows in every sprite
-/// and piece of debris of a frame: the half is added exactly in double. Outside that range it is clamped, and
-/// NaN goes to 0.
+/// and piece of debris of a frame: what is left after the whole part is exact. Outside that range it is
+/// clamped, and NaN goes to 0.
 inline uint8_t ToByte(float value) {
     if (!(value > 0)) return 0;
-    return value >= 255 ? 255 : static_cast<uint8_t>(static_cast<int>(static_cast<double>(value) + 0.5));
+    if (value >= 255) return 255;
+    const int whole = static_cast<int>(value);
+    return static_cast<uint8_t>(whole + (value - static_cast<float>(whole) >= 0.5f ? 1 : 0));
 }
 
 Pixel ToPixel(Color color);
