@@ -132,26 +132,20 @@ int DrawList::DropTrifles(int triangles) {
 
 int DrawList::Drop(int triangles, std::initializer_list<std::vector<Item>*> from, float largest) {
     if (triangles <= 0) return 0;
-    // A heap gives the farthest first, and of those equally far the first listed, without sorting them all.
-    std::vector<std::pair<float, int>> droppable;  // depth, and the place in the list counted down
-    std::vector<Item*> items;
-    for (std::vector<Item>* list : from) {
-        for (Item& item : *list) {
-            if (item.size > largest) continue;
-            droppable.emplace_back(item.depth, -static_cast<int>(items.size()));
-            items.push_back(&item);
+    std::vector<Item*> droppable;
+    for (std::vector<Item>* items : from) {
+        for (Item& item : *items) {
+            if (item.size <= largest) droppable.push_back(&item);
         }
     }
-    std::ranges::make_heap(droppable);
+    std::ranges::stable_sort(droppable, std::greater(), [](const Item* item) { return item->depth; });
     int dropped = 0;
-    while (dropped < triangles && !droppable.empty()) {
-        std::ranges::pop_heap(droppable);
-        Item& item = *items[-droppable.back().second];
-        droppable.pop_back();
-        dropped += static_cast<int>(std::exchange(item.indexCount, 0) / 3);
+    for (Item* item : droppable) {
+        if (dropped >= triangles) break;
+        dropped += static_cast<int>(std::exchange(item->indexCount, 0) / 3);
     }
-    for (std::vector<Item>* list : from)
-        std::erase_if(*list, [](const Item& item) { return item.indexCount == 0; });
+    for (std::vector<Item>* items : from)
+        std::erase_if(*items, [](const Item& item) { return item.indexCount == 0; });
     return dropped;
 }
 
