@@ -202,14 +202,14 @@ private:
     std::vector<Component*> Collect(TypeTest test, bool below, Search search) const;
 
     const Object& Placed() const {
-        if (checkedAt != moves) Check();
+        if (stale) Place();
         return *this;
     }
-    void Check() const;
     void Place() const;
-    /// Records a change of the local placement and tells the watchers at and below here.
+    /// Records a change of the local placement: marks what is below as stale and tells the watchers.
     void Moved();
     /// `levels` is how far above here the object that moved is.
+    void Spread(int levels);
     void TellWatchers(int levels);
     void NoteWatched();
     bool Accepts(bool finite, const char* what) const;
@@ -219,14 +219,10 @@ private:
     Object* parent = nullptr;
     Scene* scene = nullptr;  // set on roots only
     std::vector<Object*> children;
-    // A world placement is worked out when it is read, not when something above moves: a read compares
-    // the stamp of the parent's placement with the one it was worked out from.
-    static inline uint64_t moves = 1;  // counts changes of any local placement
-    static inline uint64_t placings = 0;
-    mutable uint64_t checkedAt = 0;  // the world placement was known good at this count of moves
-    mutable uint64_t placedStamp = 0;
-    mutable uint64_t parentStamp = 0;  // the parent's stamp that the world placement was worked out from
-    mutable bool localChanged = true;
+    // A world placement is worked out when it is read, not when something above moves. A move marks the
+    // objects below as stale, but stops where they are stale already: below a stale object everything is, so
+    // a skeleton posed bone by bone is marked once a frame, and a read costs nothing until the next move.
+    mutable bool stale = true;
     // Only the watchers are told of a move, so a move walks down only to where they are.
     // The watchers here and below heard of a move from this many levels above, or fewer, since the last read.
     // A move from as far or farther has nothing to add; one from nearer may concern watchers that ignored it.

@@ -75,38 +75,37 @@ void Object::LookAt(Vec3 target, Vec3 up) {
     if (direction != kZero) SetRotation(LookRotation(direction, up));
 }
 
-void Object::Check() const {
-    if (parent) parent->Placed();
-    if (localChanged || (parent && parent->placedStamp != parentStamp)) Place();
-    checkedAt = moves;
-}
-
 void Object::Place() const {
+    if (parent) parent->Placed();
     const Mat4 local = Compose(localPosition, localRotation, localScale);
     worldMatrix = parent ? AffineProduct(parent->worldMatrix, local) : local;
     worldRotation = parent ? parent->worldRotation * localRotation : localRotation;
     worldScale = parent ? parent->worldScale * localScale : localScale;
-    placedStamp = ++placings;
-    parentStamp = parent ? parent->placedStamp : 0;
-    localChanged = false;
+    stale = false;
     toldFrom = kUntold;
 }
 
 void Object::Moved() {
-    localChanged = true;
-    ++moves;
-    if (watchedBelow) TellWatchers(0);
+    Spread(0);
+}
+
+// One walk both marks what is below as stale and tells the watchers, and goes only where either is due.
+void Object::Spread(int levels) {
+    const bool wasStale = std::exchange(stale, true);
+    const bool untold = watchedBelow && levels < toldFrom;
+    if (untold) TellWatchers(levels);
+    if (wasStale && !untold) return;
+    for (Object* child : children) {
+        const bool childUntold = child->watchedBelow && levels + 1 < child->toldFrom;
+        if (!child->stale || childUntold) child->Spread(levels + 1);
+    }
 }
 
 void Object::TellWatchers(int levels) {
-    if (levels >= toldFrom) return;
     const int before = std::exchange(toldFrom, levels);
     for (Component* watcher : watchers) {
         const bool concerned = levels < watcher->watchedLevels;
         if (concerned && before >= watcher->watchedLevels) watcher->OnTransformChanged();
-    }
-    for (Object* child : children) {
-        if (child->watchedBelow) child->TellWatchers(levels + 1);
     }
 }
 
