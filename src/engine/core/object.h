@@ -211,7 +211,11 @@ private:
     /// `levels` is how far above here the object that moved is.
     void Spread(int levels);
     void TellWatchers(int levels);
-    void NoteWatched();
+    /// Whether a move from `levels` above has news for a watcher here or below.
+    bool HasNews(int levels) const {
+        return watchedBelow && levels < toldFrom && (watchedNear || toldFrom == kUntold);
+    }
+    void NoteWatched(bool near);
     bool Accepts(bool finite, const char* what) const;
 
     std::string name;
@@ -230,6 +234,9 @@ private:
     mutable int toldFrom = 0;
     std::vector<Component*> watchers;  // of its components, those that watch its placement
     bool watchedBelow = false;         // here or below there is, or was, a watcher
+    // ... and one that minds only moves near it. Without one, the watchers below an object that has been told
+    // of a move have all heard of it, and a nearer move has nothing to add.
+    bool watchedNear = false;
     mutable uint8_t unwantedHooks = 0;
     std::vector<std::unique_ptr<Component>> components;
 

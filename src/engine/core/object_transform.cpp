@@ -92,12 +92,11 @@ void Object::Moved() {
 // One walk both marks what is below as stale and tells the watchers, and goes only where either is due.
 void Object::Spread(int levels) {
     const bool wasStale = std::exchange(stale, true);
-    const bool untold = watchedBelow && levels < toldFrom;
-    if (untold) TellWatchers(levels);
-    if (wasStale && !untold) return;
+    const bool news = HasNews(levels);
+    if (news) TellWatchers(levels);
+    if (wasStale && !news) return;
     for (Object* child : children) {
-        const bool childUntold = child->watchedBelow && levels + 1 < child->toldFrom;
-        if (!child->stale || childUntold) child->Spread(levels + 1);
+        if (!child->stale || child->HasNews(levels + 1)) child->Spread(levels + 1);
     }
 }
 
@@ -109,9 +108,12 @@ void Object::TellWatchers(int levels) {
     }
 }
 
-void Object::NoteWatched() {
-    for (Object* above = this; above && !above->watchedBelow; above = above->parent)
+void Object::NoteWatched(bool near) {
+    for (Object* above = this; above && !(above->watchedBelow && (above->watchedNear || !near));
+         above = above->parent) {
         above->watchedBelow = true;
+        above->watchedNear |= near;
+    }
 }
 
 bool Object::Accepts(bool finite, const char* what) const {

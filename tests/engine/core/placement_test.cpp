@@ -1,3 +1,4 @@
+#include <limits>
 #include <map>
 #include <utility>
 
@@ -132,9 +133,12 @@ Mat4 Afresh(const Object& object) {
     return object.Parent() ? AffineProduct(Afresh(*object.Parent()), local) : local;
 }
 
+constexpr int kEveryLevel = std::numeric_limits<int>::max();
+
 // Moves, reads and new parents in any order, on a tree whose parts are stale or not: every read matches
 // the placement worked out from nothing, and every watcher hears once of the moves that concern it.
-TEST_F(Placement, AnyMixOfMovesReadsAndNewParentsReadsTrueAndTellsEachWatcherOnce) {
+// Watchers on every other object, each minding moves from as many levels above as one of `reaches`.
+void MoveReadAndReparentAtRandom(const std::vector<int>& reaches) {
     RandomStream random(11);
     std::vector<Object*> all;
     std::vector<NearMoveWatcher*> watchers;
@@ -143,7 +147,7 @@ TEST_F(Placement, AnyMixOfMovesReadsAndNewParentsReadsTrueAndTellsEachWatcherOnc
         const Ref<Object> parent =
             i == 0 || random.Range(0, 6) == 0 ? nullptr : all[std::max(0, i - random.Range(1, 4))];
         all.push_back(&Object::Create(fmt::format("O{}", i), parent));
-        const int levels = random.Range(0, 4);
+        const int levels = random.Pick(reaches);
         if (i % 2 == 0)
             watchers.push_back(
                 &all.back()->AddComponent<NearMoveWatcher>([&](auto& w) { w.levels = levels; }));
@@ -190,6 +194,14 @@ TEST_F(Placement, AnyMixOfMovesReadsAndNewParentsReadsTrueAndTellsEachWatcherOnc
         for (int reads = random.Range(0, 3); reads > 0; --reads) read(*random.Pick(all));
     }
     for (NearMoveWatcher* watcher : watchers) EXPECT_FALSE(watcher->heardTwice) << watcher->Owner().Path();
+}
+
+TEST_F(Placement, AnyMixOfMovesReadsAndNewParentsReadsTrueAndTellsEachWatcherOnce) {
+    for (const std::vector<int>& reaches :
+         {std::vector{0, kEveryLevel}, std::vector{0, 1, 2, 3, kEveryLevel}}) {
+        SCOPED_TRACE(testing::PrintToString(reaches));
+        MoveReadAndReparentAtRandom(reaches);
+    }
 }
 
 TEST_F(Placement, RefusesNonsense) {
