@@ -227,7 +227,7 @@ private:
     // objects below as stale, but stops where they are stale already: below a stale object everything is, so
     // a skeleton posed bone by bone is marked once a frame, and a read costs nothing until the next move.
     mutable bool stale = true;
-    // Only the watchers are told of a move, so a move walks down only to where they are.
+    // The same walk tells the watchers, and goes on below a stale object only where they may have news.
     // The watchers here and below heard of a move from this many levels above, or fewer, since the last read.
     // A move from as far or farther has nothing to add; one from nearer may concern watchers that ignored it.
     static constexpr int kUntold = std::numeric_limits<int>::max();
