@@ -5,6 +5,14 @@
 #include "engine/core/object.h"
 
 namespace engine {
+namespace {
+
+// Apart, so that the test of every move stays small enough to be inlined.
+[[gnu::cold, gnu::noinline]] void Refuse(const Object& object, const char* what) {
+    LogError("{}: refused a {} that is not finite", object.Path(), what);
+}
+
+}  // namespace
 
 void Object::SetLocalPosition(Vec3 value) {
     if (value == localPosition || !Accepts(IsFinite(value), "position")) return;
@@ -117,7 +125,8 @@ void Object::NoteWatched(bool near) {
 }
 
 bool Object::Accepts(bool finite, const char* what) const {
-    if (!finite) LogError("{}: refused a {} that is not finite", Path(), what);
+    if (!finite) [[unlikely]]
+        Refuse(*this, what);
     return finite;
 }
 
