@@ -101,10 +101,13 @@ void AnimationClip::Describe(Fields<AnimationClip>& f) {
 }
 
 Vec4 AnimationClip::RootAt(float time) const {
-    const auto at = [this](float phase) { return Vec4(Vec3(travel.At(phase)), turn.At(phase).x); };
-    if (!loop) return at(Clamp01(time));
+    if (!loop) return RootWithin(Clamp01(time));
     const float cycles = std::floor(time);
-    return (at(1) - at(0)) * cycles + at(time - cycles);
+    return rootCycle * cycles + RootWithin(time - cycles);
+}
+
+Vec4 AnimationClip::RootWithin(float phase) const {
+    return {Vec3(travel.At(phase)), turn.At(phase).x};
 }
 
 void AnimationClip::Bake(Reader& reader) {
@@ -114,6 +117,7 @@ void AnimationClip::Bake(Reader& reader) {
     }
     travel = ReadSamples(std::exchange(travelKeys, {}), length, reader);
     turn = ReadSamples(std::exchange(turnKeys, {}), length, reader);
+    rootCycle = RootWithin(1) - RootWithin(0);
     for (const Value& track : tracks.Items()) BakeTrack(track, reader);
     tracks = {};
 }

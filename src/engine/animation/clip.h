@@ -68,12 +68,15 @@ struct AnimationClip {
 private:
     void Bake(Reader& reader);
     void BakeTrack(const Value& track, Reader& reader);
+    /// Root motion from the start of one play up to `phase` of it.
+    Vec4 RootWithin(float phase) const;
 
     Value tracks;  // these three are the descriptions, until they are baked
     Value travelKeys;
     Value turnKeys;
     Samples travel;
     Samples turn;
+    Vec4 rootCycle{0};  // the root motion of one whole play
 };
 
 }  // namespace engine

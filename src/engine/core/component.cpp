@@ -22,7 +22,17 @@ void Component::ReportFailure(const std::exception& failure) const {
 void Component::WatchTransform() {
     if (std::exchange(watchesTransform, true)) return;
     owner->watchers.push_back(this);
-    owner->NoteWatched();
+    owner->NoteWatched(MindsOnlyNearMoves());
+}
+
+void Component::WatchTransformBelow(int levels) {
+    const bool changed = std::exchange(watchedLevels, levels) != levels;
+    // One that now minds moves it ignored may have missed word of them: it is told as a near one would be.
+    if (watchesTransform && changed && levels > 0) owner->NoteWatched(true);
+}
+
+bool Component::MindsOnlyNearMoves() const {
+    return watchedLevels > 0 && watchedLevels < std::numeric_limits<int>::max();
 }
 
 void Component::CatchUp() {

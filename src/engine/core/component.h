@@ -63,7 +63,7 @@ protected:
     void WatchTransform();
     /// Only moves of its own object, and of those up to `levels - 1` above it, concern it from now on;
     /// at 0 none do. A collider below a body needs no word of the moves that carry the whole body.
-    void WatchTransformBelow(int levels) { watchedLevels = levels; }
+    void WatchTransformBelow(int levels);
     /// The world placement went stale. It comes once, and not again until the placement has been read.
     /// Only take a note here: do not read or move any object.
     virtual void OnTransformChanged() {}
@@ -80,6 +80,7 @@ private:
     /// Runs whichever of `Awake`, `OnEnable` and `OnDisable` are due.
     void CatchUp();
     void RunDestroyHook();
+    bool MindsOnlyNearMoves() const;
 
     Object* owner = nullptr;
     int indexList = -1;

@@ -147,7 +147,7 @@ void Object::Link(Object* newParent, Scene* newScene) {
     parent = newParent;
     scene = parent ? nullptr : newScene;
     Siblings().push_back(this);
-    if (watchedBelow && parent) parent->NoteWatched();
+    if (watchedBelow && parent) parent->NoteWatched(watchedNear);
 }
 
 void Object::Unlink() {

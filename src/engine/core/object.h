@@ -202,16 +202,20 @@ private:
     std::vector<Component*> Collect(TypeTest test, bool below, Search search) const;
 
     const Object& Placed() const {
-        if (checkedAt != moves) Check();
+        if (stale) Place();
         return *this;
     }
-    void Check() const;
     void Place() const;
-    /// Records a change of the local placement and tells the watchers at and below here.
+    /// Records a change of the local placement: marks what is below as stale and tells the watchers.
     void Moved();
     /// `levels` is how far above here the object that moved is.
+    void Spread(int levels);
     void TellWatchers(int levels);
-    void NoteWatched();
+    /// Whether a move from `levels` above has news for a watcher here or below.
+    bool HasNews(int levels) const {
+        return watchedBelow && levels < toldFrom && (watchedNear || toldFrom == kUntold);
+    }
+    void NoteWatched(bool near);
     bool Accepts(bool finite, const char* what) const;
 
     std::string name;
@@ -219,21 +223,20 @@ private:
     Object* parent = nullptr;
     Scene* scene = nullptr;  // set on roots only
     std::vector<Object*> children;
-    // A world placement is worked out when it is read, not when something above moves: a read compares
-    // the stamp of the parent's placement with the one it was worked out from.
-    static inline uint64_t moves = 1;  // counts changes of any local placement
-    static inline uint64_t placings = 0;
-    mutable uint64_t checkedAt = 0;  // the world placement was known good at this count of moves
-    mutable uint64_t placedStamp = 0;
-    mutable uint64_t parentStamp = 0;  // the parent's stamp that the world placement was worked out from
-    mutable bool localChanged = true;
-    // Only the watchers are told of a move, so a move walks down only to where they are.
+    // A world placement is worked out when it is read, not when something above moves. A move marks the
+    // objects below as stale, but stops where they are stale already: below a stale object everything is, so
+    // a skeleton posed bone by bone is marked once a frame, and a read costs nothing until the next move.
+    mutable bool stale = true;
+    // The same walk tells the watchers, and goes on below a stale object only where they may have news.
     // The watchers here and below heard of a move from this many levels above, or fewer, since the last read.
     // A move from as far or farther has nothing to add; one from nearer may concern watchers that ignored it.
     static constexpr int kUntold = std::numeric_limits<int>::max();
     mutable int toldFrom = 0;
     std::vector<Component*> watchers;  // of its components, those that watch its placement
     bool watchedBelow = false;         // here or below there is, or was, a watcher
+    // ... and one that minds only moves near it. Without one, the watchers below an object that has been told
+    // of a move have all heard of it, and a nearer move has nothing to add.
+    bool watchedNear = false;
     mutable uint8_t unwantedHooks = 0;
     std::vector<std::unique_ptr<Component>> components;
 

@@ -5,6 +5,14 @@
 #include "engine/core/object.h"
 
 namespace engine {
+namespace {
+
+// Apart, so that the test of every move stays small enough to be inlined.
+[[gnu::cold, gnu::noinline]] void Refuse(const Object& object, const char* what) {
+    LogError("{}: refused a {} that is not finite", object.Path(), what);
+}
+
+}  // namespace
 
 void Object::SetLocalPosition(Vec3 value) {
     if (value == localPosition || !Accepts(IsFinite(value), "position")) return;
@@ -75,48 +83,50 @@ void Object::LookAt(Vec3 target, Vec3 up) {
     if (direction != kZero) SetRotation(LookRotation(direction, up));
 }
 
-void Object::Check() const {
-    if (parent) parent->Placed();
-    if (localChanged || (parent && parent->placedStamp != parentStamp)) Place();
-    checkedAt = moves;
-}
-
 void Object::Place() const {
+    if (parent) parent->Placed();
     const Mat4 local = Compose(localPosition, localRotation, localScale);
     worldMatrix = parent ? AffineProduct(parent->worldMatrix, local) : local;
     worldRotation = parent ? parent->worldRotation * localRotation : localRotation;
     worldScale = parent ? parent->worldScale * localScale : localScale;
-    placedStamp = ++placings;
-    parentStamp = parent ? parent->placedStamp : 0;
-    localChanged = false;
+    stale = false;
     toldFrom = kUntold;
 }
 
 void Object::Moved() {
-    localChanged = true;
-    ++moves;
-    if (watchedBelow) TellWatchers(0);
+    Spread(0);
+}
+
+// One walk both marks what is below as stale and tells the watchers, and goes only where either is due.
+void Object::Spread(int levels) {
+    const bool wasStale = std::exchange(stale, true);
+    const bool news = HasNews(levels);
+    if (news) TellWatchers(levels);
+    if (wasStale && !news) return;
+    for (Object* child : children) {
+        if (!child->stale || child->HasNews(levels + 1)) child->Spread(levels + 1);
+    }
 }
 
 void Object::TellWatchers(int levels) {
-    if (levels >= toldFrom) return;
     const int before = std::exchange(toldFrom, levels);
     for (Component* watcher : watchers) {
         const bool concerned = levels < watcher->watchedLevels;
         if (concerned && before >= watcher->watchedLevels) watcher->OnTransformChanged();
     }
-    for (Object* child : children) {
-        if (child->watchedBelow) child->TellWatchers(levels + 1);
+}
+
+void Object::NoteWatched(bool near) {
+    for (Object* above = this; above && !(above->watchedBelow && (above->watchedNear || !near));
+         above = above->parent) {
+        above->watchedBelow = true;
+        above->watchedNear |= near;
     }
 }
 
-void Object::NoteWatched() {
-    for (Object* above = this; above && !above->watchedBelow; above = above->parent)
-        above->watchedBelow = true;
-}
-
 bool Object::Accepts(bool finite, const char* what) const {
-    if (!finite) LogError("{}: refused a {} that is not finite", Path(), what);
+    if (!finite) [[unlikely]]
+        Refuse(*this, what);
     return finite;
 }
 

@@ -1,3 +1,7 @@
+#include <limits>
+#include <map>
+#include <utility>
+
 #include "engine/core/component.h"
 #include "engine/core/random.h"
 #include "support/near.h"
@@ -109,6 +113,95 @@ TEST_F(Placement, ADeepChainFollowsEveryMoveAboveItAndItsWatchersHearOnceUntilRe
     other.SetPosition({0, 20, 0});
     EXPECT_EQ(counter.heard, before + 1) << "the new parent's moves are heard, the old one's are not";
     EXPECT_TRUE(Near(leaf.Position(), {0, 21, 0}));
+}
+
+// Hears only the moves within `levels` of its object, and notes a second word before a read.
+struct NearMoveWatcher : Component {
+    int levels = 0;
+    bool heard = false;
+    bool heardTwice = false;
+    void Awake() override {
+        WatchTransform();
+        WatchTransformBelow(levels);
+    }
+    void OnTransformChanged() override { heardTwice |= std::exchange(heard, true); }
+};
+
+// What a world placement must be, worked out from the local ones alone.
+Mat4 Afresh(const Object& object) {
+    const Mat4 local = Compose(object.LocalPosition(), object.LocalRotation(), object.LocalScale());
+    return object.Parent() ? AffineProduct(Afresh(*object.Parent()), local) : local;
+}
+
+constexpr int kEveryLevel = std::numeric_limits<int>::max();
+
+// Moves, reads and new parents in any order, on a tree whose parts are stale or not: every read matches
+// the placement worked out from nothing, and every watcher hears once of the moves that concern it.
+// Watchers on every other object, each minding moves from as many levels above as one of `reaches`.
+void MoveReadAndReparentAtRandom(const std::vector<int>& reaches) {
+    RandomStream random(11);
+    std::vector<Object*> all;
+    std::vector<NearMoveWatcher*> watchers;
+    for (int i = 0; i < 16; ++i) {
+        // Mostly long chains, as in a skeleton.
+        const Ref<Object> parent =
+            i == 0 || random.Range(0, 6) == 0 ? nullptr : all[std::max(0, i - random.Range(1, 4))];
+        all.push_back(&Object::Create(fmt::format("O{}", i), parent));
+        const int levels = random.Pick(reaches);
+        if (i % 2 == 0)
+            watchers.push_back(
+                &all.back()->AddComponent<NearMoveWatcher>([&](auto& w) { w.levels = levels; }));
+    }
+    std::map<const NearMoveWatcher*, bool> due;
+    const auto read = [&](Object& object) {
+        EXPECT_EQ(object.WorldMatrix(), Afresh(object)) << object.Path();
+        for (NearMoveWatcher* watcher : watchers) {
+            if (!object.IsUnder(watcher->Owner())) continue;
+            EXPECT_EQ(watcher->heard, due[watcher]) << watcher->Owner().Path();
+            watcher->heard = due[watcher] = false;
+        }
+    };
+    const auto moved = [&](const Object& object) {
+        for (NearMoveWatcher* watcher : watchers) {
+            int levels = 0;
+            const Object* above = &watcher->Owner();
+            for (; above && above != &object; above = above->Parent().Get()) ++levels;
+            due[watcher] |= above && levels < watcher->levels;
+        }
+    };
+
+    for (Object* object : all) read(*object);  // nothing is heard of before the first read
+    for (int round = 0; round < 300; ++round) {
+        Object& object = *random.Pick(all);
+        switch (random.Range(0, 5)) {
+            case 0: object.SetLocalPosition(random.InsideUnitSphere() * 4.0f); break;
+            case 1: object.SetLocalRotation(random.Rotation()); break;
+            case 2: object.SetLocalScale({random.Range(0.5f, 2.0f), random.Range(0.5f, 2.0f), 1.5f}); break;
+            case 3:  // reads the parent first
+                if (object.Parent()) read(*object.Parent());
+                object.SetPose(random.InsideUnitSphere() * 9.0f, random.Rotation());
+                break;
+            default: {  // reads the object first, and the new parent to keep the world placement
+                Object* target = random.Range(0, 4) == 0 ? nullptr : random.Pick(all);
+                if (target == object.Parent().Get() || (target && target->IsUnder(object))) continue;
+                const Keep keep = random.Range(0, 2) == 0 ? Keep::World : Keep::Local;
+                read(object);
+                object.SetParent(target, keep);
+                if (target && keep == Keep::World) read(*target);
+            }
+        }
+        moved(object);
+        for (int reads = random.Range(0, 3); reads > 0; --reads) read(*random.Pick(all));
+    }
+    for (NearMoveWatcher* watcher : watchers) EXPECT_FALSE(watcher->heardTwice) << watcher->Owner().Path();
+}
+
+TEST_F(Placement, AnyMixOfMovesReadsAndNewParentsReadsTrueAndTellsEachWatcherOnce) {
+    for (const std::vector<int>& reaches :
+         {std::vector{0, kEveryLevel}, std::vector{0, 1, 2, 3, kEveryLevel}}) {
+        SCOPED_TRACE(testing::PrintToString(reaches));
+        MoveReadAndReparentAtRandom(reaches);
+    }
 }
 
 TEST_F(Placement, RefusesNonsense) {
