@@ -50,8 +50,10 @@ Vec3 Fragment::Velocity() const {
     return body->Velocity();
 }
 
+// Not while it rests: each push would keep it from falling asleep.
 void Fragment::FixedUpdate() {
-    if (!landed && !body->IsSleeping()) body->AddForce(kGravity * kExtraGravity, ForceMode::Acceleration);
+    if (!landed && !body->IsSleeping() && !IsResting())
+        body->AddForce(kGravity * kExtraGravity, ForceMode::Acceleration);
 }
 
 void Fragment::OnCollisionEnter(const Collision& collision) {

@@ -2,6 +2,7 @@
 
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "kits/fracture/chunk.h"
 #include "kits/fracture/fracturer.h"
 #include "kits/fracture/fragment.h"
@@ -17,6 +18,11 @@ protected:
     Object& Shape(const std::string& shapes) {
         return Spawn("object 'Shape' { MeshRenderer { mesh = (function(S) return { " + shapes +
                      " } end)(require 'lib/shapes') } }");
+    }
+    /// A fracturer of at most 30 pieces, over wide ground.
+    Fracturer& OnGround() {
+        Spawn("object 'Ground' { BoxCollider { size = { 200, 2, 200 }, center = { 0, -1, 0 } } }");
+        return *Spawn("object 'Fracturer' { Fracturer { maxFragments = 30 } }").GetComponent<Fracturer>();
     }
     Chunk ChunkFrom(const std::string& shapes) {
         return ChunkOf(*Shape(shapes).GetComponent<MeshRenderer>()->GetMesh());
@@ -68,9 +74,7 @@ TEST_F(Fracture, CapsNeitherSheetsNorTheHoleOfARing) {
 }
 
 TEST_F(Fracture, PiecesLandOnTheGroundStayUnderTheLimitAndAreClearedAway) {
-    Spawn("object 'Ground' { BoxCollider { size = { 200, 2, 200 }, center = { 0, -1, 0 } } }");
-    Fracturer& fracturer =
-        *Spawn("object 'Fracturer' { Fracturer { maxFragments = 30 } }").GetComponent<Fracturer>();
+    Fracturer& fracturer = OnGround();
     Object& hut = Shape("S.box { { 3, 3, 3 }, base = { 0, 0, 0 } }");
     for (int i = 0; i < 5; ++i) {
         fracturer.Explode(hut);
@@ -86,6 +90,21 @@ TEST_F(Fracture, PiecesLandOnTheGroundStayUnderTheLimitAndAreClearedAway) {
     // A hut is too small to leave rubble.
     Seconds(7);
     EXPECT_TRUE(fracturer.Owner().Children().empty());
+}
+
+// Debris that has come down must not be kept awake by its own extra weight.
+TEST_F(Fracture, PiecesThatHaveComeToRestFallAsleep) {
+    Fracturer& fracturer = OnGround();
+    fracturer.Explode(Shape("S.box { { 3, 3, 3 }, base = { 0, 0, 0 } }"));
+    Seconds(6);
+    const auto pieces = fracturer.Owner().Children().back()->Children();
+    ASSERT_FALSE(pieces.empty());
+    for (const Object* piece : pieces) {
+        const Ref<Rigidbody> body = piece->GetComponent<Rigidbody>();
+        if (body && body->Enabled()) {
+            EXPECT_TRUE(body->IsSleeping()) << piece->Position().y;
+        }
+    }
 }
 
 // The cut, and the corners of the pieces' colliders, are worked out on a worker.

@@ -152,24 +152,24 @@ void Body::FinishStep() {
     PlaceFixtures();
 }
 
-void Body::Show(float fraction) {
+bool Body::Show(float fraction) {
     if (fraction >= 1 || !settings.interpolate) return Write(pose);
-    Write(
+    return Write(
         {Lerp(previous.position, pose.position, fraction), Lerp(previous.rotation, pose.rotation, fraction)});
 }
 
-void Body::ShowAgain() {
-    Write(shown);
+bool Body::ShowAgain() {
+    return Write(shown);
 }
 
-void Body::Write(Pose target) {
-    Object& object = component.Owner();
-    if (target == shown && !queued) return;
+bool Body::Write(Pose target) {
+    if (target == shown && !queued) return false;
     queued = false;
     writing = true;
-    object.SetPose(target.position, target.rotation);
-    shown = Pose::Of(object);
+    component.Owner().SetPose(target.position, target.rotation);
     writing = false;
+    shown = target;  // until `SeeShown`
+    return true;
 }
 
 Vec3 Body::ClosestPointOnBounds(Vec3 point) const {

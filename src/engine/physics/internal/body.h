@@ -56,10 +56,13 @@ public:
     void Nudge(Vec3 offset);
     void FinishStep();
 
-    /// Puts the object at `fraction` of the way through the last step.
-    void Show(float fraction);
+    /// Puts the object at `fraction` of the way through the last step. Gives whether it moved the object,
+    /// whose place must then be read back by `SeeShown`.
+    bool Show(float fraction);
     /// Puts the object back after the simulation has moved a body above it.
-    void ShowAgain();
+    bool ShowAgain();
+    /// Learns where the object has come to be, rounding and all, once the moves that show a step are done.
+    void SeeShown() { shown = Pose::Of(component.Owner()); }
 
     Rigidbody& component;
     const BodySettings& settings;
@@ -80,7 +83,7 @@ private:
     void FollowObject();
     void MoveTo(const Pose& target);
     void PlaceFixtures();
-    void Write(Pose target);
+    bool Write(Pose target);
     Vec3 Core() const;
     Vec3 Unblocked(Vec3 from, Vec3 to) const;
 

@@ -85,16 +85,22 @@ void Simulation::Step() {
 
 // Nothing may be waiting for `Sync` here, so that every change that follows is known to be of our making.
 void Simulation::Show(float fraction) {
+    shownNow.clear();
     for (const Ref<Rigidbody>& body : moving) {
-        if (body && body->IsLive() && !body->IsKinematic()) body->Internal().Show(fraction);
+        if (body && body->IsLive() && !body->IsKinematic() && body->Internal().Show(fraction))
+            shownNow.push_back(body);
     }
     // A dynamic body is not carried along by the simulated motion of one above it, but a kinematic one is.
     std::vector<Ref<Rigidbody>> carried;
     Drain(changedBodies, [&](Body& body) {
         if (!body.IsDynamic()) return void(carried.emplace_back(body.component));
-        if (body.queued) body.ShowAgain();
+        if (body.queued && body.ShowAgain()) shownNow.emplace_back(body.component);
     });
     changedBodies.insert(changedBodies.end(), carried.begin(), carried.end());
+    // Read only when all have moved: a read after each move would work out every place above it anew.
+    for (const Ref<Rigidbody>& body : shownNow) {
+        if (body) body->Internal().SeeShown();
+    }
 }
 
 }  // namespace engine::physics

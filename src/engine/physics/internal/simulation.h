@@ -35,7 +35,8 @@ private:
     void Show(float fraction);
 
     CollisionWatch collisions;
-    std::vector<Ref<Rigidbody>> moving;  // in the last step
+    std::vector<Ref<Rigidbody>> moving;    // in the last step
+    std::vector<Ref<Rigidbody>> shownNow;  // by `Show`, to be read back
 };
 
 }  // namespace engine::physics
