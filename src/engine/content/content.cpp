@@ -5,6 +5,7 @@
 #include "engine/content/lua_sandbox.h"
 #include "engine/core/layers.h"
 #include "engine/core/log.h"
+#include "engine/core/memory.h"
 #include "engine/core/service.h"
 #include "engine/platform/files.h"
 
@@ -45,11 +46,6 @@ void ReadLayers(Content& content, const std::string& path) {
 }  // namespace
 
 Content::Content(std::vector<std::string> folders) : folders(std::move(folders)) {
-    sandbox = std::make_unique<LuaSandbox>([this](const std::string& path) -> std::optional<std::string> {
-        const auto supplied = sources.find(path);
-        return supplied != sources.end() ? supplied->second : ReadText(path + ".lua");
-    });
-    Run("lib/prelude");
     for (const std::string& folder : this->folders) ReadIndex(folder);
     ReadLayers(*this, "tables/layers");
 }
@@ -66,8 +62,11 @@ Value Content::Load(const std::string& path) {
 }
 
 Value Content::Run(const std::string& path) {
+    if (const auto known = read.find(path); known != read.end()) return known->second;
     try {
-        return sandbox->Run(path);
+        Value value = Sandbox().Run(path);
+        ranSinceStart = true;
+        return read[path] = std::move(value);
     } catch (const std::runtime_error& failure) {
         const std::string message = failure.what();
         Report(message.starts_with(path) ? message : fmt::format("{}.lua: {}", path, message));
@@ -75,8 +74,27 @@ Value Content::Run(const std::string& path) {
     }
 }
 
-void Content::CollectGarbage() {
-    sandbox->CollectGarbage();
+// Every state runs the prelude first, which gives the descriptions their words.
+LuaSandbox& Content::Sandbox() {
+    if (sandbox) return *sandbox;
+    sandbox = std::make_unique<LuaSandbox>([this](const std::string& path) -> std::optional<std::string> {
+        const auto supplied = sources.find(path);
+        return supplied != sources.end() ? supplied->second : ReadText(path + ".lua");
+    });
+    sandbox->Run("lib/prelude");
+    ranSinceStart = false;
+    return *sandbox;
+}
+
+// A city's Lua holds some tens of megabytes, and freeing them takes a while. The load's workers kept the room
+// that they used, in heaps of their own, which goes back with the Lua's.
+void Content::LetLuaGo() {
+    if (!std::exchange(ranSinceStart, false)) return;
+    if (disposal.joinable()) disposal.join();
+    disposal = std::jthread([old = std::move(sandbox)]() mutable {
+        old.reset();
+        HandBackFreeMemory();
+    });
 }
 
 const std::string& Content::Resolve(const std::string& path) const {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <thread>
 #include <typeindex>
 #include <vector>
 
@@ -46,13 +47,15 @@ public:
     void Report(const std::string& line);
     size_t ErrorCount() const { return reported.size(); }
 
-    /// Once a load is over: frees what its descriptions left lying, some megabytes in a city.
-    void CollectGarbage();
+    /// Once a load is over: lets go of the Lua that ran its descriptions, some 30 megabytes in a city. What
+    /// was read from them stays, so a file is never run twice; one not run yet runs in a fresh state.
+    void LetLuaGo();
     /// The place of the `type` made from `key`; empty until somebody fills it.
     std::shared_ptr<void>& Cached(std::type_index type, const std::string& key) { return cache[{type, key}]; }
 
 private:
     Value Run(const std::string& path);
+    LuaSandbox& Sandbox();
     void ReadIndex(const std::string& folder);
     void AddName(std::map<std::string, std::string>& names, const std::string& name, const std::string& path);
 
@@ -62,8 +65,12 @@ private:
     std::map<std::string, std::string> resources;
     std::string startScene;
     std::set<std::string> reported;
-    std::unique_ptr<LuaSandbox> sandbox;
+    std::unique_ptr<LuaSandbox> sandbox;  // started when a description is run
+    bool ranSinceStart = false;           // a description besides the prelude
+    std::map<std::string, Value> read;    // what each file run so far returned, by its path
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> cache;
+    /// Takes apart the Lua let go of, beside the game. Last, so that it is done before the rest go.
+    std::jthread disposal;
 };
 
 }  // namespace engine

@@ -58,10 +58,6 @@ Value LuaSandbox::Run(const std::string& path) {
     return converter.Convert(lua, -1);
 }
 
-void LuaSandbox::CollectGarbage() {
-    lua_gc(lua, LUA_GCCOLLECT);
-}
-
 void LuaSandbox::CountSteps(lua_State* lua, lua_Debug* /*event*/) {
     LuaSandbox& self = **static_cast<LuaSandbox**>(lua_getextraspace(lua));
     self.steps += kStepsBetweenCounts;

@@ -25,8 +25,6 @@ public:
 
     /// What the file returns. Throws with Lua's message, which names file and line.
     Value Run(const std::string& path);
-    /// Frees what the descriptions run so far made and no longer hold.
-    void CollectGarbage();
 
 private:
     static int Require(lua_State* lua);

@@ -33,7 +33,7 @@ void Populate(Scene& scene, LoadMode mode) {
         Object::Release(roots);
     }
     Scenes::Loaded().Invoke(scene.name, mode);
-    Service<Content>().CollectGarbage();
+    Service<Content>().LetLuaGo();
 }
 
 class SceneLoader {

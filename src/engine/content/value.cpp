@@ -4,14 +4,62 @@
 
 namespace engine {
 
-Value::Value(std::string text) : kind(Kind::Text), payload(std::make_shared<std::string>(std::move(text))) {}
+Value::Value(std::string text) : kind(Kind::Text) {
+    Share(std::make_shared<std::string>(std::move(text)));
+}
 
-Value::Value(Table table) : kind(Kind::Table), payload(std::make_shared<Table>(std::move(table))) {}
+Value::Value(Table table) : kind(Kind::Table) {
+    Share(std::make_shared<Table>(std::move(table)));
+}
 
 Value::Value(Handle entity) {
     if (!entity.Get()) return;
     kind = Kind::Entity;
-    payload = std::make_shared<Handle>(entity);
+    Share(std::make_shared<Handle>(entity));
+}
+
+Value::Value(const Value& other) : kind(other.kind) {
+    if (Shares()) {
+        Share(other.payload);
+    } else {
+        number = other.number;
+    }
+}
+
+Value::Value(Value&& other) noexcept : kind(other.kind) {
+    if (!Shares()) {
+        number = other.number;
+        return;
+    }
+    Share(std::move(other.payload));
+    other.Reset();
+}
+
+// Through a copy, since `other` may lie inside what this one holds.
+Value& Value::operator=(const Value& other) {
+    return *this = Value(other);
+}
+
+Value& Value::operator=(Value&& other) noexcept {
+    if (this == &other) return *this;
+    Value taken(std::move(other));
+    Reset();
+    new (this) Value(std::move(taken));
+    return *this;
+}
+
+Value::~Value() {
+    Reset();
+}
+
+void Value::Share(std::shared_ptr<const void> shared) {
+    new (&payload) std::shared_ptr<const void>(std::move(shared));
+}
+
+void Value::Reset() noexcept {
+    if (Shares()) payload.~shared_ptr();
+    kind = Kind::Nil;
+    number = 0;
 }
 
 const std::string& Value::Text() const {

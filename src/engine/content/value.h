@@ -17,9 +17,14 @@ class Value {
 public:
     enum class Kind { Nil, Flag, Number, Text, Table, Entity };
 
-    Value() = default;
+    Value() noexcept : number(0) {}
     Value(bool flag) : kind(Kind::Flag), number(flag) {}
     Value(double value) : kind(Kind::Number), number(value) {}
+    Value(const Value& other);
+    Value(Value&& other) noexcept;
+    Value& operator=(const Value& other);
+    Value& operator=(Value&& other) noexcept;
+    ~Value();
     Value(int value) : Value(static_cast<double>(value)) {}
     Value(std::string text);
     Value(const char* text) : Value(std::string(text)) {}
@@ -48,9 +53,18 @@ public:
     std::string Summary() const;
 
 private:
+    /// Texts, tables and entities are shared; the rest are held in place.
+    bool Shares() const { return kind == Kind::Text || kind == Kind::Table || kind == Kind::Entity; }
+    void Share(std::shared_ptr<const void> shared);
+    void Reset() noexcept;
+
+    // A description holds millions of these, most of them numbers: a number and a shared part take the same
+    // room.
     Kind kind = Kind::Nil;
-    double number = 0;
-    std::shared_ptr<const void> payload;
+    union {
+        double number;
+        std::shared_ptr<const void> payload;
+    };
 };
 
 struct Table {

@@ -1,6 +1,7 @@
 #include "engine/content/asset_codec.h"
 #include "engine/content/content.h"
 #include "engine/content/describe.h"
+#include "engine/content/prefab.h"
 #include "engine/content/scenes.h"
 #include "engine/core/find.h"
 #include "engine/core/service.h"
@@ -57,6 +58,23 @@ return {
         EXPECT_EQ(inline_.vertices[i].normal, file.vertices[i].normal) << i;
     }
     EXPECT_EQ(inline_.indices, file.indices);
+}
+
+// Once a scene has loaded, the Lua that ran its descriptions goes, but what was read from them stays: a file
+// is not run again, and one that was not run yet runs in a fresh state with the same words.
+TEST_F(SceneAssets, ALoadLetsItsLuaGoButNotWhatItRead) {
+    AddFile("models/ball", "local S = require 'lib/shapes' return { S.sphere { 0.5 } }");
+    AddFile("late",
+            "local S = require 'lib/shapes' return object 'Late' { Shaped { mesh = { S.box { 3 } } } }");
+    AddScene("One", "return { object 'Own' { Shaped { mesh = require 'models/ball' } } }");
+    Content& content = Service<Content>();
+    const Table* ball = &content.Load("models/ball").AsTable();
+    Scenes::Start("One");
+    EXPECT_EQ(&content.Load("models/ball").AsTable(), ball);
+
+    Instantiate(Prefab::Load("late"));
+    ASSERT_NE(FindObject("Late"), nullptr);
+    EXPECT_EQ(MeshOf("Late")->bounds.max, Vec3(1.5f));
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <atomic>
 #include <bit>
+#include <condition_variable>
+#include <mutex>
 #include <stdexcept>
 #include <thread>
 #include <utility>
@@ -32,24 +34,37 @@ TiledMesh::TiledMesh(const NavMeshSettings& settings) : settings(settings) {
                                  (1 << kReferenceBits) / maxTiles};
     if (dtStatusFailed(polygons.init(&layout))) throw std::runtime_error("the navigation mesh is too large");
     std::vector<Vec2Int> all;
-    std::vector<std::vector<Solid>> solids;
     for (int z = 0; z < tiles.z; ++z) {
-        for (int x = 0; x < tiles.x; ++x) {
-            all.push_back({x, z});
-            solids.push_back(Survey({x, z}));
-        }
+        for (int x = 0; x < tiles.x; ++x) all.push_back({x, z});
     }
-    // The tiles are built side by side on every core, and put in in order.
+    // The tiles are built side by side on every core, each as soon as this thread has surveyed it, and put in
+    // in order.
+    std::vector<std::vector<Solid>> solids(all.size());
     std::vector<TileData> built(all.size());
     std::atomic<size_t> next = 0;
+    size_t surveyed = 0;
+    std::mutex surveying;
+    std::condition_variable more;
     {
         std::vector<std::jthread> workers(std::max(std::thread::hardware_concurrency(), 1u));
         for (std::jthread& worker : workers) {
             worker = std::jthread([&] {
-                // Each tile's survey goes as soon as it is built, since all of them together are large.
-                for (size_t i = next++; i < all.size(); i = next++)
-                    built[i] = BuildTile(settings, all[i], std::exchange(solids[i], {}));
+                for (size_t i = next++; i < all.size(); i = next++) {
+                    std::unique_lock lock(surveying);
+                    more.wait(lock, [&] { return surveyed > i; });
+                    // Each tile's survey goes as soon as it is built, since all of them together are large.
+                    std::vector<Solid> survey = std::exchange(solids[i], {});
+                    lock.unlock();
+                    built[i] = BuildTile(settings, all[i], survey);
+                }
             });
+        }
+        for (size_t i = 0; i < all.size(); ++i) {
+            std::vector<Solid> survey = Survey(all[i]);
+            const std::scoped_lock lock(surveying);
+            solids[i] = std::move(survey);
+            ++surveyed;
+            more.notify_all();
         }
     }
     for (size_t i = 0; i < all.size(); ++i) Install(all[i], built[i]);
