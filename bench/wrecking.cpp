@@ -20,6 +20,8 @@ using namespace game;
 
 constexpr float kStandOff = 30;  // metres from the building's middle
 constexpr int kWalkUp = 90;      // frames of standing there before it breaks
+constexpr int kAftermath = 70;   // frames after it
+constexpr int kFloorSteps = 49;  // before each walk up
 
 /// Stands the creature on whatever is highest at a spot between where it is and `building`.
 void StandBy(const Object& building) {
@@ -44,21 +46,27 @@ const Measurement kWrecking("wrecking", [](Report& report) {
     // The police are measured elsewhere.
     Destroy(ThrillManager::Instance());
 
+    // Timed beside the floor, as the riots are, so that a machine whose speed drifts during the run slows
+    // both alike.
+    Floor floor;
     double worstBreak = 0;
     double worstAftermath = 0;
     for (const char* name :
          {"Shop", "ClockTower", "TownHall", "Skyscraper", "Hotel", "Apartments", "BigWheel", "Cinema"}) {
         const auto building = FindObject(name)->GetComponent<ObjectHasHealthBar>();
         StandBy(building->Owner());
+        floor.Measure(kFloorSteps);
         for (int i = 0; i < kWalkUp; ++i) frame();
         worstBreak = std::max(worstBreak, Milliseconds([&] {
                                   building->Destroy();
                                   frame();
                               }));
-        worstAftermath = std::max(worstAftermath, Samples(0, 70, frame).Median());
+        worstAftermath = std::max(worstAftermath, Beside(floor, kAftermath, frame).Median());
     }
-    report.AddRatio("break_ratio", worstBreak, 6, "the worst frame in which a building breaks");
-    report.AddRatio("debris_ratio", worstAftermath, 2, "a frame with all the debris that is allowed");
+    report.Add("wrecking_floor_ms", floor.Median(), {}, "the floor, measured between the wrecking's frames");
+    report.Add("break_ratio", worstBreak / floor.Median(), 6, "the worst frame in which a building breaks");
+    report.Add("debris_ratio", worstAftermath / floor.Median(), 2,
+               "a frame with all the debris that is allowed");
 });
 
 }  // namespace

@@ -23,9 +23,12 @@ constexpr float kCutAheadWithin = 130;
 constexpr float kForgetBeyond = 170;
 constexpr int kLookInterval = 30;
 // Corners of the meshes cut ahead and not yet used, the nearest first; a cut has some seven times as many.
-// A smaller mesh is cut quickly enough as it breaks.
 constexpr size_t kMostCornersAhead = 15000;
+// A cut costs as much for its pieces as for its corners: a plain wall of 300 corners that breaks into 72
+// pieces takes as long as a detailed mesh of a thousand. A smaller mesh, in fewer pieces, is cut quickly
+// enough as it breaks.
 constexpr size_t kFewestCornersAhead = 500;
+constexpr int kFewestPiecesAhead = 16;
 
 Vec4 CrossSectionUvOf(const Object& target) {
     const auto options = target.GetComponent<FractureOptions>();
@@ -67,8 +70,7 @@ void Fracturer::Describe(Fields<Fracturer>& f) {
 void Fracturer::Prepare(const Object& target) {
     Breakable breakable{target, {}};
     for (const auto& renderer : target.GetComponentsInChildren<MeshRenderer>()) {
-        if (renderer->GetMesh() && renderer->GetMesh()->vertices.size() >= kFewestCornersAhead)
-            breakable.renderers.emplace_back(renderer);
+        if (renderer->GetMesh() && IsWorthCuttingAhead(*renderer)) breakable.renderers.emplace_back(renderer);
     }
     if (!breakable.renderers.empty()) breakables.push_back(std::move(breakable));
 }
@@ -120,6 +122,11 @@ void Fracturer::LookAround() {
         }
     }
     std::erase_if(patterns, [](const Pattern& pattern) { return !pattern.used && !pattern.wanted; });
+}
+
+bool Fracturer::IsWorthCuttingAhead(const MeshRenderer& renderer) const {
+    return renderer.GetMesh()->vertices.size() >= kFewestCornersAhead ||
+           PieceCount(renderer) >= kFewestPiecesAhead;
 }
 
 int Fracturer::PieceCount(const MeshRenderer& renderer) const {

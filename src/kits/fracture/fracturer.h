@@ -88,6 +88,8 @@ private:
     void Break(const MeshRenderer& renderer, Vec4 crossSectionUv);
     /// The pieces that `renderer`'s mesh breaks into.
     int PieceCount(const MeshRenderer& renderer) const;
+    /// Whether cutting it as it breaks would cost that frame too much.
+    bool IsWorthCuttingAhead(const MeshRenderer& renderer) const;
     Pattern* Existing(const Asset<Mesh>& mesh, int count, Vec4 crossSectionUv);
     /// Lets go of the patterns of meshes that were made at run time and have since been dropped.
     void ForgetDropped();

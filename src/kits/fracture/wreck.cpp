@@ -60,7 +60,10 @@ void Wreck::Build(const fracture::ShatteredMesh& shattered, const MeshRenderer& 
 
     Owner().AddComponent<MeshRenderer>([&](MeshRenderer& made) {
         made.SetMesh(shattered.mesh);
-        made.farMesh = shattered.mesh;  // it will be gone before a coarser one has paid for itself
+        // It will be gone before a coarser one has paid for itself: its own mesh stands in at every distance,
+        // so that no view coarsens it in the frame that it is first seen.
+        made.farMesh = shattered.mesh;
+        made.farDistance = 0;
         made.SetMaterials(original.Materials());
         made.tint = original.tint;
     });

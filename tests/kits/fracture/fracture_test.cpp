@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/graphics/camera.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
@@ -149,6 +150,23 @@ TEST_F(Fracture, PiecesThatWouldFillTheNearPlaneGiveWay) {
         eye.SetPose(piece.Owner().Position() - kRight * (piece.Reach() + beside), kNoRotation);
         Frames(1);
         EXPECT_EQ(!piece.IsSolid(), givesWay) << beside;
+    }
+}
+
+// A wreck is gone before a coarser copy would pay for itself, and coarsening one as a crowded view first
+// meets it would cost that frame more than the break.
+TEST_F(Fracture, AWreckIsDrawnWithItsOwnMeshHoweverPlainTheView) {
+    Fracturer& fracturer = *Spawn("object 'Fracturer' { Fracturer {} }").GetComponent<Fracturer>();
+    const Camera& eye = *Spawn("object 'Eye' { Camera {} }").GetComponent<Camera>();
+    fracturer.Explode(Shape("S.sphere { 3, segments = 40 }"));
+    const MeshRenderer& wreck = *fracturer.Owner().Children().back()->GetComponent<MeshRenderer>();
+    const int whole = static_cast<int>(wreck.GetMesh()->indices.size() / 3);
+    for (const Detail detail : {Detail::Full, Detail::Plain, Detail::Least}) {
+        for (const float distance : {10.0f, 100.0f}) {
+            const Sighting sighting{.inView = true, .distance = distance, .radius = 3, .detail = detail};
+            EXPECT_EQ(wreck.Triangles(eye.GetView(), sighting), whole)
+                << static_cast<int>(detail) << " at " << distance;
+        }
     }
 }
 

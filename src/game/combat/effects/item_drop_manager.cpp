@@ -41,6 +41,8 @@ void ItemDropManager::Describe(Fields<ItemDropManager>& f) {
 void ItemDropManager::Start() {
     UnlockedItemIndex =
         SaveDataManager::Instance()->Load(SaveKeyUtility::EquipedItemIndex, std::vector<DEquipType>{});
+    // Read now, as the scene starts, rather than in the frame in which the first building breaks.
+    treasure.GetBlueprint();
 }
 
 void ItemDropManager::DropItem_Random(Vec3 point) const {
