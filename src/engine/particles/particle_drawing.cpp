@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "engine/core/service.h"
 #include "engine/graphics/draw_list.h"
 #include "engine/particles/particle_system.h"
@@ -36,16 +38,16 @@ Particle ParticleSystem::Shown(const Particle& particle) const {
 }
 
 Bounds ParticleSystem::GetBounds() const {
+    if (particles.empty()) return {Owner().Position(), Owner().Position()};
     const float reach = mesh ? Length(mesh->bounds.Center()) + Length(mesh->bounds.Extents()) : 0.71f;
     const float streak = facing == ParticleFacing::Velocity ? stretch : 0;
-    std::optional<Bounds> all;
+    Bounds all{Vec3(std::numeric_limits<float>::max()), Vec3(std::numeric_limits<float>::lowest())};
     for (const Particle& particle : particles) {
         const Particle shown = Placed(particle);
         const Vec3 extents = glm::abs(shown.velocity) * streak + shown.size * reach;
-        const Bounds one{shown.position - extents, shown.position + extents};
-        all = all ? all->Including(one) : one;
+        all = {glm::min(all.min, shown.position - extents), glm::max(all.max, shown.position + extents)};
     }
-    return all.value_or(Bounds{Owner().Position(), Owner().Position()});
+    return all;
 }
 
 void ParticleSystem::Submit(DrawList& list, const Sighting& sighting) const {
@@ -57,7 +59,9 @@ void ParticleSystem::Submit(DrawList& list, const Sighting& sighting) const {
 }
 
 void ParticleSystem::SubmitMesh(DrawList& list, const Sighting& sighting, const Particle& shown) const {
-    Quat rotation = Euler(shown.angle, shown.angle * 0.7f, shown.angle * 0.4f);
+    Quat rotation = kNoRotation;
+    if (facing == ParticleFacing::Camera && shown.angle != 0)
+        rotation = Euler(shown.angle, shown.angle * 0.7f, shown.angle * 0.4f);
     if (facing == ParticleFacing::Velocity) rotation = LookRotation(shown.velocity);
     if (facing == ParticleFacing::Flat)
         rotation = FromToRotation(kUp, shown.axis) * AngleAxis(shown.angle, kUp);

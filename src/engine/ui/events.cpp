@@ -73,6 +73,10 @@ void UIEvents::Update() {
 
 void UIEvents::Follow(const Pointer& pointer, Track& track) {
     if (pointer.claimed && !track.held) return;  // by the touch controls
+    // What lies under a mouse at rest that holds nothing and hovers over nothing changes nothing.
+    const bool wheeled = pointer.IsMouse() && Input::Wheel() != 0;
+    const bool resting = !pointer.pressed && !pointer.held && pointer.delta == Vec2() && !wheeled;
+    if (resting && !track.held && track.hovered.empty()) return;
     const PointerEvent event{pointer.id, pointer.position, pointer.delta};
     const std::vector<Ref<Object>> under = ObjectsAt(pointer.position);
     const Ref<Object> top = under.empty() ? nullptr : under.front();
