@@ -4,6 +4,7 @@
 #include "engine/physics/physics.h"
 
 #include <span>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -96,7 +97,7 @@ Vec3 KeepClear::Place(Vec3 wanted, float seconds) {
     }
     const Vec3 arm = Swing(level, swing) * level;
     const float free = SeenShare(from, arm, FreeShare(from, arm));
-    const Ahead ahead = LookAhead(at, rise, arm, seconds);
+    const Ahead ahead = LookAhead(at, from, rise, arm, seconds);
     const float goal = std::min({free, ComfortableShare(from, arm, WallSide(sidestep)), ahead.free});
     if (seconds > 0)
         share = SmoothDamp(share, goal, shareSpeed, goal < share ? drawInTime : letOutTime, seconds);
@@ -265,7 +266,7 @@ void KeepClear::Track(float seconds) {
         std::clamp(Lerp(bend, bent, seconds / (seconds + kVelocitySmoothing)), -kSharpestBend, kSharpestBend);
 }
 
-KeepClear::Ahead KeepClear::LookAhead(Vec3 at, Vec3 rise, Vec3 arm, float seconds) {
+KeepClear::Ahead KeepClear::LookAhead(Vec3 at, Vec3 from, Vec3 rise, Vec3 arm, float seconds) {
     const bool going = seconds > 0 && Length(Flat(lastArm)) > kAtRest && Length(Flat(arm)) > kAtRest;
     const float turned = going ? DeltaAngle(Yaw(lastArm), Yaw(arm)) / seconds : 0;
     lastArm = arm;
@@ -281,6 +282,9 @@ KeepClear::Ahead KeepClear::LookAhead(Vec3 at, Vec3 rise, Vec3 arm, float second
     Ahead found;
     const float quickest = share - kFastestDrawIn * seconds / std::max(Length(arm), kAtRest);
     Vec3 place = at;
+    // Where the arm starts at the place last reached, as it does now at the subject's own: a subject stopped
+    // by a wall, or one that stands while the arm turns, stays at one place for several steps.
+    std::pair<Vec3, Vec3> started{at, from};
     float go = 1;
     for (int step = 1; step <= kAheadSteps; ++step) {
         const float part = static_cast<float>(step) / kAheadSteps;
@@ -296,7 +300,8 @@ KeepClear::Ahead KeepClear::LookAhead(Vec3 at, Vec3 rise, Vec3 arm, float second
         }
         if (std::abs(ahead * part) < 1 && Distance(place, at) < kShortestTravel) continue;
         // The arm starts where it would there: low in a doorway that the subject goes through.
-        const float free = FreeShare(Start(WithRoom(place), rise), AngleAxis(ahead * part, kUp) * arm);
+        if (started.first != place) started = {place, Start(WithRoom(place), rise)};
+        const float free = FreeShare(started.second, AngleAxis(ahead * part, kUp) * arm);
         found.free = std::min(found.free, free);
         if (free < share && seconds > 0) {
             const float due = kLookAhead * part * kEarly;

@@ -38,8 +38,9 @@ private:
         float free = 1;  // the least share of the arm that is free on the way
         float most = 1;  // of the arm that may stay out now, to draw in evenly before the walls on the way
     };
-    /// Where the arm's turn and the subject's way will take it a moment from now, for a subject at `at`.
-    Ahead LookAhead(Vec3 at, Vec3 rise, Vec3 arm, float seconds);
+    /// Where the arm's turn and the subject's way will take it a moment from now, for a subject at `at` whose
+    /// arm starts at `from`.
+    Ahead LookAhead(Vec3 at, Vec3 from, Vec3 rise, Vec3 arm, float seconds);
     /// Follows the subject's way and how it bends.
     void Track(float seconds);
     /// Where the arm starts for a subject at `at`: as far toward the pivot as there is room.
