@@ -3,6 +3,7 @@
 #include "engine/content/describe.h"
 #include "engine/physics/physics.h"
 
+#include <algorithm>
 #include <span>
 #include <utility>
 
@@ -20,6 +21,9 @@ constexpr Whisker kHighWhiskers[] = {{10, 0.75f}, {20, 0.5f}};
 
 // Each stage keeps this much more room than the next needs, so that no cast starts out touching.
 constexpr float kSpareRoom = 0.04f;
+
+// What a free share is remembered by among the comfortable shares, whose walls lie at -1, 0 or 1.
+constexpr float kNotAWall = 2;
 
 constexpr float kLowestPivot = 0.4f;  // of its height over the subject
 constexpr float kAtRest = 0.001f;
@@ -75,6 +79,7 @@ void KeepClear::Describe(Fields<KeepClear>& f) {
 
 Vec3 KeepClear::Place(Vec3 wanted, float seconds) {
     if (!subject) return wanted;
+    felt.clear();
     const Vec3 wantedPlace = wanted;
     const Vec3 at = WithRoom(subject->Position());
     Vec3 rise = kZero;
@@ -228,9 +233,24 @@ Vec3 KeepClear::WithRoom(Vec3 point) const {
     return point;
 }
 
+std::optional<float> KeepClear::Recalled(Vec3 from, Vec3 way, float wall) const {
+    const auto same = [&](const Felt& each) {
+        return each.from == from && each.way == way && each.wall == wall;
+    };
+    const auto found = std::ranges::find_if(felt, same);
+    if (found == felt.end()) return {};
+    return found->share;
+}
+
+float KeepClear::Remember(Vec3 from, Vec3 way, float wall, float share) const {
+    felt.push_back({from, way, wall, share});
+    return share;
+}
+
 float KeepClear::FreeShare(Vec3 from, Vec3 way) const {
     const float length = Length(way);
     if (length < kAtRest) return 1;
+    if (const auto known = Recalled(from, way, kNotAWall)) return *known;
     float free = length;
     for (const RaycastHit& hit : Physics::SphereCastAll(from, radius, way, length, obstacles)) {
         if (Blocks(hit)) free = std::min(free, hit.distance);
@@ -239,7 +259,7 @@ float KeepClear::FreeShare(Vec3 from, Vec3 way) const {
     for (const RaycastHit& hit : Physics::RaycastAll(from, way, length + radius, obstacles)) {
         if (Blocks(hit)) free = std::min(free, std::max(hit.distance - radius, 0.0f));
     }
-    return free / length;
+    return Remember(from, way, kNotAWall, free / length);
 }
 
 Vec3 KeepClear::Start(Vec3 at, Vec3 rise) const {
@@ -324,6 +344,7 @@ float KeepClear::SeenShare(Vec3 from, Vec3 arm, float most) const {
 }
 
 float KeepClear::ComfortableShare(Vec3 from, Vec3 arm, float wall) const {
+    if (const auto known = Recalled(from, arm, wall)) return *known;
     const float length = Length(arm);
     float comfortable = 1;
     const auto feel = [&](Quat turn, float weight) {
@@ -334,9 +355,10 @@ float KeepClear::ComfortableShare(Vec3 from, Vec3 arm, float wall) const {
     for (const auto& [degrees, weight] : kWhiskers) {
         if (degrees * wall <= 0) feel(AngleAxis(degrees, kUp), weight);
     }
-    if (wall != 0) return comfortable;
-    for (const auto& [degrees, weight] : kHighWhiskers) feel(Swing(arm, degrees), weight);
-    return comfortable;
+    if (wall == 0) {
+        for (const auto& [degrees, weight] : kHighWhiskers) feel(Swing(arm, degrees), weight);
+    }
+    return Remember(from, arm, wall, comfortable);
 }
 
 float KeepClear::WallSide(float sidestep) {

@@ -3,6 +3,9 @@
 #include "engine/core/component.h"
 #include "engine/core/layers.h"
 
+#include <optional>
+#include <vector>
+
 namespace engine {
 
 class Collider;
@@ -66,6 +69,17 @@ private:
     /// Notes how the view must turn to see the subject as it would have from the wanted place.
     void Turn(Vec3 wantedLook, Vec3 look);
 
+    /// What a cast of `FreeShare` or `ComfortableShare` found in this `Place`: it asks again and again of the
+    /// same arm, and nothing moves while it does.
+    struct Felt {
+        Vec3 from;
+        Vec3 way;
+        float wall;  // of a `ComfortableShare`
+        float share;
+    };
+    std::optional<float> Recalled(Vec3 from, Vec3 way, float wall) const;
+    float Remember(Vec3 from, Vec3 way, float wall, float share) const;
+
     Ref<Object> subject;  // taken to be in the open
     Ref<Object> pivot;    // without one the arm starts at the subject
     LayerMask obstacles = LayerMask::All();
@@ -86,6 +100,7 @@ private:
     float turnedYaw = 0;  // degrees
     float turnedPitch = 0;
     bool holdingBack = false;
+    mutable std::vector<Felt> felt;
 };
 
 }  // namespace engine
