@@ -79,7 +79,17 @@ void NavMeshAgent::Leave() {
     velocity = desiredVelocity = kZero;
 }
 
-void NavMeshAgent::Follow(Vec3 place, LayerMask ground, float seconds) {
+void NavMeshAgent::FeelGround(Vec3 place, LayerMask ground) {
+    if (!updatePosition) return;
+    firstProbe = !probedAt;
+    if (!firstProbe && Distance(*probedAt, place) <= kProbeStride) return;
+    probedAt = place;
+    const float reach = kProbeReach + radius * 0.25f;
+    const auto hit = Physics::Raycast(place + kUp * reach, kDown, 2 * reach, ground);
+    if (hit && !hit->rigidbody) groundError = hit->point.y - place.y;
+}
+
+void NavMeshAgent::Follow(Vec3 place, float seconds) {
     Object& object = Owner();
     Quat rotation = object.Rotation();
     if (updateRotation && Length(Flat(desiredVelocity)) > kSlowestTurning)
@@ -87,14 +97,7 @@ void NavMeshAgent::Follow(Vec3 place, LayerMask ground, float seconds) {
 
     Vec3 position = object.Position();
     if (updatePosition) {
-        const bool first = !probedAt;
-        if (first || Distance(*probedAt, place) > kProbeStride) {
-            probedAt = place;
-            const float reach = kProbeReach + radius * 0.25f;
-            const auto hit = Physics::Raycast(place + kUp * reach, kDown, 2 * reach, ground);
-            if (hit && !hit->rigidbody) groundError = hit->point.y - place.y;
-        }
-        lift = first ? groundError : MoveTowards(lift, groundError, kLiftSpeed * seconds);
+        lift = firstProbe ? groundError : MoveTowards(lift, groundError, kLiftSpeed * seconds);
         position = place + kUp * (lift + baseOffset);
     }
     // One that stands still leaves its colliders and bones at rest.

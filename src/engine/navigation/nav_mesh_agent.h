@@ -48,8 +48,12 @@ private:
     void Join();
     void Leave();
     Vec3 Feet() const { return Owner().Position() - kUp * baseOffset; }
+    /// Feels for the ground under where the crowd's step has left the agent, when it has gone far enough
+    /// since it last did. The crowd feels for all of them before any moves, so that the rays find the physics
+    /// up to date once rather than after every agent's move.
+    void FeelGround(Vec3 place, LayerMask ground);
     /// Takes the object to where the crowd's step has left the agent.
-    void Follow(Vec3 place, LayerMask ground, float seconds);
+    void Follow(Vec3 place, float seconds);
 
     std::optional<Vec3> destination;
     bool destinationChanged = false;
@@ -64,6 +68,7 @@ private:
 
     // The mesh only roughly follows the ground, so the true height is felt for every few steps.
     std::optional<Vec3> probedAt;
+    bool firstProbe = true;  // the last feel was the first since it was seated, so the lift starts there
     float groundError = 0;
     float lift = 0;  // eases toward `groundError`
 };

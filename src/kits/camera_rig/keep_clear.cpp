@@ -3,7 +3,9 @@
 #include "engine/content/describe.h"
 #include "engine/physics/physics.h"
 
+#include <algorithm>
 #include <span>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -19,6 +21,9 @@ constexpr Whisker kHighWhiskers[] = {{10, 0.75f}, {20, 0.5f}};
 
 // Each stage keeps this much more room than the next needs, so that no cast starts out touching.
 constexpr float kSpareRoom = 0.04f;
+
+// What a free share is remembered by among the comfortable shares, whose walls lie at -1, 0 or 1.
+constexpr float kNotAWall = 2;
 
 constexpr float kLowestPivot = 0.4f;  // of its height over the subject
 constexpr float kAtRest = 0.001f;
@@ -74,6 +79,7 @@ void KeepClear::Describe(Fields<KeepClear>& f) {
 
 Vec3 KeepClear::Place(Vec3 wanted, float seconds) {
     if (!subject) return wanted;
+    felt.clear();
     const Vec3 wantedPlace = wanted;
     const Vec3 at = WithRoom(subject->Position());
     Vec3 rise = kZero;
@@ -96,7 +102,7 @@ Vec3 KeepClear::Place(Vec3 wanted, float seconds) {
     }
     const Vec3 arm = Swing(level, swing) * level;
     const float free = SeenShare(from, arm, FreeShare(from, arm));
-    const Ahead ahead = LookAhead(at, rise, arm, seconds);
+    const Ahead ahead = LookAhead(at, from, rise, arm, seconds);
     const float goal = std::min({free, ComfortableShare(from, arm, WallSide(sidestep)), ahead.free});
     if (seconds > 0)
         share = SmoothDamp(share, goal, shareSpeed, goal < share ? drawInTime : letOutTime, seconds);
@@ -227,9 +233,24 @@ Vec3 KeepClear::WithRoom(Vec3 point) const {
     return point;
 }
 
+std::optional<float> KeepClear::Recalled(Vec3 from, Vec3 way, float wall) const {
+    const auto same = [&](const Felt& each) {
+        return each.from == from && each.way == way && each.wall == wall;
+    };
+    const auto found = std::ranges::find_if(felt, same);
+    if (found == felt.end()) return {};
+    return found->share;
+}
+
+float KeepClear::Remember(Vec3 from, Vec3 way, float wall, float share) const {
+    felt.push_back({from, way, wall, share});
+    return share;
+}
+
 float KeepClear::FreeShare(Vec3 from, Vec3 way) const {
     const float length = Length(way);
     if (length < kAtRest) return 1;
+    if (const auto known = Recalled(from, way, kNotAWall)) return *known;
     float free = length;
     for (const RaycastHit& hit : Physics::SphereCastAll(from, radius, way, length, obstacles)) {
         if (Blocks(hit)) free = std::min(free, hit.distance);
@@ -238,7 +259,7 @@ float KeepClear::FreeShare(Vec3 from, Vec3 way) const {
     for (const RaycastHit& hit : Physics::RaycastAll(from, way, length + radius, obstacles)) {
         if (Blocks(hit)) free = std::min(free, std::max(hit.distance - radius, 0.0f));
     }
-    return free / length;
+    return Remember(from, way, kNotAWall, free / length);
 }
 
 Vec3 KeepClear::Start(Vec3 at, Vec3 rise) const {
@@ -265,7 +286,7 @@ void KeepClear::Track(float seconds) {
         std::clamp(Lerp(bend, bent, seconds / (seconds + kVelocitySmoothing)), -kSharpestBend, kSharpestBend);
 }
 
-KeepClear::Ahead KeepClear::LookAhead(Vec3 at, Vec3 rise, Vec3 arm, float seconds) {
+KeepClear::Ahead KeepClear::LookAhead(Vec3 at, Vec3 from, Vec3 rise, Vec3 arm, float seconds) {
     const bool going = seconds > 0 && Length(Flat(lastArm)) > kAtRest && Length(Flat(arm)) > kAtRest;
     const float turned = going ? DeltaAngle(Yaw(lastArm), Yaw(arm)) / seconds : 0;
     lastArm = arm;
@@ -281,6 +302,9 @@ KeepClear::Ahead KeepClear::LookAhead(Vec3 at, Vec3 rise, Vec3 arm, float second
     Ahead found;
     const float quickest = share - kFastestDrawIn * seconds / std::max(Length(arm), kAtRest);
     Vec3 place = at;
+    // Where the arm starts at the place last reached, as it does now at the subject's own: a subject stopped
+    // by a wall, or one that stands while the arm turns, stays at one place for several steps.
+    std::pair<Vec3, Vec3> started{at, from};
     float go = 1;
     for (int step = 1; step <= kAheadSteps; ++step) {
         const float part = static_cast<float>(step) / kAheadSteps;
@@ -296,7 +320,8 @@ KeepClear::Ahead KeepClear::LookAhead(Vec3 at, Vec3 rise, Vec3 arm, float second
         }
         if (std::abs(ahead * part) < 1 && Distance(place, at) < kShortestTravel) continue;
         // The arm starts where it would there: low in a doorway that the subject goes through.
-        const float free = FreeShare(Start(WithRoom(place), rise), AngleAxis(ahead * part, kUp) * arm);
+        if (started.first != place) started = {place, Start(WithRoom(place), rise)};
+        const float free = FreeShare(started.second, AngleAxis(ahead * part, kUp) * arm);
         found.free = std::min(found.free, free);
         if (free < share && seconds > 0) {
             const float due = kLookAhead * part * kEarly;
@@ -319,6 +344,7 @@ float KeepClear::SeenShare(Vec3 from, Vec3 arm, float most) const {
 }
 
 float KeepClear::ComfortableShare(Vec3 from, Vec3 arm, float wall) const {
+    if (const auto known = Recalled(from, arm, wall)) return *known;
     const float length = Length(arm);
     float comfortable = 1;
     const auto feel = [&](Quat turn, float weight) {
@@ -329,9 +355,10 @@ float KeepClear::ComfortableShare(Vec3 from, Vec3 arm, float wall) const {
     for (const auto& [degrees, weight] : kWhiskers) {
         if (degrees * wall <= 0) feel(AngleAxis(degrees, kUp), weight);
     }
-    if (wall != 0) return comfortable;
-    for (const auto& [degrees, weight] : kHighWhiskers) feel(Swing(arm, degrees), weight);
-    return comfortable;
+    if (wall == 0) {
+        for (const auto& [degrees, weight] : kHighWhiskers) feel(Swing(arm, degrees), weight);
+    }
+    return Remember(from, arm, wall, comfortable);
 }
 
 float KeepClear::WallSide(float sidestep) {

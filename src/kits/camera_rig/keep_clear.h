@@ -3,6 +3,9 @@
 #include "engine/core/component.h"
 #include "engine/core/layers.h"
 
+#include <optional>
+#include <vector>
+
 namespace engine {
 
 class Collider;
@@ -38,8 +41,9 @@ private:
         float free = 1;  // the least share of the arm that is free on the way
         float most = 1;  // of the arm that may stay out now, to draw in evenly before the walls on the way
     };
-    /// Where the arm's turn and the subject's way will take it a moment from now, for a subject at `at`.
-    Ahead LookAhead(Vec3 at, Vec3 rise, Vec3 arm, float seconds);
+    /// Where the arm's turn and the subject's way will take it a moment from now, for a subject at `at` whose
+    /// arm starts at `from`.
+    Ahead LookAhead(Vec3 at, Vec3 from, Vec3 rise, Vec3 arm, float seconds);
     /// Follows the subject's way and how it bends.
     void Track(float seconds);
     /// Where the arm starts for a subject at `at`: as far toward the pivot as there is room.
@@ -65,6 +69,17 @@ private:
     /// Notes how the view must turn to see the subject as it would have from the wanted place.
     void Turn(Vec3 wantedLook, Vec3 look);
 
+    /// What a cast of `FreeShare` or `ComfortableShare` found in this `Place`: it asks again and again of the
+    /// same arm, and nothing moves while it does.
+    struct Felt {
+        Vec3 from;
+        Vec3 way;
+        float wall;  // of a `ComfortableShare`
+        float share;
+    };
+    std::optional<float> Recalled(Vec3 from, Vec3 way, float wall) const;
+    float Remember(Vec3 from, Vec3 way, float wall, float share) const;
+
     Ref<Object> subject;  // taken to be in the open
     Ref<Object> pivot;    // without one the arm starts at the subject
     LayerMask obstacles = LayerMask::All();
@@ -85,6 +100,7 @@ private:
     float turnedYaw = 0;  // degrees
     float turnedPitch = 0;
     bool holdingBack = false;
+    mutable std::vector<Felt> felt;
 };
 
 }  // namespace engine

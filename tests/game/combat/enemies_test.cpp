@@ -4,6 +4,7 @@
 #include "engine/ui/text.h"
 #include "game/combat/enemies/china_only_bad_prefab_fix.h"
 #include "game/combat/enemies/enemy_controller.h"
+#include "game/combat/enemies/laser_sight.h"
 #include "game/combat/enemies/spawning/enemy_manager.h"
 #include "kits/puppet/puppet.h"
 #include "kits/state_graph/state_graph.h"
@@ -172,6 +173,50 @@ TEST_F(Enemies, ALinkToAStateThatTheGraphLacksIsALoadError) {
     Spawn(
         R"(object "Enemy" { StateGraph { { start = "A", states = { A = { TimeTransition { 1, "Nowhere" } } } } } })");
     ExpectError("unknown state \"Nowhere\"");
+}
+
+// The beam passes through triggers other than the creature's hit box, and stops at the first solid or at
+// that.
+TEST_F(Enemies, ALaserSightStopsAtTheHitBoxOrAtAWallBeforeIt) {
+    constexpr const char* kBeam = R"(object "Beam" {
+  at = { 0, 1, 0 },
+  LaserSight { startTransform = ref "Start", hitPointSphere = ref "Dot", lineRenderer = ref ".", maxDistance = 30,
+               IgnoreLayer = { except = { "Default", "DeerHitCollider" } } },
+  LineRenderer { positions = { { 0, 0, 0 }, { 0, 0, 0 } }, useWorldSpace = false },
+  object "Start" {},
+  object "Dot" {},
+})";
+    constexpr const char* kSensor = R"(object "Sensor" {
+  at = { 0, 1, 3 }, BoxCollider { size = { 2, 2, 1 }, isTrigger = true },
+})";
+    constexpr const char* kHitBox = R"(object "Hit Point" {
+  at = { 0, 1, 10 },
+  object "Hit Box" {
+    layer = "DeerHitCollider", Rigidbody { isKinematic = true }, SphereCollider { radius = 0.5, isTrigger = true },
+    DHitbox { HitboxPoint_Normal = ref "..", blowOff = ref "." }, DBlowOff {},
+  },
+})";
+    struct Case {
+        std::optional<float> wall;  // how far along the beam a wall stands
+        bool hit;
+        float dot;  // how far along the beam its dot rests
+    };
+    for (const auto& [wall, hit, dot] : {Case{{}, true, 9.5f}, Case{15, true, 9.5f}, Case{5, false, 4.75f}}) {
+        Object& beam = Spawn(kBeam);
+        Object& sensor = Spawn(kSensor);
+        Object& hitBox = Spawn(kHitBox);
+        Object* blocker = wall ? &Spawn(fmt::format(R"(object "Wall" {{ at = {{ 0, 1, {} }},
+  BoxCollider {{ size = {{ 4, 4, 0.5 }} }} }})",
+                                                    *wall))
+                               : nullptr;
+        Frames(2);
+        EXPECT_EQ(beam.GetComponent<LaserSight>()->IsHit, hit) << "a wall at " << wall.value_or(0);
+        EXPECT_NEAR(beam.Find("Dot")->Position().z, dot, 0.02f) << "a wall at " << wall.value_or(0);
+        for (Object* made : {&beam, &sensor, &hitBox, blocker}) {
+            if (made) Destroy(*made);
+        }
+        Frames();
+    }
 }
 
 }  // namespace

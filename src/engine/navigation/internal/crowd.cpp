@@ -202,7 +202,7 @@ void Crowd::Report(NavMeshAgent& agent, float seconds) {
     const dtCrowdAgent& walker = Walker(agent);
     agent.velocity = ToVec(walker.vel);
     agent.desiredVelocity = ToVec(walker.dvel);
-    agent.Follow(ToVec(walker.npos), settings.layers, seconds);
+    agent.Follow(ToVec(walker.npos), seconds);
 }
 
 void Crowd::Update(float seconds) {
@@ -234,14 +234,20 @@ void Crowd::Finish() {
 void Crowd::ReportAll() {
     const float seconds = std::exchange(stepped, 0.0f);
     if (seconds <= 0) return;
+    // One that was moved meanwhile starts again from where it was put.
+    reporting.clear();
     for (const Member& member : members) {
         NavMeshAgent& agent = *member.agent;
-        // One that was moved meanwhile starts again from where it was put.
         if (agent.slot < 0 || Displaced(agent)) continue;
+        reporting.push_back(&member);
+        agent.FeelGround(ToVec(Walker(agent).npos), settings.layers);
+    }
+    for (const Member* member : reporting) {
+        NavMeshAgent& agent = *member->agent;
         Report(agent, seconds);
         if (!agent.destination) continue;
         // A new order outdates the path that was stepped along, until it is planned in its turn.
-        const bool planned = !member.needsPath && !agent.destinationChanged &&
+        const bool planned = !member->needsPath && !agent.destinationChanged &&
                              Walker(agent).targetState == DT_CROWDAGENT_TARGET_VALID;
         agent.remainingDistance =
             planned ? RemainingOn(Walker(agent)) : Length(Flat(*agent.destination - agent.placed));

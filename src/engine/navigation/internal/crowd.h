@@ -72,6 +72,7 @@ private:
     dtCrowd crowd;
     std::vector<Member> members;
     std::vector<Obstacle> obstacles;
+    std::vector<const Member*> reporting;  // those that the last step moves, kept for its capacity
     size_t nextToPlan = 0;
     size_t nextToSeat = 0;
     float due = 0;      // seconds of the step that the agents' orders are for
