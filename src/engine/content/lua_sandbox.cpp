@@ -4,9 +4,19 @@
 #include <lua.h>
 #include <lualib.h>
 
+#include <unistd.h>
+
+#include <csignal>
+#include <ctime>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/content/pose_baker.h"
+
+// Which thread a processor alarm wakes; glibc names the field only from 2.38.
+#ifndef sigev_notify_thread_id
+#define sigev_notify_thread_id _sigev_un._tid
+#endif
 
 namespace engine {
 namespace {
@@ -17,6 +27,12 @@ constexpr const char* kResults = "results";
 // would hang the game.
 constexpr int kStepsBetweenCounts = 10000;
 constexpr int64_t kMostSteps = 200'000'000;
+// Counting the steps makes Lua stop at every one, which cost a tenth of loading a city; so they are counted
+// only once a description has kept the processor busy for as long as none that ends ever does.
+constexpr time_t kSecondsUncounted = 1;
+
+// The state that the description under way on this thread runs in.
+constinit thread_local lua_State* running = nullptr;
 
 void OpenSafeLibraries(lua_State* lua) {
     const luaL_Reg libraries[] = {{LUA_GNAME, luaopen_base},
@@ -32,11 +48,56 @@ void OpenSafeLibraries(lua_State* lua) {
     lua_settop(lua, 0);
 }
 
+int AlarmSignal() {
+    return SIGRTMIN + 1;
+}
+
 }  // namespace
+
+/// Starts counting the steps of the description under way once it has run for `kSecondsUncounted` of this
+/// thread's processor time. Without such an alarm they are counted from the start.
+class LuaSandbox::Alarm {
+public:
+    explicit Alarm(lua_State* lua) : before(std::exchange(running, lua)) {
+        sigevent event{};
+        event.sigev_notify = SIGEV_THREAD_ID;
+        event.sigev_signo = AlarmSignal();
+        event.sigev_notify_thread_id = gettid();
+        const itimerspec after{.it_interval = {}, .it_value = {.tv_sec = kSecondsUncounted, .tv_nsec = 0}};
+        made = ListenOnce() && timer_create(CLOCK_THREAD_CPUTIME_ID, &event, &timer) == 0;
+        if (!made || timer_settime(timer, 0, &after, nullptr) != 0) Count(lua);
+    }
+    ~Alarm() {
+        if (made) timer_delete(timer);
+        running = before;
+    }
+    Alarm(const Alarm&) = delete;
+    Alarm& operator=(const Alarm&) = delete;
+
+private:
+    static void Count(lua_State* lua) { lua_sethook(lua, &CountSteps, LUA_MASKCOUNT, kStepsBetweenCounts); }
+    // Lua lets a signal set its hook while it runs.
+    static void Ring(int /*signal*/) {
+        if (running) Count(running);
+    }
+    static bool ListenOnce() {
+        static const bool listening = [] {
+            struct sigaction action {};
+            action.sa_handler = &Ring;
+            action.sa_flags = SA_RESTART;
+            sigemptyset(&action.sa_mask);
+            return sigaction(AlarmSignal(), &action, nullptr) == 0;
+        }();
+        return listening;
+    }
+
+    lua_State* before;
+    timer_t timer{};
+    bool made = false;
+};
 
 LuaSandbox::LuaSandbox(SourceReader readSource) : readSource(std::move(readSource)), lua(luaL_newstate()) {
     *static_cast<LuaSandbox**>(lua_getextraspace(lua)) = this;
-    lua_sethook(lua, &CountSteps, LUA_MASKCOUNT, kStepsBetweenCounts);
     OpenSafeLibraries(lua);
     lua_pushlightuserdata(lua, this);
     lua_pushcclosure(lua, &Require, 1);
@@ -50,6 +111,8 @@ LuaSandbox::~LuaSandbox() {
 
 Value LuaSandbox::Run(const std::string& path) {
     steps = 0;
+    lua_sethook(lua, nullptr, 0, 0);
+    const Alarm alarm(lua);
     lua_settop(lua, 0);
     lua_pushlightuserdata(lua, this);
     lua_pushcclosure(lua, &Require, 1);

@@ -12,7 +12,7 @@ struct lua_Debug;
 namespace engine {
 
 /// Runs description files, each once, with no way to reach files, the system or binary chunks, and
-/// fails one that runs so long that it would never end.
+/// fails one that runs so long that it would never end. Runs on one thread at a time.
 class LuaSandbox {
 public:
     /// Gives the text of the file with that resource path.
@@ -27,6 +27,8 @@ public:
     Value Run(const std::string& path);
 
 private:
+    class Alarm;
+
     static int Require(lua_State* lua);
     /// Fails a description that runs too long.
     static void CountSteps(lua_State* lua, lua_Debug* event);
