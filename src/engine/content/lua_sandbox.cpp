@@ -96,7 +96,8 @@ private:
     bool made = false;
 };
 
-LuaSandbox::LuaSandbox(SourceReader readSource) : readSource(std::move(readSource)), lua(luaL_newstate()) {
+LuaSandbox::LuaSandbox(SourceReader readSource)
+    : readSource(std::move(readSource)), lua(luaL_newstate()), converter(&ReadBakedChannel) {
     *static_cast<LuaSandbox**>(lua_getextraspace(lua)) = this;
     OpenSafeLibraries(lua);
     lua_pushlightuserdata(lua, this);

@@ -3,10 +3,12 @@
 #include <lauxlib.h>
 #include <lua.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -256,22 +258,73 @@ Frame Solve(lua_State* lua, const Rig& rig) {
     return frame;
 }
 
-// Each frame's value of one bone, one after another, or nothing when the first frame lacks it.
-template <typename Value, size_t Width>
-bool PushChannel(lua_State* lua, const std::vector<Frame>& frames,
-                 std::vector<std::optional<Value>> Frame::*part, int bone, const Value& rest) {
-    if (!((frames[0].*part)[bone])) return false;
-    lua_createtable(lua, static_cast<int>(frames.size() * Width), 1);
-    lua_Integer at = 1;
-    for (const Frame& frame : frames) {
-        const Value& value = (frame.*part)[bone].value_or(rest);
-        for (double number : value) {
-            lua_pushnumber(lua, number);
-            lua_rawseti(lua, -2, at++);
-        }
+// A channel's numbers, one frame's after another's, `width` to a frame. Lua sees a list that it may read and
+// change but not lengthen, with its width; the load reads it as a list, without a Lua table of a number each.
+struct Channel {
+    lua_Integer width = 0, count = 0;
+
+    double* Numbers() { return reinterpret_cast<double*>(this + 1); }
+};
+
+constexpr const char* kChannel = "baked channel";
+
+Channel& ChannelAt(lua_State* lua, int index) {
+    return *static_cast<Channel*>(luaL_checkudata(lua, index, kChannel));
+}
+
+// The place of the channel's number that the key (argument 2) names, or null for any other key.
+double* NumberAt(lua_State* lua, Channel& channel) {
+    int integer = 0;
+    const lua_Integer position = lua_tointegerx(lua, 2, &integer);
+    return integer && position >= 1 && position <= channel.count ? channel.Numbers() + position - 1 : nullptr;
+}
+
+int ChannelIndex(lua_State* lua) {
+    Channel& channel = ChannelAt(lua, 1);
+    if (const double* number = NumberAt(lua, channel)) {
+        lua_pushnumber(lua, *number);
+    } else if (lua_type(lua, 2) == LUA_TSTRING && std::string_view(lua_tostring(lua, 2)) == "width") {
+        lua_pushinteger(lua, channel.width);
+    } else {
+        lua_pushnil(lua);
     }
-    lua_pushinteger(lua, Width);
-    lua_setfield(lua, -2, "width");
+    return 1;
+}
+
+int ChannelNewIndex(lua_State* lua) {
+    Channel& channel = ChannelAt(lua, 1);
+    double* number = NumberAt(lua, channel);
+    if (!number)
+        return luaL_error(lua, "a baked channel keeps its %d numbers", static_cast<int>(channel.count));
+    *number = luaL_checknumber(lua, 3);
+    return 0;
+}
+
+int ChannelLength(lua_State* lua) {
+    lua_pushinteger(lua, ChannelAt(lua, 1).count);
+    return 1;
+}
+
+void OpenChannels(lua_State* lua) {
+    luaL_newmetatable(lua, kChannel);
+    const luaL_Reg methods[] = {
+        {"__index", &ChannelIndex}, {"__newindex", &ChannelNewIndex}, {"__len", &ChannelLength}, {}};
+    luaL_setfuncs(lua, methods, 0);
+    lua_pop(lua, 1);
+}
+
+// Each frame's value of one bone, one after another, or nothing when the first frame lacks it.
+template <typename Sample, size_t Width>
+bool PushChannel(lua_State* lua, const std::vector<Frame>& frames,
+                 std::vector<std::optional<Sample>> Frame::*part, int bone, const Sample& rest) {
+    if (!((frames[0].*part)[bone])) return false;
+    const auto count = static_cast<lua_Integer>(frames.size() * Width);
+    auto* channel = static_cast<Channel*>(
+        lua_newuserdatauv(lua, sizeof(Channel) + static_cast<size_t>(count) * sizeof(double), 0));
+    *channel = {.width = Width, .count = count};
+    double* at = channel->Numbers();
+    for (const Frame& frame : frames) at = std::ranges::copy((frame.*part)[bone].value_or(rest), at).out;
+    luaL_setmetatable(lua, kChannel);
     return true;
 }
 
@@ -315,7 +368,17 @@ int BakePoses(lua_State* lua) {
 }  // namespace
 
 void OpenPoseBaker(lua_State* lua) {
+    OpenChannels(lua);
     lua_register(lua, "bake_poses", &BakePoses);
+}
+
+Value ReadBakedChannel(lua_State* lua, int index) {
+    auto* channel = static_cast<Channel*>(luaL_testudata(lua, index, kChannel));
+    if (!channel) return {};
+    Table table;
+    table.items.assign(channel->Numbers(), channel->Numbers() + channel->count);
+    table.entries.push_back({"width", static_cast<double>(channel->width)});
+    return table;
 }
 
 }  // namespace engine

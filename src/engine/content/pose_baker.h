@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/content/value.h"
+
 struct lua_State;
 
 namespace engine {
@@ -9,5 +11,7 @@ namespace engine {
 /// content/lib/rigs/poser.lua says what a rig and a pose are. Baking is most of what loading a scene costs,
 /// hence not in Lua.
 void OpenPoseBaker(lua_State* lua);
+/// The list of numbers that a channel baked by `bake_poses` holds, with its `width`; nil for another value.
+Value ReadBakedChannel(lua_State* lua, int index);
 
 }  // namespace engine

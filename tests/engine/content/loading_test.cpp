@@ -1,4 +1,7 @@
+#include <cmath>
 #include <map>
+
+#include <gmock/gmock.h>
 
 #include "engine/content/content.h"
 #include "engine/content/describe.h"
@@ -173,6 +176,34 @@ TEST_F(Loading, ADescriptionThatNeverEndsFailsWithItsFileNamed) {
         ExpectError("spin.lua:2: runs past 200 million steps, and may never end");
     }
     EXPECT_EQ(Service<Content>().Load("fine").Number(), 500000500000.0);
+}
+
+// Poses bake into channels that Lua reads and changes as lists, which load as lists of numbers.
+TEST_F(Loading, ABakedChannelIsAListToLuaAndToTheLoad) {
+    AddFile("nod", R"(
+        local rig = { bones = { { name = "Root", at = { 0, 0, 0 } }, { name = "Head", at = { 0, 1, 0 } } },
+                      parent = { Head = "Root" }, legs = {}, leg = 1 }
+        local tracks = bake_poses(rig, 2, function(phase) return { Head = { 90 * phase, 0, 0 } } end)
+        local turns = tracks[1].rotation
+        table.move({ 1, 2, 3, 4 }, 1, 4, 5, turns)
+        return { tracks = tracks, length = #turns, width = turns.width, past = turns[13], last = turns[12],
+                 firstFour = { table.unpack(turns, 1, 4) }, lengthened = pcall(function() turns[13] = 0 end) })");
+    const Value baked = Service<Content>().Load("nod");
+    EXPECT_EQ(baked["length"].Number(), 12);
+    EXPECT_EQ(baked["width"].Number(), 4);
+    EXPECT_TRUE(baked["past"].IsNil());
+    EXPECT_FALSE(baked["lengthened"].Flag());
+    const Value& track = baked["tracks"].Items().at(0);
+    EXPECT_EQ(track.Items().at(0).Text(), "Head");
+    const Value& turns = track["rotation"];
+    EXPECT_EQ(turns["width"].Number(), 4);
+    std::vector<double> numbers;
+    for (const Value& number : turns.Items()) numbers.push_back(number.Number());
+    const double half = std::sqrt(0.5);
+    EXPECT_THAT(numbers, testing::Pointwise(testing::DoubleNear(1e-12),
+                                            std::vector<double>{0, 0, 0, 1, 1, 2, 3, 4, half, 0, 0, half}));
+    EXPECT_EQ(baked["last"].Number(), numbers.back());
+    for (size_t i = 0; i < 4; ++i) EXPECT_EQ(baked["firstFour"].Items().at(i).Number(), numbers[i]);
 }
 
 TEST_F(Loading, APrefabThatContainsItselfIsAnError) {
