@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "engine/content/pose_baker.h"
+#include "engine/core/log.h"
 
 // Which thread a processor alarm wakes; glibc names the field only from 2.38.
 #ifndef sigev_notify_thread_id
@@ -46,6 +47,13 @@ void OpenSafeLibraries(lua_State* lua) {
         lua_setglobal(lua, name);
     }
     lua_settop(lua, 0);
+}
+
+// An error outside any protected call, which the sandbox never makes.
+int Panic(lua_State* lua) {
+    const char* message = lua_tostring(lua, -1);
+    LogError("Lua: {}", message ? message : "an error that is not text");
+    return 0;
 }
 
 int AlarmSignal() {
@@ -97,8 +105,11 @@ private:
 };
 
 LuaSandbox::LuaSandbox(SourceReader readSource)
-    : readSource(std::move(readSource)), lua(luaL_newstate()), converter(&ReadBakedChannel) {
+    : readSource(std::move(readSource)),
+      lua(lua_newstate(&LuaHeap::Allocate, &heap)),
+      converter(&ReadBakedChannel) {
     *static_cast<LuaSandbox**>(lua_getextraspace(lua)) = this;
+    lua_atpanic(lua, &Panic);
     OpenSafeLibraries(lua);
     lua_pushlightuserdata(lua, this);
     lua_pushcclosure(lua, &Require, 1);

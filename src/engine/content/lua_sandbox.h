@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/content/lua_heap.h"
 #include "engine/content/lua_value.h"
 
 struct lua_Debug;
@@ -34,6 +35,7 @@ private:
     static void CountSteps(lua_State* lua, lua_Debug* event);
 
     SourceReader readSource;
+    LuaHeap heap;  // before the state that lives in it
     lua_State* lua;
     LuaConverter converter;
     int64_t steps = 0;  // of the description under way
