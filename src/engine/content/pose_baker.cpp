@@ -318,10 +318,10 @@ template <typename Sample, size_t Width>
 bool PushChannel(lua_State* lua, const std::vector<Frame>& frames,
                  std::vector<std::optional<Sample>> Frame::*part, int bone, const Sample& rest) {
     if (!((frames[0].*part)[bone])) return false;
-    const auto count = static_cast<lua_Integer>(frames.size() * Width);
-    auto* channel = static_cast<Channel*>(
-        lua_newuserdatauv(lua, sizeof(Channel) + static_cast<size_t>(count) * sizeof(double), 0));
-    *channel = {.width = Width, .count = count};
+    const size_t count = frames.size() * Width;
+    auto* channel =
+        static_cast<Channel*>(lua_newuserdatauv(lua, sizeof(Channel) + count * sizeof(double), 0));
+    *channel = {.width = Width, .count = static_cast<lua_Integer>(count)};
     double* at = channel->Numbers();
     for (const Frame& frame : frames) at = std::ranges::copy((frame.*part)[bone].value_or(rest), at).out;
     luaL_setmetatable(lua, kChannel);
