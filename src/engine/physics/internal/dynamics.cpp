@@ -124,6 +124,17 @@ void Dynamics::integrateTransforms(btScalar step) {
     });
 }
 
+// As the library solves them, but for how each island's joints are found.
+void Dynamics::solveConstraints(btContactSolverInfo& settings) {
+    m_sortedConstraints.resize(m_constraints.size());
+    for (int i = 0; i < m_constraints.size(); ++i) m_sortedConstraints[i] = m_constraints[i];
+    islands.Begin(m_sortedConstraints, settings);
+    m_constraintSolver->prepareSolve(getNumCollisionObjects(), dispatcher.getNumManifolds());
+    m_islandManager->buildAndProcessIslands(&dispatcher, this, &islands);
+    islands.Finish();
+    m_constraintSolver->allSolved(settings, getDebugDrawer());
+}
+
 Fixture& Dynamics::FixtureAt(const btPersistentManifold& manifold, int side) {
     const btCollisionObject& object = *(side == 0 ? manifold.getBody0() : manifold.getBody1());
     const Body* body = Body::Of(object);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/physics/internal/body.h"
+#include "engine/physics/internal/island_solver.h"
 
 namespace engine::physics {
 
@@ -52,8 +53,10 @@ private:
     void createPredictiveContacts(btScalar) override {}
     void synchronizeMotionStates() override {}
     void integrateTransforms(btScalar step) override;
+    void solveConstraints(btContactSolverInfo& settings) override;
 
     std::vector<Body*> awake;
+    IslandSolver islands{solver, dispatcher};
 };
 
 }  // namespace engine::physics
