@@ -26,25 +26,25 @@ void UpdateManager::RemoveUpdatable(Ref<UpdateFromEx> updatable) {
 }
 
 void UpdateManager::ClearList() {
-    for (int order = 0; order < UpdateOrder::Max; ++order) {
-        if (order != UpdateOrder::Order1) container[order].clear();
+    for (PassLists& pass : passes) {
+        for (int order = 0; order < UpdateOrder::Max; ++order) {
+            if (order != UpdateOrder::Order1) pass.byOrder[order].clear();
+        }
     }
 }
 
 void UpdateManager::Update() {
-    RunPass(&IUpdatable::UpdateMe);
+    RunPass(Pass::Update);
     JoinPending();
-    for (int order = 0; order < UpdateOrder::Max; ++order) {
-        if (std::exchange(removedOrder[order], false)) std::erase(container[order], nullptr);
-    }
+    Compact();
 }
 
 void UpdateManager::FixedUpdate() {
-    RunPass(&IUpdatable::FixedUpdateMe);
+    RunPass(Pass::FixedUpdate);
 }
 
 void UpdateManager::LateUpdate() {
-    RunPass(&IUpdatable::LateUpdateMe);
+    RunPass(Pass::LateUpdate);
 }
 
 void UpdateManager::addUpdatable(UpdateFromEx& updatable) {
@@ -59,16 +59,27 @@ void UpdateManager::removeUpdatable(UpdateFromEx& updatable) {
 
     const int order = updatable.GetUpdateOrder();
     if (!IsOrder(order)) return;
-    if (const auto slot = firstIn(container[order]); slot != container[order].end()) *slot = nullptr;
-    removedOrder[order] = true;
+    for (PassLists& pass : passes) {
+        List& list = pass.byOrder[order];
+        if (const auto slot = firstIn(list); slot != list.end()) *slot = nullptr;
+        pass.emptied[order] = true;
+    }
 }
 
-void UpdateManager::RunPass(void (IUpdatable::*call)()) {
+void UpdateManager::RunPass(Pass pass) {
+    PassLists& lists = passes[static_cast<size_t>(pass)];
     for (int order = UpdateOrder::OrderStart; order < UpdateOrder::Static; ++order) {
+        List& list = lists.byOrder[order];
         // By index, reading the size each time: a call may clear the list.
-        for (size_t slot = 0; slot < container[order].size(); ++slot) {
-            UpdateFromEx* updatable = container[order][slot].Get();
-            if (updatable && !updatable->IsDoomed()) updatable->Guard([&] { (updatable->*call)(); });
+        for (size_t slot = 0; slot < list.size(); ++slot) {
+            UpdateFromEx* updatable = list[slot].Get();
+            if (!updatable || updatable->IsDoomed()) continue;
+            updatable->Guard([&] { updatable->Call(pass); });
+            // The first call shows whether it is overridden.
+            if (slot < list.size() && list[slot] && !list[slot]->Uses(pass)) {
+                list[slot] = nullptr;
+                lists.emptied[order] = true;
+            }
         }
     }
 }
@@ -77,10 +88,20 @@ void UpdateManager::JoinPending() {
     for (const Ref<UpdateFromEx>& updatable : std::exchange(addList, {})) {
         if (!updatable) continue;
         const int order = updatable->GetUpdateOrder();
-        if (IsOrder(order)) {
-            container[order].push_back(updatable);
-        } else {
+        if (!IsOrder(order)) {
             LogError("{}: {} is not an update order", updatable->Owner().Path(), order);
+            continue;
+        }
+        for (size_t pass = 0; pass < passes.size(); ++pass) {
+            if (updatable->Uses(static_cast<Pass>(pass))) passes[pass].byOrder[order].push_back(updatable);
+        }
+    }
+}
+
+void UpdateManager::Compact() {
+    for (PassLists& pass : passes) {
+        for (int order = 0; order < UpdateOrder::Max; ++order) {
+            if (std::exchange(pass.emptied[order], false)) std::erase(pass.byOrder[order], nullptr);
         }
     }
 }
