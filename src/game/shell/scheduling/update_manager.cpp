@@ -59,10 +59,12 @@ void UpdateManager::removeUpdatable(UpdateFromEx& updatable) {
 
     const int order = updatable.GetUpdateOrder();
     if (!IsOrder(order)) return;
-    for (PassLists& pass : passes) {
-        List& list = pass.byOrder[order];
+    // A pass that it proved not to take has let it go already.
+    for (size_t pass = 0; pass < passes.size(); ++pass) {
+        if (!updatable.Uses(static_cast<Pass>(pass))) continue;
+        List& list = passes[pass].byOrder[order];
         if (const auto slot = firstIn(list); slot != list.end()) *slot = nullptr;
-        pass.emptied[order] = true;
+        passes[pass].emptied[order] = true;
     }
 }
 
