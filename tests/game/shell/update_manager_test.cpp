@@ -87,6 +87,20 @@ TEST_F(Scheduler, EachPassKeepsItsOrderAsThoseThatSkipItComeAndGo) {
     EXPECT_EQ(NextPass(), "baDC");
 }
 
+TEST_F(Scheduler, TheHolesThatLeaversLeaveKeepNoneFromItsTurn) {
+    std::vector<Ticker*> tickers;
+    for (const char* name : {"a", "b", "c", "d", "e", "f", "g", "h"}) tickers.push_back(&Add(name, 2));
+    NextPass();
+    for (const int leaving : {2, 5, 2}) {
+        tickers[leaving]->SetEnabled(false);
+        NextPass();
+        tickers[leaving]->SetEnabled(true);
+    }
+    EXPECT_EQ(NextPass(), "abdeghf");
+    Destroy(tickers[0]->Owner());
+    EXPECT_EQ(NextPass(), "bdeghfc");
+}
+
 TEST_F(Scheduler, ClearingInTheMiddleOfAPassKeepsOnlyTheRunWideOnes) {
     Add("a", 0).onUpdate = [] { UpdateManager::Instance()->ClearList(); };
     Add("b", 0);

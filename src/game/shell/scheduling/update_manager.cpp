@@ -1,6 +1,7 @@
 #include "game/shell/scheduling/update_manager.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "engine/content/describe.h"
 
@@ -28,7 +29,9 @@ void UpdateManager::RemoveUpdatable(Ref<UpdateFromEx> updatable) {
 void UpdateManager::ClearList() {
     for (PassLists& pass : passes) {
         for (int order = 0; order < UpdateOrder::Max; ++order) {
-            if (order != UpdateOrder::Order1) pass.byOrder[order].clear();
+            if (order == UpdateOrder::Order1) continue;
+            pass.byOrder[order].clear();
+            pass.holes[order] = 0;
         }
     }
 }
@@ -52,19 +55,23 @@ void UpdateManager::addUpdatable(UpdateFromEx& updatable) {
 }
 
 void UpdateManager::removeUpdatable(UpdateFromEx& updatable) {
-    const auto firstIn = [handle = updatable.GetHandle()](List& list) {
-        return std::ranges::find(list, handle, &Ref<UpdateFromEx>::GetHandle);
-    };
-    if (const auto pending = firstIn(addList); pending != addList.end()) addList.erase(pending);
+    const Handle handle = updatable.GetHandle();
+    if (const auto pending = std::ranges::find(addList, handle, &Ref<UpdateFromEx>::GetHandle);
+        pending != addList.end())
+        addList.erase(pending);
 
     const int order = updatable.GetUpdateOrder();
     if (!IsOrder(order)) return;
     // A pass that it proved not to take has let it go already.
     for (size_t pass = 0; pass < passes.size(); ++pass) {
         if (!updatable.Uses(static_cast<Pass>(pass))) continue;
-        List& list = passes[pass].byOrder[order];
-        if (const auto slot = firstIn(list); slot != list.end()) *slot = nullptr;
-        passes[pass].emptied[order] = true;
+        // Enabling lists it once, and those that come and go joined lately.
+        auto backwards = passes[pass].byOrder[order] | std::views::reverse;
+        if (const auto slot = std::ranges::find(backwards, handle, &Ref<UpdateFromEx>::GetHandle);
+            slot != backwards.end()) {
+            *slot = nullptr;
+            ++passes[pass].holes[order];
+        }
     }
 }
 
@@ -80,7 +87,7 @@ void UpdateManager::RunPass(Pass pass) {
             // The first call shows whether it is overridden.
             if (slot < list.size() && list[slot] && !list[slot]->Uses(pass)) {
                 list[slot] = nullptr;
-                lists.emptied[order] = true;
+                ++lists.holes[order];
             }
         }
     }
@@ -100,10 +107,13 @@ void UpdateManager::JoinPending() {
     }
 }
 
+// A list is closed up once a quarter of it is holes, which the passes step over meanwhile.
 void UpdateManager::Compact() {
     for (PassLists& pass : passes) {
         for (int order = 0; order < UpdateOrder::Max; ++order) {
-            if (std::exchange(pass.emptied[order], false)) std::erase(pass.byOrder[order], nullptr);
+            if (pass.holes[order] == 0 || pass.holes[order] * 4 < pass.byOrder[order].size()) continue;
+            std::erase(pass.byOrder[order], nullptr);
+            pass.holes[order] = 0;
         }
     }
 }

@@ -26,7 +26,7 @@ private:
     /// A pass's lists, by order; an empty reference is an emptied slot.
     struct PassLists {
         std::array<List, UpdateOrder::Max> byOrder;
-        std::array<bool, UpdateOrder::Max> emptied{};
+        std::array<size_t, UpdateOrder::Max> holes{};
     };
 
     void Update() override;
