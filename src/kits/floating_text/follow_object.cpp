@@ -16,8 +16,8 @@ namespace {
 
 struct LabelFreePanels {
     std::vector<Ref<KeepLabelsOff>> panels;
-    // Where they lie on the screen, worked out once a frame for all the labels: the HUD is laid out and slid
-    // before the late calls.
+    // Where they lie on the screen, worked out once a frame for all the labels: the HUD's tweens slide it
+    // before the late calls, and its layout comes after them.
     std::vector<Rect> screens;
     int64_t measuredIn = -1;
 };
