@@ -1,9 +1,11 @@
 #include "kits/floating_text/follow_object.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/content/describe.h"
 #include "engine/core/service.h"
+#include "engine/core/time.h"
 #include "engine/graphics/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect.h"
@@ -14,6 +16,10 @@ namespace {
 
 struct LabelFreePanels {
     std::vector<Ref<KeepLabelsOff>> panels;
+    // Where they lie on the screen, worked out once a frame for all the labels: the HUD's tweens slide it
+    // before the late calls, and its layout comes after them.
+    std::vector<Rect> screens;
+    int64_t measuredIn = -1;
 };
 
 }  // namespace
@@ -53,17 +59,25 @@ void UIFollowObject::LateUpdate() {
 void KeepLabelsOff::Describe(Fields<KeepLabelsOff>&) {}
 
 bool KeepLabelsOff::Covers(const Rect& screen) {
-    return std::ranges::any_of(Service<LabelFreePanels>().panels, [&](const Ref<KeepLabelsOff>& panel) {
-        return FrameOf(panel->Owner()).ScreenBounds().Overlaps(screen);
-    });
+    LabelFreePanels& all = Service<LabelFreePanels>();
+    if (std::exchange(all.measuredIn, Time::FrameCount()) != Time::FrameCount()) {
+        all.screens.clear();
+        for (const Ref<KeepLabelsOff>& panel : all.panels)
+            all.screens.push_back(FrameOf(panel->Owner()).ScreenBounds());
+    }
+    return std::ranges::any_of(all.screens, [&](const Rect& panel) { return panel.Overlaps(screen); });
 }
 
 void KeepLabelsOff::OnEnable() {
-    Service<LabelFreePanels>().panels.emplace_back(*this);
+    LabelFreePanels& all = Service<LabelFreePanels>();
+    all.panels.emplace_back(*this);
+    all.measuredIn = -1;
 }
 
 void KeepLabelsOff::OnDisable() {
-    std::erase(Service<LabelFreePanels>().panels, Ref<KeepLabelsOff>(*this));
+    LabelFreePanels& all = Service<LabelFreePanels>();
+    std::erase(all.panels, Ref<KeepLabelsOff>(*this));
+    all.measuredIn = -1;
 }
 
 }  // namespace engine

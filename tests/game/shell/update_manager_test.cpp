@@ -1,5 +1,7 @@
 #include "game/shell/scheduling/update_manager.h"
 
+#include <cctype>
+
 #include "support/world_test.h"
 
 namespace game {
@@ -15,11 +17,24 @@ struct Ticker : UpdateFromEx {
     std::function<void()> onUpdate;
 };
 
+// Takes only the late call, and writes its name in capitals.
+struct LateTicker : UpdateFromEx {
+    void LateUpdateMe() override { *trace += static_cast<char>(std::toupper(Owner().Name()[0])); }
+
+    std::string* trace = nullptr;
+};
+
 struct Scheduler : WorldTest {
     void SetUp() override { Spawn("object 'Scheduler' { UpdateManager {} }"); }
 
     Ticker& Add(const char* name, int order) {
         return Object::Create(name).AddComponent<Ticker>([&](Ticker& ticker) {
+            ticker.SetUpdateOrder(order);
+            ticker.trace = &trace;
+        });
+    }
+    LateTicker& AddLate(const char* name, int order) {
+        return Object::Create(name).AddComponent<LateTicker>([&](LateTicker& ticker) {
             ticker.SetUpdateOrder(order);
             ticker.trace = &trace;
         });
@@ -54,6 +69,36 @@ TEST_F(Scheduler, ChangesDuringAPassNeverShiftIt) {
     EXPECT_EQ(NextPass(), "abc");
     b.onUpdate = {};
     EXPECT_EQ(NextPass(), "bca");
+}
+
+TEST_F(Scheduler, EachPassKeepsItsOrderAsThoseThatSkipItComeAndGo) {
+    Ticker& a = Add("a", 2);
+    LateTicker& c = AddLate("c", 2);
+    Add("b", 2);
+    AddLate("d", 2);
+    NextPass();
+    EXPECT_EQ(NextPass(), "abCD");
+    for (UpdateFromEx* ticker : {static_cast<UpdateFromEx*>(&c), static_cast<UpdateFromEx*>(&a)}) {
+        ticker->SetEnabled(false);
+        ticker->SetEnabled(true);
+    }
+    // Those that come back join after the frame pass, at the ends of both.
+    EXPECT_EQ(NextPass(), "bDC");
+    EXPECT_EQ(NextPass(), "baDC");
+}
+
+TEST_F(Scheduler, TheHolesThatLeaversLeaveKeepNoneFromItsTurn) {
+    std::vector<Ticker*> tickers;
+    for (const char* name : {"a", "b", "c", "d", "e", "f", "g", "h"}) tickers.push_back(&Add(name, 2));
+    NextPass();
+    for (const int leaving : {2, 5, 2}) {
+        tickers[leaving]->SetEnabled(false);
+        NextPass();
+        tickers[leaving]->SetEnabled(true);
+    }
+    EXPECT_EQ(NextPass(), "abdeghf");
+    Destroy(tickers[0]->Owner());
+    EXPECT_EQ(NextPass(), "bdeghfc");
 }
 
 TEST_F(Scheduler, ClearingInTheMiddleOfAPassKeepsOnlyTheRunWideOnes) {

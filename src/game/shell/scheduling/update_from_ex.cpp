@@ -11,6 +11,14 @@ void UpdateFromEx::Describe(Fields<UpdateFromEx>& f) {
     f.Field("order", &UpdateFromEx::order);
 }
 
+void UpdateFromEx::Call(Pass pass) {
+    switch (pass) {
+        case Pass::Update: return UpdateMe();
+        case Pass::FixedUpdate: return FixedUpdateMe();
+        default: return LateUpdateMe();
+    }
+}
+
 void UpdateFromEx::OnEnable() {
     UpdateManager::AddUpdatable(this);
 }

@@ -1,6 +1,7 @@
 #include "game/shell/scheduling/update_manager.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "engine/content/describe.h"
 
@@ -26,25 +27,27 @@ void UpdateManager::RemoveUpdatable(Ref<UpdateFromEx> updatable) {
 }
 
 void UpdateManager::ClearList() {
-    for (int order = 0; order < UpdateOrder::Max; ++order) {
-        if (order != UpdateOrder::Order1) container[order].clear();
+    for (PassLists& pass : passes) {
+        for (int order = 0; order < UpdateOrder::Max; ++order) {
+            if (order == UpdateOrder::Order1) continue;
+            pass.byOrder[order].clear();
+            pass.holes[order] = 0;
+        }
     }
 }
 
 void UpdateManager::Update() {
-    RunPass(&IUpdatable::UpdateMe);
+    RunPass(Pass::Update);
     JoinPending();
-    for (int order = 0; order < UpdateOrder::Max; ++order) {
-        if (std::exchange(removedOrder[order], false)) std::erase(container[order], nullptr);
-    }
+    Compact();
 }
 
 void UpdateManager::FixedUpdate() {
-    RunPass(&IUpdatable::FixedUpdateMe);
+    RunPass(Pass::FixedUpdate);
 }
 
 void UpdateManager::LateUpdate() {
-    RunPass(&IUpdatable::LateUpdateMe);
+    RunPass(Pass::LateUpdate);
 }
 
 void UpdateManager::addUpdatable(UpdateFromEx& updatable) {
@@ -52,23 +55,40 @@ void UpdateManager::addUpdatable(UpdateFromEx& updatable) {
 }
 
 void UpdateManager::removeUpdatable(UpdateFromEx& updatable) {
-    const auto firstIn = [handle = updatable.GetHandle()](List& list) {
-        return std::ranges::find(list, handle, &Ref<UpdateFromEx>::GetHandle);
-    };
-    if (const auto pending = firstIn(addList); pending != addList.end()) addList.erase(pending);
+    const Handle handle = updatable.GetHandle();
+    if (const auto pending = std::ranges::find(addList, handle, &Ref<UpdateFromEx>::GetHandle);
+        pending != addList.end())
+        addList.erase(pending);
 
     const int order = updatable.GetUpdateOrder();
     if (!IsOrder(order)) return;
-    if (const auto slot = firstIn(container[order]); slot != container[order].end()) *slot = nullptr;
-    removedOrder[order] = true;
+    // A pass that it proved not to take has let it go already.
+    for (size_t pass = 0; pass < passes.size(); ++pass) {
+        if (!updatable.Uses(static_cast<Pass>(pass))) continue;
+        // Enabling lists it once, and those that come and go joined lately.
+        auto backwards = passes[pass].byOrder[order] | std::views::reverse;
+        if (const auto slot = std::ranges::find(backwards, handle, &Ref<UpdateFromEx>::GetHandle);
+            slot != backwards.end()) {
+            *slot = nullptr;
+            ++passes[pass].holes[order];
+        }
+    }
 }
 
-void UpdateManager::RunPass(void (IUpdatable::*call)()) {
+void UpdateManager::RunPass(Pass pass) {
+    PassLists& lists = passes[static_cast<size_t>(pass)];
     for (int order = UpdateOrder::OrderStart; order < UpdateOrder::Static; ++order) {
+        List& list = lists.byOrder[order];
         // By index, reading the size each time: a call may clear the list.
-        for (size_t slot = 0; slot < container[order].size(); ++slot) {
-            UpdateFromEx* updatable = container[order][slot].Get();
-            if (updatable && !updatable->IsDoomed()) updatable->Guard([&] { (updatable->*call)(); });
+        for (size_t slot = 0; slot < list.size(); ++slot) {
+            UpdateFromEx* updatable = list[slot].Get();
+            if (!updatable || updatable->IsDoomed()) continue;
+            updatable->Guard([&] { updatable->Call(pass); });
+            // The first call shows whether it is overridden.
+            if (slot < list.size() && list[slot] && !list[slot]->Uses(pass)) {
+                list[slot] = nullptr;
+                ++lists.holes[order];
+            }
         }
     }
 }
@@ -77,10 +97,23 @@ void UpdateManager::JoinPending() {
     for (const Ref<UpdateFromEx>& updatable : std::exchange(addList, {})) {
         if (!updatable) continue;
         const int order = updatable->GetUpdateOrder();
-        if (IsOrder(order)) {
-            container[order].push_back(updatable);
-        } else {
+        if (!IsOrder(order)) {
             LogError("{}: {} is not an update order", updatable->Owner().Path(), order);
+            continue;
+        }
+        for (size_t pass = 0; pass < passes.size(); ++pass) {
+            if (updatable->Uses(static_cast<Pass>(pass))) passes[pass].byOrder[order].push_back(updatable);
+        }
+    }
+}
+
+// A list is closed up once a quarter of it is holes, which the passes step over meanwhile.
+void UpdateManager::Compact() {
+    for (PassLists& pass : passes) {
+        for (int order = 0; order < UpdateOrder::Max; ++order) {
+            if (pass.holes[order] == 0 || pass.holes[order] * 4 < pass.byOrder[order].size()) continue;
+            std::erase(pass.byOrder[order], nullptr);
+            pass.holes[order] = 0;
         }
     }
 }

@@ -9,7 +9,8 @@
 namespace game {
 
 /// Takes the engine's frame, step and late calls once, and hands them on in update order. A
-/// registration joins after the frame pass, so no list changes its size while it is walked.
+/// registration joins after the frame pass, so no list changes its size while it is walked. Each pass
+/// keeps a list of its own, which leaves out those that do not override its call.
 class UpdateManager : public SceneSingleton<UpdateManager> {
 public:
     // Without a scheduler these do nothing.
@@ -21,6 +22,12 @@ public:
 
 private:
     using List = std::vector<Ref<UpdateFromEx>>;
+    using Pass = UpdateFromEx::Pass;
+    /// A pass's lists, by order; an empty reference is an emptied slot.
+    struct PassLists {
+        std::array<List, UpdateOrder::Max> byOrder;
+        std::array<size_t, UpdateOrder::Max> holes{};
+    };
 
     void Update() override;
     void FixedUpdate() override;
@@ -28,12 +35,12 @@ private:
 
     void addUpdatable(UpdateFromEx& updatable);
     void removeUpdatable(UpdateFromEx& updatable);
-    void RunPass(void (IUpdatable::*call)());
+    void RunPass(Pass pass);
     void JoinPending();
+    void Compact();
 
-    std::array<List, UpdateOrder::Max> container;  // an empty reference is an emptied slot
+    std::array<PassLists, UpdateFromEx::kPasses> passes;  // by `Pass`
     List addList;
-    std::array<bool, UpdateOrder::Max> removedOrder{};
 };
 
 }  // namespace game
