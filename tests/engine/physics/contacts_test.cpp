@@ -73,6 +73,25 @@ TEST_F(Contacts, ReachTriggersFromWhateverMovesAndFromNothingThatNeverDid) {
     }
 }
 
+// The solids of one body, and of bodies of one group, come into a trigger each on its own.
+TEST_F(Contacts, ReachTriggersFromEachSolidOfABodyAndOfAGroup) {
+    Ear& zone = Thing("BoxCollider { size = 4, isTrigger = true }").AddComponent<Ear>();
+    Object& pack = Thing(R"(at = { 9, 0, 0 },
+        object "Body" { Rigidbody { isKinematic = true }, object "A" { BoxCollider {} },
+            object "B" { at = { 0, 5, 0 }, BoxCollider {} }, object "C" { at = { 1, 0, 0 }, SphereCollider {} } },
+        object "D" { at = { 0, 0, 1 }, Rigidbody { isKinematic = true, group = ref ".." }, BoxCollider {} },
+        object "E" { at = { 0, 0, -5 }, Rigidbody { isKinematic = true, group = ref ".." }, BoxCollider {} },
+        object "F" { at = { 0, 0, -1 }, Rigidbody { isKinematic = true, group = ref ".." }, CapsuleCollider {} })");
+    Frames(3);
+    EXPECT_EQ(zone.heard, "");
+    pack.SetPosition(kZero);
+    Frames(3);
+    EXPECT_EQ(std::exchange(zone.heard, ""), "+A+C+D+F");
+    pack.SetPosition({0, 0, 4.5f});
+    Frames(3);
+    EXPECT_EQ(zone.heard, "-A-C-D-F+E");
+}
+
 TEST_F(Contacts, AListenerAddedAfterStaysWentUnheardHearsThem) {
     struct Deaf : Behaviour {};
     Object& zone = Thing("BoxCollider { size = 4, isTrigger = true }");

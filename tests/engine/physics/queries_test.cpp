@@ -87,6 +87,66 @@ TEST_F(Queries, CapsulesMeetWhereTheirSurfacesDo) {
     }
 }
 
+// A box's edges and corners are rounded by its margin of 4 cm; a mesh's are sharp.
+TEST_F(Queries, BoxesAndMeshesMeetWhereTheirSurfacesDo) {
+    Object& box = Thing("at = { 5, 1, -3 }, BoxCollider { size = { 2, 1, 4 } }");
+    box.SetRotation(Euler(0, 30, 0));
+    Object& mesh = Thing("at = { -5, 1, 3 }, MeshCollider { { require('lib/shapes').box { 1 } } }");
+    mesh.SetRotation(Euler(10, 0, 20));
+    Frames(1);
+    const Quat turned = box.Rotation();
+    const Quat onEdge = turned * Euler(0, 0, 45);  // an edge towards the face at x = 1
+    const Quat meshTurned = mesh.Rotation();
+    const auto nearMesh = [&](Quat rotation) {
+        return [=](Vec3 at) { return Physics::OverlapBox(at, Vec3(0.3f), meshTurned * rotation); };
+    };
+    const struct {
+        Object* thing;
+        Vec3 at;  // in the thing's own space
+        std::function<std::vector<Ref<Collider>>(Vec3)> overlap;
+        bool meets;
+    } cases[] = {
+        {&box, {1.49f, 0, 0}, [&](Vec3 at) { return Physics::OverlapBox(at, Vec3(0.5f), turned); }, true},
+        {&box, {1.51f, 0, 0}, [&](Vec3 at) { return Physics::OverlapBox(at, Vec3(0.5f), turned); }, false},
+        {&box, {1.68f, 0, 0}, [&](Vec3 at) { return Physics::OverlapBox(at, Vec3(0.5f), onEdge); }, true},
+        {&box, {1.70f, 0, 0}, [&](Vec3 at) { return Physics::OverlapBox(at, Vec3(0.5f), onEdge); }, false},
+        {&box,
+         {0.3f, 0.2f, 0},
+         [&](Vec3 at) { return Physics::OverlapBox(at, Vec3(0.1f), Euler(30, 40, 50)); },
+         true},
+        {&box,
+         {1.2f, 0, 0},
+         [&](Vec3 at) { return Physics::OverlapBox(at, Vec3(0.3f), Euler(30, 40, 50)); },
+         true},
+        {&box,
+         {1.6f, 0, 0},
+         [&](Vec3 at) { return Physics::OverlapBox(at, Vec3(0.3f), Euler(30, 40, 50)); },
+         false},
+        {&box, {1.19f, 0, 2.19f}, [](Vec3 at) { return Physics::OverlapSphere(at, 0.3f); }, true},
+        {&box, {1.205f, 0, 2.205f}, [](Vec3 at) { return Physics::OverlapSphere(at, 0.3f); }, false},
+        {&box,
+         {0, 0, 2.24f},
+         [&](Vec3 at) { return Physics::OverlapCapsule(at - turned * kRight, at + turned * kRight, 0.25f); },
+         true},
+        {&box,
+         {0, 0, 2.26f},
+         [&](Vec3 at) { return Physics::OverlapCapsule(at - turned * kRight, at + turned * kRight, 0.25f); },
+         false},
+        {&mesh, {0.79f, 0, 0}, nearMesh(kNoRotation), true},
+        {&mesh, {0.81f, 0, 0}, nearMesh(kNoRotation), false},
+        {&mesh, {0.9f, 0, 0}, nearMesh(Euler(0, 0, 45)), true},  // reaches 0.41 on its rounded edge
+        {&mesh, {0.92f, 0, 0}, nearMesh(Euler(0, 0, 45)), false},
+        {&mesh, {0.79f, 0, 0}, [](Vec3 at) { return Physics::OverlapSphere(at, 0.3f); }, true},
+        {&mesh, {0.81f, 0, 0}, [](Vec3 at) { return Physics::OverlapSphere(at, 0.3f); }, false},
+        {&mesh, {0.7f, 0.7f, 0}, [](Vec3 at) { return Physics::OverlapSphere(at, 0.3f); }, true},
+        {&mesh, {0.72f, 0.72f, 0}, [](Vec3 at) { return Physics::OverlapSphere(at, 0.3f); }, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.overlap(c.thing->TransformPoint(c.at)).size(), c.meets ? 1u : 0u)
+            << (c.thing == &box ? "box " : "mesh ") << c.at.x << ", " << c.at.y << ", " << c.at.z;
+    }
+}
+
 TEST_F(Queries, ListHitsNearestFirstByMaskAndTriggerSwitch) {
     Thing(R"(object "C" { at = { 0, 0, 9 }, BoxCollider {} },
         object "T" { at = { 0, 0, 3 }, BoxCollider { isTrigger = true } },

@@ -58,20 +58,29 @@ public:
     void Along(const Ray& ray, const float& reach, Vec3 padding, unsigned sets, LayerMask layers,
                Visit&& visit) const {
         const Slabs slabs(ray, padding);
+        // Most rays are short, and a box around all of one passes over most nodes more cheaply than the
+        // slabs.
+        const Vec3 end = ray.At(reach);
+        const btDbvtVolume around = btDbvtVolume::FromMM(ToBullet(glm::min(ray.origin, end) - padding),
+                                                         ToBullet(glm::max(ray.origin, end) + padding));
         const auto clip = [&](const btDbvtNode* node) {
+            if (!Intersect(node->volume, around)) return Span{1, 0};
             return slabs.Clip(FromBullet(node->volume.Mins()), FromBullet(node->volume.Maxs()), reach);
         };
         // The nearer child first, so that a visit that shortens the reach spares the farther one.
         const auto descend = [&](const auto& self, const btDbvtNode* node, Span span) -> void {
-            span.to = std::min(span.to, reach);
-            if (span.from > span.to) return;
             if (node->isleaf()) return visit(*static_cast<const Fixture*>(node->data), span);
             std::array<std::pair<const btDbvtNode*, Span>, 2> children{
                 {{node->childs[0], clip(node->childs[0])}, {node->childs[1], clip(node->childs[1])}}};
             if (children[1].second.from < children[0].second.from) std::swap(children[0], children[1]);
-            for (const auto& [child, childSpan] : children) self(self, child, childSpan);
+            for (auto [child, childSpan] : children) {
+                childSpan.to = std::min(childSpan.to, reach);
+                if (childSpan.from <= childSpan.to) self(self, child, childSpan);
+            }
         };
-        ForEachRoot(sets, layers, [&](const btDbvtNode* root) { descend(descend, root, clip(root)); });
+        ForEachRoot(sets, layers, [&](const btDbvtNode* root) {
+            if (const Span span = clip(root); span.from <= span.to) descend(descend, root, span);
+        });
     }
 
 private:

@@ -3,6 +3,7 @@
 #include <BulletCollision/CollisionShapes/btTriangleShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+#include <BulletCollision/NarrowPhaseCollision/btVoronoiSimplexSolver.h>
 #include <btBulletCollisionCommon.h>
 
 namespace engine::physics {
@@ -92,17 +93,82 @@ std::optional<std::pair<Vec3, Vec3>> NearestCores(const btConvexShape& a, const 
     return std::pair(FromBullet(result.witnesses[0]), FromBullet(result.witnesses[1]));
 }
 
-/// The line at the heart of a capsule or the middle of a sphere, in the world; none for other shapes.
-std::optional<std::pair<btVector3, btVector3>> RoundCore(const btConvexShape& shape,
-                                                         const btTransform& placement) {
-    if (shape.getShapeType() == SPHERE_SHAPE_PROXYTYPE)
-        return std::pair(placement.getOrigin(), placement.getOrigin());
-    if (shape.getShapeType() != CAPSULE_SHAPE_PROXYTYPE) return {};
-    const auto& capsule = static_cast<const btCapsuleShape&>(shape);
-    btVector3 half(0, 0, 0);
-    half[capsule.getUpAxis()] = capsule.getHalfHeight();
-    return std::pair(placement * -half, placement * half);
-}
+/// The core of a box, a capsule or a sphere as a box in the world: for a capsule the line at its heart, for a
+/// sphere its middle. None for other shapes.
+struct BoxCore {
+    static std::optional<BoxCore> Of(const btConvexShape& shape, const btTransform& placement) {
+        switch (shape.getShapeType()) {
+            case BOX_SHAPE_PROXYTYPE:
+                return BoxCore{placement,
+                               static_cast<const btBoxShape&>(shape).getHalfExtentsWithoutMargin()};
+            case SPHERE_SHAPE_PROXYTYPE: return BoxCore{placement, btVector3(0, 0, 0), true};
+            case CAPSULE_SHAPE_PROXYTYPE: {
+                const auto& capsule = static_cast<const btCapsuleShape&>(shape);
+                btVector3 half(0, 0, 0);
+                half[capsule.getUpAxis()] = capsule.getHalfHeight();
+                return BoxCore{placement, half, true};
+            }
+            default: return {};
+        }
+    }
+
+    std::pair<btVector3, btVector3> Line() const { return {placement * -half, placement * half}; }
+    btVector3 Middle() const { return placement.getOrigin(); }
+    /// Where its shadow on `axis` begins and ends.
+    std::pair<float, float> Shadow(const btVector3& axis) const {
+        const float middle = Middle().dot(axis);
+        const float reach = (axis * placement.getBasis()).absolute().dot(half);
+        return {middle - reach, middle + reach};
+    }
+    std::array<btVector3, 3> Faces() const { return Edges(); }
+    std::array<btVector3, 3> Edges() const {
+        const btMatrix3x3& axes = placement.getBasis();
+        return {axes.getColumn(0), axes.getColumn(1), axes.getColumn(2)};
+    }
+    btVector3 Closest(const btVector3& point) const {
+        btVector3 local = placement.invXform(point);
+        local.setMax(-half);
+        local.setMin(half);
+        return placement * local;
+    }
+
+    btTransform placement;
+    btVector3 half;
+    bool round = false;  // its margin is its radius
+};
+
+/// A triangle of a mesh, in the world; it has no margin.
+struct TriangleCore {
+    TriangleCore(const btTriangleShape& triangle, const btTransform& placement)
+        : corners{placement * triangle.m_vertices1[0], placement * triangle.m_vertices1[1],
+                  placement * triangle.m_vertices1[2]} {}
+
+    btVector3 Middle() const { return (corners[0] + corners[1] + corners[2]) / 3; }
+    std::pair<float, float> Shadow(const btVector3& axis) const {
+        const auto [low, high] =
+            std::minmax({corners[0].dot(axis), corners[1].dot(axis), corners[2].dot(axis)});
+        return {low, high};
+    }
+    std::array<btVector3, 1> Faces() const {
+        return {Unit((corners[1] - corners[0]).cross(corners[2] - corners[0]))};
+    }
+    std::array<btVector3, 3> Edges() const {
+        return {Unit(corners[1] - corners[0]), Unit(corners[2] - corners[1]), Unit(corners[0] - corners[2])};
+    }
+    btVector3 Closest(const btVector3& point) const {
+        btVoronoiSimplexSolver solver;
+        btSubSimplexClosestResult closest;
+        solver.closestPtPointTriangle(point, corners[0], corners[1], corners[2], closest);
+        return closest.m_closestPointOnSimplex;
+    }
+
+    static btVector3 Unit(const btVector3& v) {
+        const float length = v.length();
+        return length > 0 ? v / length : v;
+    }
+
+    std::array<btVector3, 3> corners;
+};
 
 /// How near two segments come: the closest points of each, clamped to their ends.
 float SegmentDistance(const std::pair<btVector3, btVector3>& one,
@@ -133,16 +199,69 @@ float SegmentDistance(const std::pair<btVector3, btVector3>& one,
     return (one.first + d1 * s).distance(other.first + d2 * t);
 }
 
+// Each step of nearest points, from either side in turn, can only bring them nearer together.
+template <class A, class B>
+float MostApart(const A& a, const B& b) {
+    constexpr int kSteps = 3;
+    btVector3 onA = a.Closest(b.Middle());
+    btVector3 onB = b.Closest(onA);
+    for (int i = 1; i < kSteps; ++i) {
+        onA = a.Closest(onB);
+        onB = b.Closest(onA);
+    }
+    return onA.distance(onB);
+}
+
+// The widest gap that a line through both shows: their faces and the lines across each pair of edges.
+template <class A, class B>
+float LeastApart(const A& a, const B& b) {
+    // Lines across edges that are nearly parallel lose their precision when made of unit length.
+    constexpr float kShortestAxis = 0.1f;
+    float widest = 0;
+    const auto across = [&](const btVector3& axis) {
+        const float length = axis.length();
+        if (length < kShortestAxis) return;
+        const auto [lowA, highA] = a.Shadow(axis);
+        const auto [lowB, highB] = b.Shadow(axis);
+        widest = std::max(widest, std::max(lowB - highA, lowA - highB) / length);
+    };
+    for (const btVector3& face : a.Faces()) across(face);
+    for (const btVector3& face : b.Faces()) across(face);
+    for (const btVector3& one : a.Edges()) {
+        for (const btVector3& other : b.Edges()) across(one.cross(other));
+    }
+    return widest;
+}
+
+// Far wider than the rounding of either these or the general search, so that both always agree.
+constexpr float kDoubt = 1e-3f;
+
+/// Whether the two cores come nearer than `reach`, where their bounds make it plain; nothing where only the
+/// general search can tell.
+template <class A, class B>
+std::optional<bool> PlainlyWithin(const A& a, const B& b, float reach) {
+    if (MostApart(a, b) < reach - kDoubt) return true;
+    if (LeastApart(a, b) > reach + kDoubt) return false;
+    return {};
+}
+
 bool ConvexOverlap(const btConvexShape& a, const btTransform& atA, const btConvexShape& b,
                    const btTransform& atB) {
     // Hit boxes and sensors are capsules and spheres, and a trigger meets them in every frame that they move.
-    // Their margins are their radii.
-    if (const auto one = RoundCore(a, atA)) {
-        if (const auto other = RoundCore(b, atB))
-            return SegmentDistance(*one, *other) < a.getMargin() + b.getMargin();
+    // Their margins are their radii. Most of the rest are boxes: zones, and the limbs and props in them.
+    const float reach = a.getMargin() + b.getMargin();
+    const std::optional<BoxCore> one = BoxCore::Of(a, atA);
+    const std::optional<BoxCore> other = one ? BoxCore::Of(b, atB) : std::nullopt;
+    if (other && one->round && other->round) return SegmentDistance(one->Line(), other->Line()) < reach;
+    std::optional<bool> within;
+    if (other) {
+        within = PlainlyWithin(*one, *other, reach);
+    } else if (one && b.getShapeType() == TRIANGLE_SHAPE_PROXYTYPE) {
+        within = PlainlyWithin(*one, TriangleCore(static_cast<const btTriangleShape&>(b), atB), reach);
     }
+    if (within) return *within;
     const auto cores = NearestCores(a, atA, b, atB);
-    return !cores || Distance(cores->first, cores->second) < a.getMargin() + b.getMargin();
+    return !cores || Distance(cores->first, cores->second) < reach;
 }
 
 }  // namespace
