@@ -1,13 +1,13 @@
 #include "engine/graphics/mesh_renderer.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "engine/content/describe.h"
 #include "engine/core/service.h"
 #include "engine/core/showing.h"
 #include "engine/graphics/coarse_meshes.h"
 #include "engine/graphics/draw_list.h"
+#include "engine/graphics/lanes.h"
 #include "engine/graphics/per_asset.h"
 #include "engine/graphics/placing.h"
 #include "engine/mesh/mesh.h"
@@ -35,15 +35,6 @@ struct BoneReaches {
     std::vector<float> byBone;
     float whole = 0;  // from the first bone to any vertex
 };
-
-/// Four floats that the processor multiplies and adds at once.
-using Lanes = float __attribute__((vector_size(16)));
-
-Lanes LanesOf(const Vec4& v) {
-    Lanes lanes;
-    std::memcpy(&lanes, &v, sizeof lanes);
-    return lanes;
-}
 
 /// The top rows of `AffineProduct(world, inverseBind)`, to the bit, from the top rows of `inverseBind`: a
 /// frame works out thousands of them.

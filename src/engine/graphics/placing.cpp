@@ -4,16 +4,10 @@
 #include <vector>
 
 #include "engine/graphics/image.h"
+#include "engine/graphics/lanes.h"
 
 namespace engine {
 namespace {
-
-/// Four floats that the processor multiplies and adds at once.
-using Lanes = float __attribute__((vector_size(16)));
-
-Lanes LanesOf(Vec4 v) {
-    return Lanes{v.x, v.y, v.z, v.w};
-}
 
 /// Places vertices four lanes at a time, each to the bit as `Mat4 * Vec4` and `glm::mat3 * Vec3` would.
 struct Placer {

@@ -6,6 +6,7 @@
 #include "engine/core/geometry.h"
 #include "engine/core/layers.h"
 #include "engine/core/named_enum.h"
+#include "engine/graphics/lanes.h"
 
 namespace engine {
 
@@ -66,7 +67,6 @@ public:
     }
 
 private:
-    using Lanes = float __attribute__((vector_size(16)));
     /// Four planes, each part of them side by side, and the parts of their normals made positive. A plane
     /// that is left over lets everything through.
     struct Planes {
