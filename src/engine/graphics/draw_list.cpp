@@ -1,9 +1,9 @@
 #include "engine/graphics/draw_list.h"
 
 #include <algorithm>
+#include <bit>
 #include <span>
 #include <tuple>
-#include <unordered_map>
 #include <utility>
 
 #include "engine/core/showing.h"
@@ -244,18 +244,37 @@ void DrawList::End() {
     GatherBlended();
 }
 
+size_t DrawList::BatchOf(const Item& item, std::vector<Batch>& batches) {
+    // The parts of a merged mesh share one copy, and add up their indices.
+    Kind kind = item;
+    if (item.pieced) kind.firstIndex = kind.indexCount = 0;
+    // The hash's top bits, well mixed: those of pointers at the bottom are all alike.
+    constexpr uint64_t kMix = 0x9E3779B97F4A7C15;
+    const size_t mask = batchOfKind.size() - 1;
+    const int shift = 64 - std::countr_zero(batchOfKind.size());
+    for (size_t slot = (KindHash()(kind) * kMix) >> shift;; slot = (slot + 1) & mask) {
+        KindSlot& known = batchOfKind[slot];
+        if (known.gathering != gathering) {
+            known = {kind, static_cast<uint32_t>(batches.size()), gathering};
+            batches.push_back({kind, item.owner});
+        }
+        if (known.kind == kind) return known.batch;
+    }
+}
+
 void DrawList::Gather(const std::vector<Item>& items, std::vector<Batch>& batches) {
-    std::unordered_map<Kind, size_t, KindHash> batchOfKind;
+    // At most half full, so that a search ends soon.
+    const size_t slots = std::bit_ceil(items.size() * 2 + 1);
+    if (slots > batchOfKind.size() || ++gathering == 0) {
+        // Each slot then bears a number that no gathering has.
+        batchOfKind.assign(std::max(slots, batchOfKind.size()), {});
+        gathering = 1;
+    }
     std::vector<size_t> batchOfItem;
     batchOfItem.reserve(items.size());
     for (const Item& item : items) {
-        // The parts of a merged mesh share one copy, and add up their indices.
-        Kind kind = item;
-        if (item.pieced) kind.firstIndex = kind.indexCount = 0;
-        const auto [found, isNew] = batchOfKind.try_emplace(kind, batches.size());
-        if (isNew) batches.push_back({kind, item.owner});
-        batchOfItem.push_back(found->second);
-        Batch& batch = batches[found->second];
+        batchOfItem.push_back(BatchOf(item, batches));
+        Batch& batch = batches[batchOfItem.back()];
         item.pieced ? void(batch.indexCount += item.indexCount) : void(++batch.instanceCount);
     }
     auto next = static_cast<uint32_t>(instances.size());

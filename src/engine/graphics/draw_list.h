@@ -112,6 +112,8 @@ private:
     /// Merges the small meshes that are alone in their kind, in the world, by material.
     void GatherLoose(std::vector<Item>& items);
     void Gather(const std::vector<Item>& items, std::vector<Batch>& batches);
+    /// The number of the batch of the item's kind in `batches`, which it starts if it is the first.
+    size_t BatchOf(const Item& item, std::vector<Batch>& batches);
     void GatherBlended();
     void AppendSprites(const Item& item);
 
@@ -120,6 +122,15 @@ private:
     std::vector<Item> shadowItems;
     std::vector<Item> opaqueItems;
     std::vector<Item> blendedItems;
+    // Which batch each kind went into, by hash; kept from list to list for the sake of its memory. A slot
+    // holds a kind of this gathering only if it bears its number.
+    struct KindSlot {
+        Kind kind;
+        uint32_t batch = 0;
+        uint32_t gathering = 0;
+    };
+    std::vector<KindSlot> batchOfKind;
+    uint32_t gathering = 0;
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/core/showing.h"
 #include "engine/graphics/coarse_meshes.h"
 #include "engine/graphics/draw_list.h"
+#include "engine/graphics/lanes.h"
 #include "engine/graphics/per_asset.h"
 #include "engine/graphics/placing.h"
 #include "engine/mesh/mesh.h"
@@ -34,6 +35,19 @@ struct BoneReaches {
     std::vector<float> byBone;
     float whole = 0;  // from the first bone to any vertex
 };
+
+/// The top rows of `AffineProduct(world, inverseBind)`, to the bit, from the top rows of `inverseBind`: a
+/// frame works out thousands of them.
+MatrixRows Unbound(const Mat4& world, const std::array<Vec4, 3>& unbind) {
+    const std::array<Lanes, 3> by{LanesOf(unbind[0]), LanesOf(unbind[1]), LanesOf(unbind[2])};
+    MatrixRows rows;
+    for (int r = 0; r < 3; ++r) {
+        Lanes row = by[0] * world[0][r] + by[1] * world[1][r] + by[2] * world[2][r];
+        row[3] += world[3][r];
+        rows[r] = Vec4(row[0], row[1], row[2], row[3]);
+    }
+    return rows;
+}
 
 void ApplyShape(Mesh& mesh, const Mesh::BlendShape& shape, float share) {
     for (const Mesh::BlendShape::Offset& offset : shape.offsets) {
@@ -157,7 +171,8 @@ const std::vector<MeshRenderer::BoundBone>& MeshRenderer::Bones() const {
     const BoneReaches& reaches = Service<PerAsset<Mesh, BoneReaches>>().Get(mesh.Shared());
     wholeReach = reaches.whole;
     for (size_t i = 0; i < mesh->bones.size(); ++i) {
-        bones.push_back({FindBone(mesh->bones[i].name), reaches.byBone[i]});
+        bones.push_back(
+            {FindBone(mesh->bones[i].name), reaches.byBone[i], true, ToRows(mesh->bones[i].inverseBind)});
     }
     return bones;
 }
@@ -226,9 +241,10 @@ size_t MeshRenderer::SubmitBones(DrawList& list) const {
         MatrixRows& rows = list.bones[first + i];
         if (hidden) {
             rows = ToRows(Compose(object->Position(), kNoRotation, kZero));
+        } else if (object) {
+            rows = Unbound(object->WorldMatrix(), bound[i].unbind);
         } else {
-            rows = ToRows(object ? AffineProduct(object->WorldMatrix(), mesh->bones[i].inverseBind)
-                                 : Owner().WorldMatrix());
+            rows = ToRows(Owner().WorldMatrix());
         }
     }
     return first;

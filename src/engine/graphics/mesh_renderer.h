@@ -52,6 +52,7 @@ private:
         Ref<Object> object;
         float reach = 0;  // how far from it the vertices that it moves lie
         bool moves = true;
+        std::array<Vec4, 3> unbind;  // the top rows of its inverse bind matrix in the mesh
     };
 
     void OnEnable() override;

@@ -4,17 +4,39 @@
 #include <vector>
 
 #include "engine/graphics/image.h"
+#include "engine/graphics/lanes.h"
 
 namespace engine {
 namespace {
 
-/// The normal that shaders/surface.vert works out for a placed vertex, `squaredScale` being that of `turn`'s
-/// columns.
-Vec3 PlacedNormal(const glm::mat3& turn, Vec3 squaredScale, Vec3 normal) {
-    const Vec3 placed = turn * (normal / squaredScale);
-    const float length = Length(placed);
-    return length > 0 ? placed / length : normal;
-}
+/// Places vertices four lanes at a time, each to the bit as `Mat4 * Vec4` and `glm::mat3 * Vec3` would.
+struct Placer {
+    explicit Placer(const Mat4& matrix)
+        : columns{LanesOf(matrix[0]), LanesOf(matrix[1]), LanesOf(matrix[2]), LanesOf(matrix[3])} {
+        const auto dot = [](Lanes a) { return a[0] * a[0] + a[1] * a[1] + a[2] * a[2]; };
+        squaredScale = Lanes{std::max(dot(columns[0]), 1e-10f), std::max(dot(columns[1]), 1e-10f),
+                             std::max(dot(columns[2]), 1e-10f), 1};
+    }
+
+    Vec3 Position(Vec3 local) const {
+        const Lanes placed =
+            (columns[0] * local.x + columns[1] * local.y) + (columns[2] * local.z + columns[3]);
+        return {placed[0], placed[1], placed[2]};
+    }
+
+    /// What shaders/surface.vert works out for a placed vertex.
+    Vec3 Normal(Vec3 normal) const {
+        const Lanes unscaled = Lanes{normal.x, normal.y, normal.z, 0} / squaredScale;
+        const Lanes placed = columns[0] * unscaled[0] + columns[1] * unscaled[1] + columns[2] * unscaled[2];
+        const float length = std::sqrt(placed[0] * placed[0] + placed[1] * placed[1] + placed[2] * placed[2]);
+        if (!(length > 0)) return normal;
+        const Lanes unit = placed / length;
+        return {unit[0], unit[1], unit[2]};
+    }
+
+    std::array<Lanes, 4> columns;
+    Lanes squaredScale;  // of the turn's columns
+};
 
 std::array<uint8_t, 4> Tinted(std::array<uint8_t, 4> color, Color tint) {
     const std::array<float, 3> by{tint.r, tint.g, tint.b};
@@ -30,10 +52,8 @@ bool CanBakeTint(Color tint) {
 
 void AppendPlaced(Mesh& into, const Mesh& mesh, Mesh::Slot run, const Mat4& matrix, Color tint,
                   std::optional<Bounds>* bounds) {
-    const glm::mat3 turn(matrix);
-    const bool mirrored = glm::determinant(turn) < 0;
-    const Vec3 squaredScale =
-        glm::max(Vec3(Dot(turn[0], turn[0]), Dot(turn[1], turn[1]), Dot(turn[2], turn[2])), Vec3(1e-10f));
+    const bool mirrored = glm::determinant(glm::mat3(matrix)) < 0;
+    const Placer placer(matrix);
     const bool white = tint.r == 1 && tint.g == 1 && tint.b == 1;
     // Where each vertex went in `into`; kept from call to call, as debris is placed piece by piece.
     static thread_local std::vector<uint32_t> placed;
@@ -41,8 +61,8 @@ void AppendPlaced(Mesh& into, const Mesh& mesh, Mesh::Slot run, const Mat4& matr
     const auto place = [&](uint32_t v) {
         if (placed[v] != UINT32_MAX) return placed[v];
         Mesh::Vertex vertex = mesh.vertices[v];
-        vertex.position = Vec3(matrix * Vec4(vertex.position, 1));
-        vertex.normal = PlacedNormal(turn, squaredScale, vertex.normal);
+        vertex.position = placer.Position(vertex.position);
+        vertex.normal = placer.Normal(vertex.normal);
         if (!white) vertex.color = Tinted(vertex.color, tint);
         if (bounds)
             *bounds =

@@ -36,7 +36,18 @@ Mat4 ShadowProjection(const View& view, Vec3 toSun) {
 
 Frustum::Frustum(const Mat4& viewProjection) {
     const Mat4 rows = glm::transpose(viewProjection);
-    for (int i = 0; i < 6; ++i) planes[i] = rows[3] + rows[i / 2] * (i % 2 ? -1.0f : 1.0f);
+    for (int i = 0; i < 6; ++i) {
+        const Vec4 plane = rows[3] + rows[i / 2] * (i % 2 ? -1.0f : 1.0f);
+        Planes& four = planes[i / 4];
+        const int lane = i % 4;
+        four.x[lane] = plane.x;
+        four.y[lane] = plane.y;
+        four.z[lane] = plane.z;
+        four.w[lane] = plane.w;
+        four.reachX[lane] = std::abs(plane.x);
+        four.reachY[lane] = std::abs(plane.y);
+        four.reachZ[lane] = std::abs(plane.z);
+    }
 }
 
 }  // namespace engine

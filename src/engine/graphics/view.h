@@ -6,6 +6,7 @@
 #include "engine/core/geometry.h"
 #include "engine/core/layers.h"
 #include "engine/core/named_enum.h"
+#include "engine/graphics/lanes.h"
 
 namespace engine {
 
@@ -52,17 +53,28 @@ class Frustum {
 public:
     explicit Frustum(const Mat4& viewProjection);
 
-    /// May say yes to a box just outside a corner.
+    /// May say yes to a box just outside a corner. A view tests thousands of them, so four planes are
+    /// tested at once, each just as it would be alone.
     bool Touches(Vec3 center, Vec3 extents) const {
-        for (const Vec4& plane : planes) {
-            const Vec3 normal(plane);
-            if (Dot(normal, center) + Dot(glm::abs(normal), extents) + plane.w < 0) return false;
+        for (const Planes& four : planes) {
+            const auto outside =
+                (four.x * center.x + four.y * center.y + four.z * center.z) +
+                    (four.reachX * extents.x + four.reachY * extents.y + four.reachZ * extents.z) + four.w <
+                0;
+            if (outside[0] | outside[1] | outside[2] | outside[3]) return false;
         }
         return true;
     }
 
 private:
-    std::array<Vec4, 6> planes;
+    /// Four planes, each part of them side by side, and the parts of their normals made positive. A plane
+    /// that is left over lets everything through.
+    struct Planes {
+        Lanes x{}, y{}, z{}, w{1, 1, 1, 1};
+        Lanes reachX{}, reachY{}, reachZ{};
+    };
+
+    std::array<Planes, 2> planes;
 };
 
 }  // namespace engine

@@ -15,6 +15,15 @@ Color Along(const std::vector<Color>& gradient, float share) {
                 place - std::floor(place));
 }
 
+/// The top rows of `Compose(position, rotation, Vec3(size))`, to the bit, without the rest.
+MatrixRows Placement(Vec3 position, Quat rotation, float size) {
+    const glm::mat3 axes = glm::mat3_cast(rotation);
+    MatrixRows rows;
+    for (int r = 0; r < 3; ++r)
+        rows[r] = Vec4(axes[0][r] * size, axes[1][r] * size, axes[2][r] * size, position[r]);
+    return rows;
+}
+
 }  // namespace
 
 Particle ParticleSystem::Placed(const Particle& particle) const {
@@ -30,20 +39,23 @@ Particle ParticleSystem::Placed(const Particle& particle) const {
     return placed;
 }
 
-Particle ParticleSystem::Shown(const Particle& particle) const {
-    Particle shown = Placed(particle);
+Particle ParticleSystem::Shown(size_t index) const {
+    const Particle& particle = particles[index];
+    Particle shown = placedFresh ? placed[index] : Placed(particle);
     shown.color =
         particle.color * Along(colorOverLife, InverseLerp(0, particle.lifetime, particle.age)) * tint;
     return shown;
 }
 
 Bounds ParticleSystem::GetBounds() const {
+    placed.clear();
+    placedFresh = true;
     if (particles.empty()) return {Owner().Position(), Owner().Position()};
     const float reach = mesh ? Length(mesh->bounds.Center()) + Length(mesh->bounds.Extents()) : 0.71f;
     const float streak = facing == ParticleFacing::Velocity ? stretch : 0;
     Bounds all{Vec3(std::numeric_limits<float>::max()), Vec3(std::numeric_limits<float>::lowest())};
     for (const Particle& particle : particles) {
-        const Particle shown = Placed(particle);
+        const Particle& shown = placed.emplace_back(Placed(particle));
         const Vec3 extents = glm::abs(shown.velocity) * streak + shown.size * reach;
         all = {glm::min(all.min, shown.position - extents), glm::max(all.max, shown.position + extents)};
     }
@@ -51,8 +63,8 @@ Bounds ParticleSystem::GetBounds() const {
 }
 
 void ParticleSystem::Submit(DrawList& list, const Sighting& sighting) const {
-    for (const Particle& particle : particles) {
-        const Particle shown = Shown(particle);
+    for (size_t i = 0; i < particles.size(); ++i) {
+        const Particle shown = Shown(i);
         if (shown.size <= 0) continue;
         mesh ? SubmitMesh(list, sighting, shown) : SubmitSprite(list, sighting, shown);
     }
@@ -65,7 +77,7 @@ void ParticleSystem::SubmitMesh(DrawList& list, const Sighting& sighting, const 
     if (facing == ParticleFacing::Velocity) rotation = LookRotation(shown.velocity);
     if (facing == ParticleFacing::Flat)
         rotation = FromToRotation(kUp, shown.axis) * AngleAxis(shown.angle, kUp);
-    const Instance instance{ToRows(Compose(shown.position, rotation, Vec3(shown.size))), shown.color};
+    const Instance instance{Placement(shown.position, rotation, shown.size), shown.color};
     if (sighting.inShadowMap) list.AddShadow(mesh.Shared(), instance, false, sighting);
     if (!sighting.inView) return;
     for (size_t slot = 0; slot < mesh->slots.size(); ++slot) {
@@ -78,12 +90,14 @@ void ParticleSystem::SubmitMesh(DrawList& list, const Sighting& sighting, const 
 void ParticleSystem::SubmitSprite(DrawList& list, const Sighting& sighting, const Particle& shown) const {
     if (!sighting.inView) return;
     const float half = shown.size / 2;
-    const Vec3 sight = Normalized(list.view.SightTo(shown.position));
-    const Vec3 travel = ProjectOnPlane(shown.velocity, sight);
     Vec3 center = shown.position;
     Vec3 right;
     Vec3 up;
-    if (facing == ParticleFacing::Velocity && Normalized(travel) != kZero) {
+    // Only a streak needs to know where it is seen from.
+    const bool streak = facing == ParticleFacing::Velocity;
+    const Vec3 sight = streak ? Normalized(list.view.SightTo(shown.position)) : kZero;
+    const Vec3 travel = streak ? ProjectOnPlane(shown.velocity, sight) : kZero;
+    if (streak && Normalized(travel) != kZero) {
         // A streak trails behind its particle, and never reaches back past where that was born.
         const Vec3 tail = travel * (std::min(stretch, shown.age) / 2);
         center -= tail;

@@ -75,9 +75,15 @@ void ParticleSystem::OnEnable() {
 void ParticleSystem::OnDisable() {
     EffectRenderer::OnDisable();
     particles.clear();
+    placedFresh = false;
     lastPosition.reset();
     merelyHidden = Owner().IsActive();
     playing = playing && looping && merelyHidden;
+}
+
+void ParticleSystem::OnTransformChanged() {
+    placedFresh = false;
+    EffectRenderer::OnTransformChanged();
 }
 
 void ParticleSystem::Play() {
@@ -92,7 +98,7 @@ void ParticleSystem::Stop() {
 
 void ParticleSystem::Clear() {
     for (const Ref<ParticleSystem>& system : Owner().GetComponentsInChildren<ParticleSystem>())
-        system->particles.clear();
+        system->Particles().clear();
 }
 
 bool ParticleSystem::IsAlive() const {
@@ -126,6 +132,7 @@ float ParticleSystem::Scale() const {
 
 void ParticleSystem::Spawn(Vec3 position, Quat rotation, float age) {
     if (ParticleCount() >= maxParticles) return;
+    placedFresh = false;
     const Vec3 axis = Normalized(direction);
     const Vec3 outwards = AngleAxis(dice.Range(0.0f, 360.0f), axis) * Perpendicular(axis);
     const float widest = std::cos(spread * kDegToRad);
@@ -205,6 +212,7 @@ bool ParticleSystem::Advance() {
     const float seconds = realTime ? Time::RealDelta() : Time::Delta();
     if (seconds <= 0) return true;
     std::vector<Ref<Object>> struck;
+    placedFresh = false;
     for (Particle& particle : particles) Move(particle, seconds, struck);
     std::erase_if(particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
     if (playing) RunEmitter(seconds);

@@ -54,7 +54,10 @@ public:
     void EmitAt(Vec3 position, Quat rotation, int count);
 
     /// The live particles, which may be changed.
-    std::vector<Particle>& Particles() { return particles; }
+    std::vector<Particle>& Particles() {
+        placedFresh = false;
+        return particles;
+    }
     int ParticleCount() const { return static_cast<int>(particles.size()); }
 
     Bounds GetBounds() const override;
@@ -66,6 +69,7 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+    void OnTransformChanged() override;
     bool Advance() override;
 
     void Begin();
@@ -78,8 +82,8 @@ private:
 
     /// A particle where it is now, in the world, and its size; its colour is as it was born.
     Particle Placed(const Particle& particle) const;
-    /// A particle as it looks now, in the world.
-    Particle Shown(const Particle& particle) const;
+    /// The particle at `index` as it looks now, in the world.
+    Particle Shown(size_t index) const;
     void SubmitMesh(DrawList& list, const Sighting& sighting, const Particle& shown) const;
     void SubmitSprite(DrawList& list, const Sighting& sighting, const Particle& shown) const;
 
@@ -123,6 +127,10 @@ private:
     bool sendCollisionMessages = false;
 
     std::vector<Particle> particles;
+    // Each particle as `Placed` put it when the bounds were last measured, which drawing takes up while the
+    // particles and the object's placement are unchanged.
+    mutable std::vector<Particle> placed;
+    mutable bool placedFresh = false;
     RandomStream dice;
     bool playing = false;
     bool burstDue = false;

@@ -63,6 +63,12 @@ protected:
         return crowd;
     }
     int Calls() { return List().Stats().drawCalls; }
+    /// A mesh of two bones, "Tail" and "Head" a metre above it.
+    void AddSnake() {
+        AddFile("models/snake", R"(return {
+        bones = { { name = "Tail", at = { 0, 0, 0 } }, { name = "Head", parent = "Tail", at = { 0, 1, 0 } } },
+        require("lib/shapes").limb { { 0, 0, 0 }, { 0, 1, 0 }, radius = 0.2, bone = "Tail", toBone = "Head" } })");
+    }
 
     Ref<Camera> camera;
     DrawList list;
@@ -246,9 +252,7 @@ TEST_F(Drawing, ACrowdsNearestStayWholeAndTheRestKeepTheirOutlineWithinTheirFarD
 }
 
 TEST_F(Drawing, SkinnedBoundsFollowABoneEvenOutOfItsSkeleton) {
-    AddFile("models/snake", R"(return {
-        bones = { { name = "Tail", at = { 0, 0, 0 } }, { name = "Head", parent = "Tail", at = { 0, 1, 0 } } },
-        require("lib/shapes").limb { { 0, 0, 0 }, { 0, 1, 0 }, radius = 0.2, bone = "Tail", toBone = "Head" } })");
+    AddSnake();
     const std::string snake = R"(object "Snake" { at = { 0, 0, -30 }, Model { "models/snake" } })";
     const std::array heads{Spawn(snake).FindDescendant("Head"), Spawn(snake).FindDescendant("Head")};
     EXPECT_EQ(Calls(), 0);
@@ -265,6 +269,24 @@ TEST_F(Drawing, SkinnedBoundsFollowABoneEvenOutOfItsSkeleton) {
 
     Spawn(R"(object "Coat" { Model { "models/snake", skeleton = ref "." }, object "Tail" {} })");
     ExpectError("no bone \"Head\"");
+}
+
+TEST_F(Drawing, ABonesRowsAreItsPlacementTimesItsInverseBindToTheBit) {
+    AddSnake();
+    Object& snake = Spawn(R"(object "Snake" { at = { 0.3, -0.7, 8 }, Model { "models/snake" } })");
+    snake.SetRotation(Euler(10, 20, 30));
+    snake.SetLocalScale({1.1f, 0.9f, 1.3f});
+    Object& head = *snake.FindDescendant("Head");
+    head.SetLocalRotation(Euler(-40, 5, 70));
+    head.SetLocalPosition({0.2f, 1.1f, -0.3f});
+    List();
+    const Mesh& mesh = *snake.GetComponent<MeshRenderer>()->GetMesh();
+    ASSERT_EQ(list.bones.size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        const Object& bone = *snake.FindDescendant(mesh.bones[i].name);
+        EXPECT_TRUE(list.bones[i] == ToRows(AffineProduct(bone.WorldMatrix(), mesh.bones[i].inverseBind)))
+            << mesh.bones[i].name;
+    }
 }
 
 // A bone that no vertex of the mesh hangs on is left out of the frame's bones, but not one that the far mesh
@@ -293,9 +315,7 @@ TEST_F(Drawing, AFarMeshFollowsABoneThatTheMeshLeavesAlone) {
 }
 
 TEST_F(Drawing, AnAnimatorThatRestsUnseenPosesOnlyWhatTheLastPictureShowed) {
-    AddFile("models/snake", R"(return {
-        bones = { { name = "Tail", at = { 0, 0, 0 } }, { name = "Head", parent = "Tail", at = { 0, 1, 0 } } },
-        require("lib/shapes").limb { { 0, 0, 0 }, { 0, 1, 0 }, radius = 0.2, bone = "Tail", toBone = "Head" } })");
+    AddSnake();
     AddFile("wiggle", R"(return { layers = { { states = { { "Wiggle", { loop = true, length = 1,
         tracks = { { "Head", position = { { 0, 0, 1, 0 }, { 1, 1, 1, 0 } } } } } } } } } })");
     Object& snake = Spawn(R"(object "Snake" { at = { 0, 0, 10 }, Model { "models/snake" },

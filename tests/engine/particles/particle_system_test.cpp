@@ -2,6 +2,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/time.h"
+#include "engine/graphics/draw_list.h"
 #include "support/near.h"
 #include "support/world_test.h"
 
@@ -84,6 +85,29 @@ TEST_F(Particles, OnlyLocalOnesFollowTheirObject) {
         Frames();
         system.Owner().SetPosition({4, 0, 0});
         EXPECT_TRUE(Near(system.GetBounds().Center(), {local ? 4 : 0, 0, 0}));
+    }
+}
+
+// Drawing takes up the places that measuring the bounds worked out, but not once anything has changed since.
+TEST_F(Particles, TheyAreDrawnWhereTheyAreNow) {
+    for (const bool local : {false, true}) {
+        ParticleSystem& system =
+            Make(fmt::format("burst = 1, speed = 0, lifetime = 9, localSpace = {}", local));
+        Frames();
+        const auto drawnAt = [&] {
+            DrawList list;
+            list.view.position = {0, 0, -10};
+            system.Submit(list, {.inView = true});
+            Vec3 middle;
+            for (const Mesh::Vertex& corner : list.sprites.vertices) middle += corner.position / 4.0f;
+            return middle;
+        };
+        system.GetBounds();
+        system.Particles()[0].position = {1, 2, 3};
+        EXPECT_TRUE(Near(drawnAt(), {1, 2, 3}));
+        system.GetBounds();
+        system.Owner().SetPosition({4, 0, 0});
+        EXPECT_TRUE(Near(drawnAt(), {local ? 5 : 1, 2, 3}));
     }
 }
 
