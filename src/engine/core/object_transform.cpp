@@ -103,6 +103,8 @@ void Object::Spread(int levels) {
     const bool news = HasNews(levels);
     if (news) TellWatchers(levels);
     if (wasStale && !news) return;
+    // The children are seldom in the caches: asking for all of them at once overlaps the waits.
+    for (const Object* child : children) __builtin_prefetch(&child->toldFrom);
     for (Object* child : children) {
         if (!child->stale || child->HasNews(levels + 1)) child->Spread(levels + 1);
     }
@@ -110,9 +112,8 @@ void Object::Spread(int levels) {
 
 void Object::TellWatchers(int levels) {
     const int before = std::exchange(toldFrom, levels);
-    for (Component* watcher : watchers) {
-        const bool concerned = levels < watcher->watchedLevels;
-        if (concerned && before >= watcher->watchedLevels) watcher->OnTransformChanged();
+    for (const Watcher& watcher : watchers) {
+        if (levels < watcher.levels && before >= watcher.levels) watcher.component->OnTransformChanged();
     }
 }
 
