@@ -1,24 +1,30 @@
 #include "engine/core/type_test.h"
 
-#include <bit>
+#include <utility>
 
 namespace engine {
+namespace {
+
+constexpr int kFewestSlotBits = 4;
+constexpr int kMostSlotBits = 8;
+
+}  // namespace
 
 const Kinship& KinshipMemo::Add(const std::type_info& type, Kinship kinship) {
-    if (2 * (used + 1) > entries.size()) {
-        std::vector<Entry> old = std::move(entries);
-        entries.assign(old.empty() ? 32 : 2 * old.size(), Entry{});
-        shift = 64 - std::countr_zero(entries.size());
-        used = 0;
-        for (const Entry& entry : old) {
-            if (entry.type) Add(*entry.type, entry.kinship);
-        }
+    if (entries.empty()) Resize(kFewestSlotBits);
+    while (entries[Slot(type)].type && slotBits < kMostSlotBits) Resize(slotBits + 1);
+    Entry& entry = entries[Slot(type)];
+    entry = {&type, kinship};
+    return entry.kinship;
+}
+
+// Two classes that meet in a slot of the larger table too keep the later.
+void KinshipMemo::Resize(int bits) {
+    const std::vector<Entry> old = std::exchange(entries, std::vector<Entry>(size_t{1} << bits));
+    slotBits = bits;
+    for (const Entry& entry : old) {
+        if (entry.type) entries[Slot(*entry.type)] = entry;
     }
-    size_t slot = Slot(type);
-    while (entries[slot].type) slot = (slot + 1) & (entries.size() - 1);
-    entries[slot] = {&type, kinship};
-    ++used;
-    return entries[slot].kinship;
 }
 
 }  // namespace engine

@@ -9,20 +9,21 @@ namespace engine {
 
 /// What a type test found for one class: whether it is a `T`, and how far into it its `T` starts.
 struct Kinship {
+    std::int32_t offset = 0;
     bool is = false;
-    std::ptrdiff_t offset = 0;
 };
 
-/// The answers of one type test, for every class that it has met. A cast is slow (a failed one compares the
-/// names of classes), and the answer is the same for every object of a class, so it is worked out once.
+/// The answers of one type test, for the classes that it met last. A cast is slow (a failed one compares the
+/// names of classes), and the answer is the same for every object of a class, so it is worked out once. Most
+/// tests meet a class or two; the table grows where classes would put out each other, up to room for a few
+/// hundred: the UI's walk over its trees meets dozens, and a search of the component index meets every class
+/// once.
 class KinshipMemo {
 public:
     const Kinship* Find(const std::type_info& type) const {
         if (entries.empty()) return nullptr;
-        for (size_t slot = Slot(type);; slot = (slot + 1) & (entries.size() - 1)) {
-            if (entries[slot].type == &type) return &entries[slot].kinship;
-            if (!entries[slot].type) return nullptr;
-        }
+        const Entry& entry = entries[Slot(type)];
+        return entry.type == &type ? &entry.kinship : nullptr;
     }
     const Kinship& Add(const std::type_info& type, Kinship kinship);
 
@@ -33,12 +34,12 @@ private:
     };
     size_t Slot(const std::type_info& type) const {
         return static_cast<size_t>((reinterpret_cast<uintptr_t>(&type) >> 3) * 0x9E3779B97F4A7C15ull >>
-                                   shift);
+                                   (64 - slotBits));
     }
+    void Resize(int bits);
 
-    std::vector<Entry> entries;  // open addressing, never more than half full
-    size_t used = 0;
-    int shift = 64;
+    std::vector<Entry> entries;  // made at the first answer, so that a thread that asks nothing has none
+    int slotBits = 0;
 };
 
 /// Whether `entity`, a polymorphic object, is a `T`, and where its `T` starts. Each thread keeps its own
@@ -51,7 +52,8 @@ const Kinship& KinshipOf(const Base& entity) {
         return *known;
     const auto* cast = dynamic_cast<const T*>(&entity);
     const auto* start = reinterpret_cast<const std::byte*>(&entity);
-    return memo.Add(type, {cast != nullptr, cast ? reinterpret_cast<const std::byte*>(cast) - start : 0});
+    const auto offset = cast ? reinterpret_cast<const std::byte*>(cast) - start : 0;
+    return memo.Add(type, {static_cast<std::int32_t>(offset), cast != nullptr});
 }
 
 /// `entity` as a `T`, or null.

@@ -27,10 +27,10 @@ std::vector<std::unique_ptr<Component>> MakeKinds(std::integer_sequence<int, N..
     return kinds;
 }
 
-// Far more classes than a test meets at first, so that its answers are kept through its growth, and asked
-// again after: every answer, and every cast to a second base, is the cast's own.
+// More classes than a test keeps answers for, so that answers give way to others and are worked out again:
+// every answer, and every cast to a second base, is the cast's own.
 TEST(TypeTests, AnswerAsACastWouldForEveryClassTheyMeet) {
-    std::vector<std::unique_ptr<Component>> kinds = MakeKinds(std::make_integer_sequence<int, 80>());
+    std::vector<std::unique_ptr<Component>> kinds = MakeKinds(std::make_integer_sequence<int, 300>());
     kinds.push_back(std::make_unique<AimedKind>());
     for (int round = 0; round < 2; ++round) {
         for (const auto& kind : kinds) {
