@@ -103,8 +103,6 @@ void Object::Spread(int levels) {
     const bool news = HasNews(levels);
     if (news) TellWatchers(levels);
     if (wasStale && !news) return;
-    // The children are seldom in the caches: asking for all of them at once overlaps the waits.
-    for (const Object* child : children) __builtin_prefetch(&child->toldFrom);
     for (Object* child : children) {
         if (!child->stale || child->HasNews(levels + 1)) child->Spread(levels + 1);
     }
