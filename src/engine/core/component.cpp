@@ -21,14 +21,18 @@ void Component::ReportFailure(const std::exception& failure) const {
 
 void Component::WatchTransform() {
     if (std::exchange(watchesTransform, true)) return;
-    owner->watchers.push_back(this);
+    owner->watchers.push_back({this, watchedLevels});
     owner->NoteWatched(MindsOnlyNearMoves());
 }
 
 void Component::WatchTransformBelow(int levels) {
     const bool changed = std::exchange(watchedLevels, levels) != levels;
+    if (!watchesTransform || !changed) return;
+    for (Object::Watcher& watcher : owner->watchers) {
+        if (watcher.component == this) watcher.levels = levels;
+    }
     // One that now minds moves it ignored may have missed word of them: it is told as a near one would be.
-    if (watchesTransform && changed && levels > 0) owner->NoteWatched(true);
+    if (levels > 0) owner->NoteWatched(true);
 }
 
 bool Component::MindsOnlyNearMoves() const {

@@ -1,16 +1,15 @@
 #pragma once
 
-#include <array>
 #include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
+#include "engine/core/type_test.h"
 
 namespace engine {
 
@@ -146,26 +145,15 @@ public:
     }
 
     using TypeTest = bool (*)(const Entity&);
-    /// The answer is the same for every entity of a type, so each test remembers it for the last few
-    /// types that it met: a search of the components runs it in every frame, and a cast is slow.
+    /// A search of the components runs a test in every frame, and it remembers its answer for each class.
     template <class T>
     static bool IsA(const Entity& entity) {
-        constexpr size_t kRemembered = 16;
-        thread_local std::array<std::pair<const std::type_info*, bool>, kRemembered> known{};
-        const std::type_info& type = typeid(entity);
-        auto& [seen, answer] = known[std::hash<const void*>()(&type) / alignof(std::type_info) % kRemembered];
-        if (seen != &type) {
-            seen = &type;
-            answer = dynamic_cast<const T*>(&entity) != nullptr;
-        }
-        return answer;
+        return KinshipOf<T>(entity).is;
     }
     /// The entity as a `T`, or null.
     template <class T>
     static T* As(Entity* entity) {
-        if (!entity || !IsA<T>(*entity)) return nullptr;
-        if constexpr (std::is_base_of_v<Entity, T>) return static_cast<T*>(entity);
-        return dynamic_cast<T*>(entity);
+        return CastTo<T>(entity);
     }
     template <class T>
     static std::vector<Ref<T>> RefsTo(const std::vector<Component*>& found) {
@@ -218,27 +206,31 @@ private:
     void NoteWatched(bool near);
     bool Accepts(bool finite, const char* what) const;
 
-    std::string name;
-    std::string tag;
+    // What a move's walk down the tree and a read of a placement touch comes first, close together: a walk
+    // visits every bone of a skeleton, most of them cold in the caches.
     Object* parent = nullptr;
-    Scene* scene = nullptr;  // set on roots only
     std::vector<Object*> children;
-    // A world placement is worked out when it is read, not when something above moves. A move marks the
-    // objects below as stale, but stops where they are stale already: below a stale object everything is, so
-    // a skeleton posed bone by bone is marked once a frame, and a read costs nothing until the next move.
-    mutable bool stale = true;
     // The same walk tells the watchers, and goes on below a stale object only where they may have news.
     // The watchers here and below heard of a move from this many levels above, or fewer, since the last read.
     // A move from as far or farther has nothing to add; one from nearer may concern watchers that ignored it.
     static constexpr int kUntold = std::numeric_limits<int>::max();
     mutable int toldFrom = 0;
-    std::vector<Component*> watchers;  // of its components, those that watch its placement
-    bool watchedBelow = false;         // here or below there is, or was, a watcher
+    // A world placement is worked out when it is read, not when something above moves. A move marks the
+    // objects below as stale, but stops where they are stale already: below a stale object everything is, so
+    // a skeleton posed bone by bone is marked once a frame, and a read costs nothing until the next move.
+    mutable bool stale = true;
+    bool watchedBelow = false;  // here or below there is, or was, a watcher
     // ... and one that minds only moves near it. Without one, the watchers below an object that has been told
     // of a move have all heard of it, and a nearer move has nothing to add.
     bool watchedNear = false;
     mutable uint8_t unwantedHooks = 0;
-    std::vector<std::unique_ptr<Component>> components;
+    // Of its components, those that watch its placement, with how far above a move concerns each, so that
+    // the walk passes over those it does not concern without reaching into them.
+    struct Watcher {
+        Component* component;
+        int levels;
+    };
+    std::vector<Watcher> watchers;
 
     Vec3 localPosition;
     Quat localRotation = kNoRotation;
@@ -246,6 +238,11 @@ private:
     mutable Mat4 worldMatrix;
     mutable Quat worldRotation;
     mutable Vec3 worldScale;
+
+    std::string name;
+    std::string tag;
+    Scene* scene = nullptr;  // set on roots only
+    std::vector<std::unique_ptr<Component>> components;
     mutable int64_t shownFrame = -1;
     mutable int64_t shownClearlyFrame = -1;
 

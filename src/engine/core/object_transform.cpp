@@ -110,9 +110,8 @@ void Object::Spread(int levels) {
 
 void Object::TellWatchers(int levels) {
     const int before = std::exchange(toldFrom, levels);
-    for (Component* watcher : watchers) {
-        const bool concerned = levels < watcher->watchedLevels;
-        if (concerned && before >= watcher->watchedLevels) watcher->OnTransformChanged();
+    for (const Watcher& watcher : watchers) {
+        if (levels < watcher.levels && before >= watcher.levels) watcher.component->OnTransformChanged();
     }
 }
 

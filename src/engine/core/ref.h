@@ -6,6 +6,8 @@
 #include <typeinfo>
 #include <vector>
 
+#include "engine/core/type_test.h"
+
 namespace engine {
 
 class Entity;
@@ -73,7 +75,7 @@ public:
     /// Empty unless the target is a `U`.
     template <class U>
     Ref<U> As() const {
-        return dynamic_cast<U*>(handle.Get());
+        return CastTo<U>(handle.Get());
     }
 
     friend bool operator==(const Ref& a, const Ref& b) { return a.handle.Get() == b.handle.Get(); }

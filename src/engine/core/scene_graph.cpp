@@ -96,7 +96,8 @@ void SceneGraph::DestroyComponents(const std::vector<Ref<Component>>& batch) {
         Component* component = ref.Get();
         if (!component) continue;
         Service<ComponentIndex>().Remove(*component);
-        std::erase(component->owner->watchers, component);
+        std::erase_if(component->owner->watchers,
+                      [&](const Object::Watcher& watcher) { return watcher.component == component; });
         std::erase_if(component->owner->components,
                       [&](const auto& held) { return held.get() == component; });
     }
