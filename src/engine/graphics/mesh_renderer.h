@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/graphics/renderer.h"
 
 namespace engine {
