@@ -48,9 +48,9 @@ private:
     std::vector<double> times;
 };
 
-/// `count` timings of `work`, in blocks with steps of `floor` between them. The first call of each block,
-/// which finds the caches full of the floor, is made but not counted.
-Samples Beside(Floor& floor, int count, const std::function<void()>& work);
+/// `count` timings of `work`, in the order made, in blocks with steps of `floor` between them. The first call
+/// of each block, which finds the caches full of the floor, is made but not counted.
+std::vector<double> Beside(Floor& floor, int count, const std::function<void()>& work);
 
 class Report {
 public:

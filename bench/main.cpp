@@ -52,7 +52,7 @@ Samples& Samples::operator+=(const Samples& more) {
     return *this;
 }
 
-Samples Beside(Floor& floor, int count, const std::function<void()>& work) {
+std::vector<double> Beside(Floor& floor, int count, const std::function<void()>& work) {
     constexpr int kBlock = 50;
     std::vector<double> times;
     while (std::ssize(times) < count) {
@@ -60,7 +60,7 @@ Samples Beside(Floor& floor, int count, const std::function<void()>& work) {
         for (int i = 1; i < kBlock && std::ssize(times) < count; ++i) times.push_back(Milliseconds(work));
         floor.Measure(kBlock - 1);
     }
-    return Samples(std::move(times));
+    return times;
 }
 
 double Samples::Percentile(double percent) const {

@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
+
+#include <fmt/core.h>
 
 #include "game/city/thrill/thrill_manager.h"
 #include "game/combat/enemies/spawning/enemy_manager.h"
@@ -56,7 +59,7 @@ void Riot::Gather(int frames) {
     }
 }
 
-Samples Riot::Measure(Floor& floor, int gathering) {
+std::vector<double> Riot::Measure(Floor& floor, int gathering) {
     Gather(gathering);
     return Beside(floor, kMeasured, [this] { Frame(); });
 }
@@ -95,6 +98,9 @@ void Riot::Frame() {
     Shoot();
     if (++frame % kBreakInterval == 0) BreakNearestBuilding();
     city.Frame();
+    const Vec3 creature = BrambokManager::DPosition();
+    trail.push_back(alive.size() ^ spawned << 16 ^ std::hash<float>()(creature.x) ^
+                    std::hash<float>()(creature.z) << 1);
 }
 
 namespace {
@@ -118,15 +124,42 @@ struct Riots {
     DrawStats worst;
 };
 
+// A riot plays the same way every time, so a frame that one play of it took longer over than another lost the
+// time to whatever else the machine was doing: on a shared one, for a second or two now and then, every frame
+// takes twice as long. Each frame keeps the shorter of two plays' timings.
+constexpr int kPlays = 2;
+
+// The riot after `gathering`, played `kPlays` times: the shortest timing of each frame.
+std::vector<double> ShortestOfPlays(int enemies, bool future, Floor& floor, int gathering, DrawStats& worst) {
+    std::vector<double> shortest;
+    std::vector<size_t> firstTrail;
+    for (int play = 0; play < kPlays; ++play) {
+        Riot riot(enemies, future);
+        const std::vector<double> times = riot.Measure(floor, gathering);
+        worst.drawCalls = std::max(worst.drawCalls, riot.city.worst.drawCalls);
+        worst.triangles = std::max(worst.triangles, riot.city.worst.triangles);
+        if (play == 0) {
+            shortest = times;
+            firstTrail = riot.Trail();
+        } else if (riot.Trail() != firstTrail) {
+            fmt::print(
+                stderr,
+                "error: the riot after {} frames of gathering went another way when played again, so its "
+                "first play's timings stand\n",
+                gathering);
+        } else {
+            std::ranges::transform(shortest, times, shortest.begin(),
+                                   [](double a, double b) { return std::min(a, b); });
+        }
+    }
+    return shortest;
+}
+
 // One riot for each gathering, with the floor measured between all their frames.
 Riots MeasureRiots(int enemies, bool future, Floor& floor) {
     Riots riots;
-    for (const int gathering : kGatherings) {
-        Riot riot(enemies, future);
-        riots.frames += riot.Measure(floor, gathering);
-        riots.worst.drawCalls = std::max(riots.worst.drawCalls, riot.city.worst.drawCalls);
-        riots.worst.triangles = std::max(riots.worst.triangles, riot.city.worst.triangles);
-    }
+    for (const int gathering : kGatherings)
+        riots.frames += Samples(ShortestOfPlays(enemies, future, floor, gathering, riots.worst));
     return riots;
 }
 

@@ -27,8 +27,10 @@ public:
     void Gather(int frames);
     /// A frame of shooting.
     void Frame();
-    /// The frames of shooting after `gathering`, timed beside `floor`.
-    Samples Measure(Floor& floor, int gathering);
+    /// The frames of shooting after `gathering`, each timed beside `floor`, in order.
+    std::vector<double> Measure(Floor& floor, int gathering);
+    /// A mark of where each measured frame left the riot, by which two plays of it are known to be the same.
+    const std::vector<size_t>& Trail() const { return trail; }
 
     CityRun city;
 
@@ -45,6 +47,7 @@ private:
     engine::Ref<engine::Object> place;
     size_t spawned = 0;
     int frame = 0;
+    std::vector<size_t> trail;
 };
 
 }  // namespace bench

@@ -61,7 +61,7 @@ const Measurement kWrecking("wrecking", [](Report& report) {
                                   building->Destroy();
                                   frame();
                               }));
-        worstAftermath = std::max(worstAftermath, Beside(floor, kAftermath, frame).Median());
+        worstAftermath = std::max(worstAftermath, Samples(Beside(floor, kAftermath, frame)).Median());
     }
     report.Add("wrecking_floor_ms", floor.Median(), {}, "the floor, measured between the wrecking's frames");
     report.Add("break_ratio", worstBreak / floor.Median(), 6, "the worst frame in which a building breaks");

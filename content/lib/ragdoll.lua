@@ -5,7 +5,7 @@
 --
 -- It stands where the skeleton's model does, at the same scale. Options:
 --   skeleton   the object that has the bones below it      mass     of the whole, in kg
---   layer      of the bodies; "EnemyRagdoll"               girth    the trunk's radius
+--   layer      of the trunk's bodies; "EnemyRagdoll"       girth    the trunk's radius
 --   simple     limbs without knees, for crowds             puppet   more fields for the Puppet
 --   extras     function(bone name) that gives what else each body has, such as components or a tag
 
@@ -15,6 +15,9 @@ local ragdoll = {}
 
 local SPIN = 18          -- rad/s; limbs need more than the usual cap to flail
 local STEADINESS = 2.5   -- times the true inertia, which keeps light limbs from whipping
+-- The limbs of one enemy pass through those of another, though not through its trunk, so that the dead still
+-- heap up: a heap of a dozen whose every limb met every other would be thousands of pairs to test each step.
+local LIMBS = { EnemyRagdoll = "EnemyLimb" }
 
 local function joint_of(part, holder, along)
   if part.bend then return HingeJoint { connectedBody = holder, axis = { 1, 0, 0 }, limits = part.bend } end
@@ -22,7 +25,8 @@ local function joint_of(part, holder, along)
 end
 
 -- `parts` are rows, the pelvis first and parents before children:
---   { bone, parent =, from =, to =, radius =, share =, and swing =, twist = or bend = { least, most } }
+--   { bone, parent =, from =, to =, radius =, share =, and swing =, twist = or bend = { least, most }, trunk = }
+-- The pelvis and the parts marked `trunk` are on the layer of the options, the limbs on that layer's own.
 -- A part is a capsule between two points of the model (`from` is its bone's place by default) that has `share`
 -- parts of the mass.
 function ragdoll.build(bones, parts, options)
@@ -35,9 +39,10 @@ function ragdoll.build(bones, parts, options)
     local name, is_root = part[1], part[1] == root
     local from, to = vec(part.from or at[name]), vec(part.to)
     local holder = not is_root and ref(part.parent == root and ".." or "../" .. part.parent .. "Body")
+    local layer = options.layer or "EnemyRagdoll"
     return object(name .. "Body")(with({
       at = is_root and at[name] or at[name] - at[root],
-      layer = options.layer or "EnemyRagdoll",
+      layer = (is_root or part.trunk) and layer or LIMBS[layer] or layer,
       Rigidbody {
         mass = (options.mass or 50) * part.share / shares, isKinematic = true, group = ref(is_root and "." or ".."),
         drag = 0.05, angularDrag = 0.8, maxAngularVelocity = SPIN, inertiaScale = STEADINESS, continuous = true,
@@ -81,7 +86,7 @@ function ragdoll.quadruped(rig, options)
   local along, neck = vec(0, 0, girth), vec(at.Head) - at.Neck
   local parts = {
     { "Pelvis", from = at.Pelvis - along, to = at.Spine + along, radius = girth, share = 11 },
-    { "Chest", parent = "Pelvis", from = at.Spine - along * 0.5, to = at.Chest + along * 1.2, radius = girth, share = 11, swing = 25, twist = 20 },
+    { "Chest", parent = "Pelvis", from = at.Spine - along * 0.5, to = at.Chest + along * 1.2, radius = girth, share = 11, swing = 25, twist = 20, trunk = true },
     { "Neck", parent = "Chest", to = at.Head + neck:unit() * 0.5 * girth, radius = 0.55 * girth, share = 7, swing = 65, twist = 30 },
   }
   local radius = 0.09 * rig.leg
@@ -96,7 +101,7 @@ function ragdoll.biped(rig, options)
   local crown = at.Head + vec(0, 1.6 * girth, 0)
   local parts = {
     { "Pelvis", from = at.Pelvis - vec(0, girth, 0), to = at.Chest, radius = girth, share = 12 },
-    { "Chest", parent = "Pelvis", from = at.Spine, to = options.simple and crown or at.Neck, radius = girth, share = 12, swing = 35, twist = 25 },
+    { "Chest", parent = "Pelvis", from = at.Spine, to = options.simple and crown or at.Neck, radius = girth, share = 12, swing = 35, twist = 25, trunk = true },
   }
   if not options.simple then
     parts[3] = { "Neck", parent = "Chest", to = crown, radius = 0.8 * girth, share = 5, swing = 40, twist = 45 }

@@ -11,10 +11,11 @@ local layers = {
     Deer = 8,              -- the creature's walking bodies
     DeerRagdoll = 9,
     Enemy = 10,
-    EnemyRagdoll = 11,
+    EnemyRagdoll = 11,     -- enemies' trunks, alive or dead
     Fragment = 12,
     Sensor = 13,           -- triggers that look for other things
     Held = 14,             -- whatever hangs from the creature's hand
+    EnemyLimb = 15,        -- the rest of their bodies, which pass through each other, though not through trunks
     DeerHitCollider = 18,
     EnemyHitCollider = 19,
     Ladder = 20,
@@ -33,11 +34,13 @@ local layers = {
     DeerRagdoll = { "DeerHitCollider" },
     Ridden = { "Deer", "DeerRagdoll", "DeerHitCollider", "Held", "Fragment", "Civil", "EnemyHitCollider", "Enemy" },
     Held = { "Deer", "DeerRagdoll", "DeerHitCollider", "EnemyHitCollider" },
-    Enemy = { "EnemyRagdoll", "EnemyHitCollider", "Fragment" },
+    Enemy = { "EnemyRagdoll", "EnemyLimb", "EnemyHitCollider", "Fragment" },
     EnemyRagdoll = { "Civil", "EnemyHitCollider" },
-    Fragment = { "Fragment", "DeerRagdoll", "EnemyRagdoll", "Civil", "Sensor", "DeerHitCollider", "EnemyHitCollider" },
+    EnemyLimb = { "EnemyLimb", "Civil", "EnemyHitCollider" },
+    Fragment = { "Fragment", "DeerRagdoll", "EnemyRagdoll", "EnemyLimb", "Civil", "Sensor", "DeerHitCollider",
+                 "EnemyHitCollider" },
     PoliceSensor = { "Default", "Civil", "Slender", "IgnoreRaycast", "Water", "Deer", "DeerRagdoll", "Enemy", "EnemyRagdoll",
-                     "Fragment", "Sensor", "DeerHitCollider", "Ladder", "ClimbBlocker", "Ledge", "Ground" },
+                     "EnemyLimb", "Fragment", "Sensor", "DeerHitCollider", "Ladder", "ClimbBlocker", "Ledge", "Ground" },
   },
 }
 

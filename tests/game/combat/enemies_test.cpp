@@ -148,6 +148,21 @@ TEST_F(Enemies, TheHundredAndFirstBodyRemovesTheOldest) {
     EXPECT_TRUE(bodies[1]);
 }
 
+// A body that has come to rest among the newest keeps looking at its place among them. Once cleared away it
+// is gone at the end of the frame, and a look that falls in that frame finds it with the others no longer.
+TEST_F(Enemies, ABodyClearedAwayWhileItLooksForItsPlaceGoesQuietly) {
+    const int framesALook = static_cast<int>(0.2f / Time::FixedStep()) + 1;
+    for (int wait = 0; wait <= framesALook; ++wait) {
+        const Ref<Object> body = Spawn(R"(prefab "prefabs/enemies/bodies/sheep" { at = { 0, 1.5, 0 } })");
+        EnemyManager::Instance()->EnemyDied(*body);
+        Seconds(4);
+        Frames(wait);
+        for (int i = 0; i < 100; ++i) EnemyManager::Instance()->EnemyDied(Object::Create("Body"));
+        Frames(2);
+        EXPECT_FALSE(body);
+    }
+}
+
 TEST_F(Enemies, TheAdjustmentStopsAtAMissingNodeAndKeepsWhatItHasDone) {
     Object& sheep = Spawn("object 'Sheep' { object 'PoliceCap0' { MeshRenderer {} } }");
     ChinaOnlyBadPrefabFix::FixGameObject(sheep, EnemyType::Sheep);

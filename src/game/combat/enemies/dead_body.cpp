@@ -42,6 +42,8 @@ private:
         // Twice running, or it might be the top of its flight.
         for (int restingLooks = 0; restingLooks < 2;) {
             co_await WaitSeconds(kLookInterval);
+            // Cleared away from the others, it is gone at the end of the frame.
+            if (!Owner().Parent()) co_return;
             const bool rests =
                 Length(puppet->Pelvis()->Velocity()) < kRestingSpeed || Time::Now() - diedAt > kLongestFall;
             restingLooks = rests && !IsAmongTheNewest() ? restingLooks + 1 : 0;
