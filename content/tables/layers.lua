@@ -15,7 +15,7 @@ local layers = {
     Fragment = 12,
     Sensor = 13,           -- triggers that look for other things
     Held = 14,             -- whatever hangs from the creature's hand
-    EnemyLimb = 15,        -- the rest of their bodies, which pass through each other, though not through trunks
+    EnemyLimb = 15,        -- the rest of their bodies, which pass through each other and through trunks
     DeerHitCollider = 18,
     EnemyHitCollider = 19,
     Ladder = 20,
@@ -36,7 +36,7 @@ local layers = {
     Held = { "Deer", "DeerRagdoll", "DeerHitCollider", "EnemyHitCollider" },
     Enemy = { "EnemyRagdoll", "EnemyLimb", "EnemyHitCollider", "Fragment" },
     EnemyRagdoll = { "Civil", "EnemyHitCollider" },
-    EnemyLimb = { "EnemyLimb", "Civil", "EnemyHitCollider" },
+    EnemyLimb = { "EnemyLimb", "EnemyRagdoll", "Civil", "EnemyHitCollider" },
     Fragment = { "Fragment", "DeerRagdoll", "EnemyRagdoll", "EnemyLimb", "Civil", "Sensor", "DeerHitCollider",
                  "EnemyHitCollider" },
     PoliceSensor = { "Default", "Civil", "Slender", "IgnoreRaycast", "Water", "Deer", "DeerRagdoll", "Enemy", "EnemyRagdoll",
