@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <ranges>
 
 namespace engine {
 
@@ -55,13 +56,18 @@ Vec3 Surface::AreaNormal(const Face& face) const {
     return sum;
 }
 
-// Cuts off one corner after another that is convex and has no other corner inside it.
+// A convex face is cut in a strip that zigzags from one end to the other, so that each triangle stays narrow
+// and a small body on a wide face lies over few of their bounds. Any other face has one corner after another
+// cut off that is convex and has no other corner inside it.
 Surface::Ring Surface::Triangulate(const Face& face) const {
     const Vec3 normal = AreaNormal(face);
     const auto at = [&](uint32_t corner) { return points[face.corners[corner]].position; };
     const auto turn = [&](uint32_t a, uint32_t b, uint32_t c) {
         return Dot(Cross(at(b) - at(a), at(c) - at(a)), normal);
     };
+    const auto size = static_cast<uint32_t>(face.corners.size());
+    const auto convexAt = [&](uint32_t i) { return turn(i, (i + 1) % size, (i + 2) % size) > 0; };
+    if (std::ranges::all_of(std::views::iota(0u, size), convexAt)) return Zigzag(size);
     Ring left(face.corners.size()), triangles;
     std::iota(left.begin(), left.end(), 0);
     for (size_t refused = 0; left.size() >= 3;) {
@@ -77,6 +83,20 @@ Surface::Ring Surface::Triangulate(const Face& face) const {
         triangles.insert(triangles.end(), {a, b, c});
         left.erase(left.begin() + 1);
         refused = 0;
+    }
+    return triangles;
+}
+
+Surface::Ring Surface::Zigzag(uint32_t size) {
+    Ring triangles;
+    for (uint32_t low = 0, high = size - 1, i = 0; high - low >= 2; ++i) {
+        if (i % 2 == 0) {
+            triangles.insert(triangles.end(), {low, low + 1, high});
+            ++low;
+        } else {
+            triangles.insert(triangles.end(), {low, high - 1, high});
+            --high;
+        }
     }
     return triangles;
 }

@@ -46,6 +46,8 @@ struct Surface {
     Vec3 AreaNormal(const Face& face) const;
     /// Positions in `face.corners`, three a triangle. The face may be concave.
     Ring Triangulate(const Face& face) const;
+    /// A strip of triangles over the corners of a convex face, by their places in it.
+    static Ring Zigzag(uint32_t size);
 
     std::vector<Point> points;
     std::vector<Face> faces;

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/content/asset_codec.h"
 #include "engine/mesh/mesh.h"
 #include "support/world_test.h"
@@ -52,6 +54,26 @@ TEST_F(Models, FlatShapesFaceAsTold) {
         {"S.grid { from = {0, 0}, to = {4, 4}, cells = 2 }", kUp},
     };
     for (const auto& [shape, normal] : cases) EXPECT_EQ(Build(shape).vertices.at(0).normal, normal) << shape;
+}
+
+// Bodies resting on a wide slab are tested against each triangle whose bounds they are in.
+TEST_F(Models, AWideConvexFaceIsCutSoThatASmallThingOnItLiesOverFewTriangles) {
+    const Mesh mesh = Build("S.disc { 20, segments = 32, facing = 'up' }");
+    std::vector<Bounds> triangles;
+    for (size_t i = 0; i < mesh.indices.size(); i += 3) {
+        const auto corner = [&](size_t k) { return mesh.vertices[mesh.indices[i + k]].position; };
+        triangles.push_back(Bounds{corner(0), corner(0)}.Including(corner(1)).Including(corner(2)));
+    }
+    int samples = 0, overlaps = 0;
+    for (float x = -14; x <= 14; x += 2) {
+        for (float z = -14; z <= 14; z += 2, ++samples) {
+            overlaps += static_cast<int>(std::ranges::count_if(triangles, [&](const Bounds& triangle) {
+                return triangle.min.x < x + 0.3f && x - 0.3f < triangle.max.x && triangle.min.z < z + 0.3f &&
+                       z - 0.3f < triangle.max.z;
+            }));
+        }
+    }
+    EXPECT_LE(static_cast<float>(overlaps) / static_cast<float>(samples), 3.0f);
 }
 
 TEST_F(Models, AMirroredLimbFollowsTheOtherSidesBonesAndBlendsAlongItsLength) {
