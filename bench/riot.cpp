@@ -126,8 +126,10 @@ struct Riots {
 
 // A riot plays the same way every time, so a frame that one play of it took longer over than another lost the
 // time to whatever else the machine was doing: on a shared one, for a second or two now and then, every frame
-// takes twice as long. Each frame keeps the shorter of two plays' timings.
-constexpr int kPlays = 2;
+// takes twice as long. Each frame keeps the shortest of three plays' timings: if the machine is busy a tenth
+// of the time, a frame is slowed in all of two plays one time in a hundred, which is what the 99th percentile
+// reads, and in all of three one time in a thousand.
+constexpr int kPlays = 3;
 
 // The riot after `gathering`, played `kPlays` times: the shortest timing of each frame.
 std::vector<double> ShortestOfPlays(int enemies, bool future, Floor& floor, int gathering, DrawStats& worst) {

@@ -29,7 +29,7 @@ public:
     void Frame();
     /// The frames of shooting after `gathering`, each timed beside `floor`, in order.
     std::vector<double> Measure(Floor& floor, int gathering);
-    /// A mark of where each measured frame left the riot, by which two plays of it are known to be the same.
+    /// A mark of where each measured frame left the riot, by which its plays are known to be the same.
     const std::vector<size_t>& Trail() const { return trail; }
 
     CityRun city;
